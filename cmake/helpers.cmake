@@ -1,0 +1,16 @@
+# vantrel_test(name SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
+function(vantrel_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${VANTREL_INCLUDE_DIRS} ${CMAKE_SOURCE_DIR}/test)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main vantrel_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+# vantrel_library(name SOURCES... LIBS ...)
+function(vantrel_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  target_include_directories(${name} PUBLIC ${VANTREL_INCLUDE_DIRS})
+  target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE vantrel_warnings)
+endfunction()

@@ -1,0 +1,47 @@
+// Multi-thread asynchronous runtime: an Asio thread pool that a thread can "enter".
+#pragma once
+
+#include <asio/any_io_executor.hpp>
+#include <asio/thread_pool.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace vantrel::runtime {
+
+class Runtime {
+ public:
+  // threads == 0: one worker per core, at least two.
+  explicit Runtime(std::size_t threads = 0);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  asio::any_io_executor executor();
+
+  // Runs task on a worker. An exception that escapes the task is caught and
+  // written to stderr: it ends the task, never the process. Safe from any thread.
+  void spawn(std::function<void()> task);
+
+  // While the guard lives, current() on this thread answers this runtime.
+  class EnterGuard {
+   public:
+    explicit EnterGuard(Runtime* rt);
+    EnterGuard(const EnterGuard&) = delete;
+    EnterGuard& operator=(const EnterGuard&) = delete;
+    ~EnterGuard();
+
+   private:
+    Runtime* previous_;
+  };
+  [[nodiscard]] EnterGuard enter() { return EnterGuard(this); }
+
+  // The runtime entered on this thread, or the runtime whose worker this is; null otherwise.
+  static Runtime* current();
+
+ private:
+  asio::thread_pool pool_;
+};
+
+}  // namespace vantrel::runtime

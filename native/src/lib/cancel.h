@@ -1,0 +1,53 @@
+// One-shot cancel signal: firing the sender, or dropping it, cancels the receiver.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace vantrel {
+
+class CancelSender;
+class CancelReceiver;
+std::pair<CancelSender, CancelReceiver> make_cancel_channel();
+
+namespace detail {
+struct CancelShared {
+  std::mutex mutex;
+  bool cancelled = false;
+  std::function<void()> waker;  // called once, outside the lock, when cancelled
+  void cancel();
+};
+}  // namespace detail
+
+class CancelSender {
+ public:
+  CancelSender() = default;
+  CancelSender(CancelSender&&) noexcept = default;
+  CancelSender& operator=(CancelSender&& other) noexcept;
+  CancelSender(const CancelSender&) = delete;
+  CancelSender& operator=(const CancelSender&) = delete;
+  ~CancelSender();  // a dropped sender cancels too
+
+  // Never waits; firing a channel whose receiver is gone does nothing.
+  void fire();
+
+ private:
+  friend std::pair<CancelSender, CancelReceiver> make_cancel_channel();
+  std::shared_ptr<detail::CancelShared> shared_;
+};
+
+class CancelReceiver {
+ public:
+  CancelReceiver() = default;
+  bool cancelled() const;
+  // Runs fn once when the signal fires (at once when it already has). Safe from any thread.
+  void on_cancel(std::function<void()> fn);
+
+ private:
+  friend std::pair<CancelSender, CancelReceiver> make_cancel_channel();
+  std::shared_ptr<detail::CancelShared> shared_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,22 @@
+// Where and how the Gemini client talks to the service. Tests inject their own.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace vantrel::gemini {
+
+struct Settings {
+  std::string base_url;         // origin, no trailing slash
+  std::string default_api_key;  // used when GEMINI_API_KEY is not set
+  std::chrono::milliseconds analysis_deadline{120'000};
+  std::chrono::milliseconds answer_deadline{60'000};
+  std::chrono::milliseconds retry_delay{1'000};
+  std::chrono::milliseconds seed_timeout{30'000};
+  std::chrono::milliseconds follow_up_timeout{60'000};
+
+  // From the build configuration.
+  static Settings from_build();
+};
+
+}  // namespace vantrel::gemini

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then runs every test layer:
+# C++ (ctest, desktop end-to-end included), page logic (vitest), page in Chromium (vitest + playwright-core).
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+set -e
+"$here/tools/install_deps.sh"
+"$here/tools/build.sh"
+set +e
+
+status=0
+echo "== C++ tests (ctest)"
+(cd "$here/build" && ctest --output-on-failure --timeout 600 -j "$(nproc)") || status=1
+
+echo "== page logic (vitest)"
+(cd "$here/web" && npx vitest run) || status=1
+
+echo "== page in Chromium (vitest + playwright-core)"
+(cd "$here/web" && npx vitest run --config vitest.browser.config.ts) || status=1
+
+exit $status

@@ -16,6 +16,6 @@ echo "== page logic (vitest)"
 (cd "$here/web" && npx vitest run) || status=1
 
 echo "== page in Chromium (vitest + playwright-core)"
-(cd "$here/web" && npx vitest run --config vitest.browser.config.ts) || status=1
+(cd "$here/web" && VANTREL_WEB_DIST="$here/build/web-dist" npx vitest run --config vitest.browser.config.ts) || status=1
 
 exit $status

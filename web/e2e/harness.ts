@@ -6,7 +6,8 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
 
-export const distDir = resolve(__dirname, '..', 'dist');
+// test.sh points this at the page that CMake built; by default the page built with `vite build`.
+export const distDir = process.env.VANTREL_WEB_DIST ?? resolve(__dirname, '..', 'dist');
 
 const types: Record<string, string> = {
   '.html': 'text/html',

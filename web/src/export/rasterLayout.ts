@@ -1,0 +1,76 @@
+// The raster layout: a picture of the analysis on screen, cut into strips of one page each.
+import html2canvas from 'html2canvas';
+import { CONTENT_HEIGHT_MM, CONTENT_WIDTH_MM, MARGIN_MM } from './page';
+
+export const RASTER_BACKGROUND = '#eef2ff';
+export const RASTER_SCALE = 2;
+
+export interface Strip {
+  y: number; // first picture row
+  h: number; // rows in the strip
+  heightMm: number; // height on the page at the full content width
+}
+
+// Rows of the picture that fit one page once the picture is scaled to the content width.
+// Rounded down, so that a full strip never reaches past the bottom margin; the strip loop
+// keeps going until every row is placed, so the last strip takes whatever is left.
+export function stripRows(width: number): number {
+  return Math.max(1, Math.floor((CONTENT_HEIGHT_MM * width) / CONTENT_WIDTH_MM));
+}
+
+export function planStrips(width: number, height: number): Strip[] {
+  if (!(width >= 1 && height >= 1)) {
+    throw new Error(`The picture of the analysis is empty (${width} x ${height} pixels).`);
+  }
+  const rows = stripRows(width);
+  const strips: Strip[] = [];
+  for (let y = 0; y < height; ) {
+    const h = Math.min(rows, height - y);
+    strips.push({ y, h, heightMm: (h / width) * CONTENT_WIDTH_MM });
+    y += h;
+  }
+  return strips;
+}
+
+// The part of a PDF document that the raster layout uses.
+export interface RasterDocument {
+  addPage(): unknown;
+  addImage(imageData: string, format: string, x: number, y: number, width: number, height: number): unknown;
+}
+
+export type CanvasFactory = (width: number, height: number) => HTMLCanvasElement;
+
+export const createCanvas: CanvasFactory = (width, height) => {
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  return canvas;
+};
+
+export function takePicture(container: HTMLElement): Promise<HTMLCanvasElement> {
+  return html2canvas(container, {
+    scale: RASTER_SCALE,
+    useCORS: true,
+    logging: false,
+    backgroundColor: RASTER_BACKGROUND,
+  });
+}
+
+// Places the picture on the document's pages, one strip canvas alive at a time.
+export function layoutRaster(doc: RasterDocument, picture: HTMLCanvasElement, makeCanvas: CanvasFactory = createCanvas): void {
+  const width = picture.width;
+  planStrips(width, picture.height).forEach((strip, index) => {
+    if (index > 0) doc.addPage();
+    const canvas = makeCanvas(width, strip.h);
+    const ctx = canvas.getContext('2d');
+    if (!ctx) throw new Error('No 2D canvas is available for the export picture.');
+    ctx.fillStyle = RASTER_BACKGROUND;
+    ctx.fillRect(0, 0, width, strip.h);
+    ctx.drawImage(picture, 0, strip.y, width, strip.h, 0, 0, width, strip.h);
+    const png = canvas.toDataURL('image/png');
+    // Let the strip's pixels go before the next one is drawn.
+    canvas.width = 0;
+    canvas.height = 0;
+    doc.addImage(png, 'PNG', MARGIN_MM, MARGIN_MM, CONTENT_WIDTH_MM, strip.heightMm);
+  });
+}

@@ -1,7 +1,150 @@
 // Report intake: choose a file, read it, black out personal data, start the analysis.
+//
+// Nothing leaves the page unscanned: an image whose scan did not complete is never sent, and a
+// request is never sent with neither images nor text (the backend would then send the stored
+// file itself). A PDF whose scan failed goes on with its text alone, which the backend scrubs.
 import type { IntakeHost } from '../seams';
+import { imageTypeForPath, type ImageType } from './imageType';
+import { browserIntakeIo } from './intakeIo';
 
-export async function handleUploadClick(host: IntakeHost): Promise<void> {
-  void host;
-  console.warn('[handleUploadClick] not available yet');
+export interface UploadedFile {
+  base64?: string | null;
+  isImage?: boolean;
+  isPdf?: boolean;
+  text?: string | null;
+}
+
+// The privacy scanner of one intake; `dispose` releases what it fetched for recognition.
+export interface ImageScanner {
+  scrubImagePii(base64: string, type: ImageType): Promise<string>;
+  dispose(): void;
+}
+
+export interface IntakeIo {
+  invoke<T>(cmd: string, args?: Record<string, unknown>): Promise<T>;
+  alert(text: string): void;
+  sleep(ms: number): Promise<void>;
+  createScanner(): ImageScanner;
+  renderPdfPages(base64: string): Promise<string[]>;
+  extractPdfText(base64: string): Promise<string>;
+}
+
+export const dialogOptions = {
+  multiple: false,
+  filters: [{ name: 'Report', extensions: ['pdf', 'png', 'jpg', 'jpeg', 'webp'] }],
+};
+
+const pauseAfterScanMs = 1000;
+
+// The command's error text as the page shows it.
+export function errorText(error: unknown): string {
+  if (typeof error === 'string') return error;
+  if (error instanceof Error) return error.message;
+  return String(error);
+}
+
+interface HandOver {
+  extractedText: string | null;
+  scrubbedImages: string[] | null;
+}
+
+type ScanOutcome = { ok: true; handOver: HandOver } | { ok: false; error: unknown };
+
+function hasText(text: string | null): text is string {
+  return text !== null && text.trim() !== '';
+}
+
+async function scan(file: UploadedFile, base64: string, path: string, host: IntakeHost, io: IntakeIo): Promise<ScanOutcome> {
+  const scanner = io.createScanner();
+  try {
+    if (file.isImage) {
+      const redacted = await scanner.scrubImagePii(base64, imageTypeForPath(path));
+      host.setPhase('scrubbed');
+      return { ok: true, handOver: { extractedText: null, scrubbedImages: [redacted] } };
+    }
+    const pages = await io.renderPdfPages(base64);
+    const redacted: string[] = [];
+    // One page after another: each recognition runs a worker of its own.
+    for (const page of pages) redacted.push(await scanner.scrubImagePii(page, 'image/jpeg'));
+    host.setPhase('scrubbed');
+    const text = await io.extractPdfText(base64);
+    host.setPdfText(text);
+    return { ok: true, handOver: { extractedText: text, scrubbedImages: redacted } };
+  } catch (error) {
+    return { ok: false, error };
+  } finally {
+    scanner.dispose();
+  }
+}
+
+export async function handleUploadClick(host: IntakeHost, io: IntakeIo = browserIntakeIo()): Promise<void> {
+  let chosen: unknown;
+  try {
+    chosen = await io.invoke<unknown>('plugin:dialog|open', { options: dialogOptions });
+  } catch (error) {
+    console.warn('[handleUploadClick] dialog failed:', error);
+    return;
+  }
+  // Nothing chosen (null), or a list, which only a multiple choice yields.
+  if (typeof chosen !== 'string' || chosen === '') return;
+  const path = chosen;
+
+  host.setFilePath(null);
+  host.setAnalysis('');
+  host.setMessages([]);
+  host.setInterrupted(false);
+  host.setElapsedMs(null);
+  host.setPdfText(null);
+  host.setPhase(null);
+  console.log('[handleUploadClick] path selected:', path);
+
+  let file: UploadedFile;
+  try {
+    file = (await io.invoke<UploadedFile | null>('read_upload_file', { path })) ?? {};
+  } catch (error) {
+    host.logError('upload_report', error);
+    host.setBusy(false);
+    io.alert(`Failed: ${errorText(error)}`);
+    return;
+  }
+  const base64 = typeof file.base64 === 'string' ? file.base64 : '';
+  if (base64 === '' || (!file.isImage && !file.isPdf)) return;
+
+  host.setFilePath(path);
+  host.setScanning(true);
+  host.setPhase('scanning');
+  try {
+    const outcome = await scan(file, base64, path, host, io);
+    if (outcome.ok) {
+      const { extractedText, scrubbedImages } = outcome.handOver;
+      if ((scrubbedImages?.length ?? 0) === 0 && !hasText(extractedText)) {
+        console.warn('[scrub] nothing readable, nothing sent');
+        giveUp(host, io, 'Nothing could be read from this report.');
+        return;
+      }
+      await io.sleep(pauseAfterScanMs);
+      await host.runAnalysis(path, extractedText, scrubbedImages, null, null);
+      return;
+    }
+    host.setPhase(null);
+    // A PDF's text can go on alone (the backend scrubs it); unscanned images never do.
+    const text = file.isPdf ? await io.extractPdfText(base64) : null;
+    if (hasText(text)) {
+      console.warn('[scrub] failed, sending the text only:', outcome.error);
+      await host.runAnalysis(path, text, null, null, null);
+      return;
+    }
+    console.warn('[scrub] failed, nothing sent:', outcome.error);
+    giveUp(host, io, errorText(outcome.error));
+  } finally {
+    host.setScanning(false);
+  }
+}
+
+function giveUp(host: IntakeHost, io: IntakeIo, reason: string): void {
+  host.setScanning(false);
+  host.setPhase(null);
+  host.setPdfText(null);
+  host.setFilePath(null);
+  io.alert(`Failed: ${reason}`);
 }

@@ -1,0 +1,116 @@
+// PDF page images and page text with pdf.js. The library is loaded when a PDF first arrives.
+import { dataUrlPayload, decodeBase64IgnoringSpace, decodeBase64Lenient } from './base64';
+
+// The part of pdf.js used here.
+export interface PdfTextItem {
+  str?: string;
+}
+export interface PdfViewport {
+  width: number;
+  height: number;
+}
+export interface PdfPage {
+  getViewport(params: { scale: number }): PdfViewport;
+  render(params: { canvasContext: CanvasRenderingContext2D; viewport: PdfViewport }): { promise: Promise<void> };
+  getTextContent(): Promise<{ items: PdfTextItem[] | ReadonlyArray<object> }>;
+  cleanup?(): unknown;
+}
+export interface PdfDocument {
+  numPages: number;
+  getPage(pageNumber: number): Promise<PdfPage>;
+  destroy(): Promise<void>;
+}
+export interface PdfLib {
+  getDocument(params: { data: Uint8Array }): { promise: Promise<PdfDocument>; destroy(): Promise<void> };
+}
+
+export const maxRenderedPages = 10;
+const renderScale = 2;
+const pageJpegQuality = 0.9;
+
+let pdfjs: Promise<PdfLib> | null = null;
+
+// pdf.js and its worker are assets of the page, fetched on first use.
+export function loadPdfjs(): Promise<PdfLib> {
+  pdfjs ??= Promise.all([import('pdfjs-dist'), import('pdfjs-dist/build/pdf.worker.min.mjs?url')])
+    .then(([lib, worker]) => {
+      lib.GlobalWorkerOptions.workerSrc = worker.default;
+      return lib as unknown as PdfLib;
+    })
+    .catch((error: unknown) => {
+      pdfjs = null;
+      throw error;
+    });
+  return pdfjs;
+}
+
+async function openDocument(lib: PdfLib, data: Uint8Array): Promise<PdfDocument> {
+  const task = lib.getDocument({ data });
+  try {
+    return await task.promise;
+  } catch (error) {
+    await task.destroy().catch(() => {});
+    throw error;
+  }
+}
+
+export interface PdfIo {
+  loadPdf(): Promise<PdfLib>;
+  createCanvas(): HTMLCanvasElement;
+}
+
+// The first pages (at most ten) as JPEG images in base64, in page order.
+export async function renderPdfPages(base64: string, io: PdfIo): Promise<string[]> {
+  const lib = await io.loadPdf();
+  const data = decodeBase64Lenient(base64);
+  const doc = await openDocument(lib, data);
+  try {
+    const images: string[] = [];
+    const count = Math.min(doc.numPages, maxRenderedPages);
+    for (let number = 1; number <= count; number++) {
+      const page = await doc.getPage(number);
+      const viewport = page.getViewport({ scale: renderScale });
+      const canvas = io.createCanvas();
+      canvas.width = viewport.width;
+      canvas.height = viewport.height;
+      const context = canvas.getContext('2d');
+      if (!context) continue;
+      await page.render({ canvasContext: context, viewport }).promise;
+      const image = dataUrlPayload(canvas.toDataURL('image/jpeg', pageJpegQuality));
+      // A page too large for a canvas encodes as "data:,"; like a page without a context, it is left out.
+      if (image !== '') images.push(image);
+      page.cleanup?.();
+      canvas.width = 0;
+      canvas.height = 0;
+    }
+    return images;
+  } finally {
+    await doc.destroy().catch(() => {});
+  }
+}
+
+// The text of every page, items joined by a space and pages by a line feed; "" after any error.
+export async function extractPdfText(base64: string, loadPdf: () => Promise<PdfLib>): Promise<string> {
+  let doc: PdfDocument | null = null;
+  try {
+    const lib = await loadPdf();
+    doc = await openDocument(lib, decodeBase64IgnoringSpace(base64));
+    const pages: string[] = [];
+    for (let number = 1; number <= doc.numPages; number++) {
+      const page = await doc.getPage(number);
+      const content = await page.getTextContent();
+      const strings: string[] = [];
+      for (const item of content.items as PdfTextItem[]) {
+        if (typeof item.str === 'string') strings.push(item.str);
+      }
+      pages.push(strings.join(' '));
+      page.cleanup?.();
+    }
+    return pages.join('\n');
+  } catch (error) {
+    console.warn('[extractPdfText] failed:', error);
+    return '';
+  } finally {
+    await doc?.destroy().catch(() => {});
+  }
+}

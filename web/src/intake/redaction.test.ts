@@ -1,0 +1,95 @@
+import { describe, expect, it } from 'vitest';
+import { collectOcrLines, redactionRects, type OcrLine } from './redaction';
+
+const line = (text: string, x0: number, y0: number, x1: number, y1: number): OcrLine => ({ text, x0, y0, x1, y1 });
+
+describe('redactionRects: one line', () => {
+  // [text, box (x0, y0, x1, y1), expected rectangle or null]
+  const cases: [string, [number, number, number, number], { x: number; y: number; width: number; height: number } | null][] = [
+    // The two worked examples.
+    ['Name: John Smith', [100, 200, 500, 230], { x: 235, y: 195, width: 800, height: 40 }],
+    ['Collected 03/04/2023', [50, 300, 350, 320], { x: 45, y: 295, width: 310, height: 30 }],
+    // "patient" alone needs a colon or hyphen; "patient name" decides, 12 of 22 characters.
+    ['Patient Name: Jane Doe', [100, 10, 540, 40], { x: 350, y: 5, width: 800, height: 40 }],
+    // Label first: the date on the same line is not looked at; wide lines get more than 800.
+    ['Patient: Jane Doe DOB: 01/02/1980', [0, 0, 3300, 20], { x: 810, y: -5, width: 2900, height: 30 }],
+    // Patterns match inside words.
+    ['Filename: report', [0, 0, 1600, 20], { x: 910, y: -5, width: 1100, height: 30 }],
+    ['Name John Smith', [0, 0, 1500, 20], null],
+    // Table order decides, not the position in the line: "name:" (4) wins over "phone:" (8).
+    ['Phone: 555 Name: X', [0, 0, 1800, 20], { x: 1610, y: -5, width: 800, height: 30 }],
+    ['PATIENT ID 123', [0, 0, 1400, 20], { x: 1010, y: -5, width: 800, height: 30 }],
+    ['DATE OF BIRTH - 1980', [0, 0, 2000, 20], { x: 1510, y: -5, width: 900, height: 30 }],
+    ['Nombre: Ana', [0, 0, 1100, 20], { x: 710, y: -5, width: 800, height: 30 }],
+    ['Fecha de nacimiento 1/2/1990', [0, 0, 2800, 20], { x: 1910, y: -5, width: 1300, height: 30 }],
+    // Chinese labels are case-sensitive rows with a full-width colon allowed.
+    ['姓名：王小明', [0, 0, 600, 20], { x: 310, y: -5, width: 800, height: 30 }],
+    ['身份证 12345', [0, 0, 900, 20], { x: 310, y: -5, width: 1000, height: 30 }],
+    ['姓名 王小明', [0, 0, 600, 20], null],
+    // Surrounding white space is dropped before measuring; the box stays the line's.
+    ['   Name: Jo   \n', [0, 0, 800, 20], { x: 510, y: -5, width: 800, height: 30 }],
+    // Lengths count characters, not UTF-16 units.
+    ['Name: \u{1D49C}b', [0, 0, 800, 20], { x: 510, y: -5, width: 800, height: 30 }],
+    // Dates.
+    ['1/2/23', [10, 10, 70, 30], { x: 5, y: 5, width: 70, height: 30 }],
+    ['on 2023-03-04', [10, 10, 70, 30], { x: 5, y: 5, width: 70, height: 30 }],
+    ['2023/03/04', [10, 10, 70, 30], { x: 5, y: 5, width: 70, height: 30 }],
+    ['12/2023', [10, 10, 70, 30], null],
+    ['x1/2/23', [10, 10, 70, 30], null],
+    // \d is ASCII only: full-width digits are no date.
+    ['１/２/２３', [10, 10, 70, 30], null],
+    ['   \n', [10, 10, 70, 30], null],
+    ['Hemoglobin 13.5 g/dL', [10, 10, 70, 30], null],
+  ];
+
+  it.each(cases)('%j', (text, [x0, y0, x1, y1], expected) => {
+    const rects = redactionRects([line(text, x0, y0, x1, y1)]);
+    expect(rects).toEqual(expected ? [expected] : []);
+  });
+});
+
+describe('redactionRects: several lines', () => {
+  it('paints every date line, before and after a label line, and gives the same result twice', () => {
+    const lines = [
+      line('Collected 03/04/2023', 50, 100, 350, 120),
+      line('Name: John Smith', 100, 200, 500, 230),
+      line('Reported 2023-03-05', 50, 300, 350, 320),
+      line('Sodium 140 mmol/L', 50, 400, 350, 420),
+      line('Printed 5-6-2023', 50, 500, 350, 520),
+    ];
+    const expected = [
+      { x: 45, y: 95, width: 310, height: 30 },
+      { x: 235, y: 195, width: 800, height: 40 },
+      { x: 45, y: 295, width: 310, height: 30 },
+      { x: 45, y: 495, width: 310, height: 30 },
+    ];
+    expect(redactionRects(lines)).toEqual(expected);
+    // No pattern may keep state from one call to the next.
+    expect(redactionRects(lines)).toEqual(expected);
+  });
+});
+
+describe('collectOcrLines', () => {
+  it('walks blocks, paragraphs and lines in order and treats missing lists as empty', () => {
+    const box = (n: number) => ({ x0: n, y0: n, x1: n + 1, y1: n + 2 });
+    const blocks = [
+      { paragraphs: [{ lines: [{ text: 'a', bbox: box(1) }, { text: 'b', bbox: box(2) }] }, { lines: null }, {}] },
+      {},
+      { paragraphs: [{ lines: [{ text: 'c', bbox: box(3) }] }] },
+    ];
+    expect(collectOcrLines(blocks)).toEqual([
+      { text: 'a', x0: 1, y0: 1, x1: 2, y1: 3 },
+      { text: 'b', x0: 2, y0: 2, x1: 3, y1: 4 },
+      { text: 'c', x0: 3, y0: 3, x1: 4, y1: 5 },
+    ]);
+  });
+
+  it.each([[null], [undefined], [{}], ['text']])('yields no lines for %j', (blocks) => {
+    expect(collectOcrLines(blocks)).toEqual([]);
+  });
+
+  it('skips a line without a usable box', () => {
+    const blocks = [{ paragraphs: [{ lines: [{ text: 'a' }, { text: 'b', bbox: { x0: 0, y0: 0, x1: NaN, y1: 1 } }] }] }];
+    expect(collectOcrLines(blocks)).toEqual([]);
+  });
+});

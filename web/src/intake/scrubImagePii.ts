@@ -1,0 +1,78 @@
+// The privacy scan of one image: recognise its lines, black out what follows a personal-data
+// label and every line holding a date, and re-encode it.
+import { dataUrlPayload } from './base64';
+import type { ImageType } from './imageType';
+import { collectOcrLines, redactionRects, type Rect } from './redaction';
+
+export interface ImageScanIo {
+  // Recognition of the canvas; resolves to the library's block list.
+  recognize(canvas: HTMLCanvasElement): Promise<unknown>;
+  loadImage(src: string): Promise<HTMLImageElement>;
+  createCanvas(): HTMLCanvasElement;
+}
+
+// The image itself could not be used (not decodable, or too large for a canvas).
+export class ImageDecodeError extends Error {
+  constructor(message: string, options?: { cause?: unknown }) {
+    super(message, options);
+    this.name = 'ImageDecodeError';
+  }
+}
+
+// Recognition did not complete, so nothing is known about what the image shows.
+export class RecognitionError extends Error {
+  constructor(cause: unknown) {
+    super(`Privacy scan failed: ${cause instanceof Error ? cause.message : String(cause)}`, { cause });
+    this.name = 'RecognitionError';
+  }
+}
+
+export function loadImageElement(src: string): Promise<HTMLImageElement> {
+  return new Promise((resolve, reject) => {
+    const image = new Image();
+    image.onload = () => resolve(image);
+    image.onerror = () => reject(new ImageDecodeError('The image could not be decoded.'));
+    image.src = src;
+  });
+}
+
+export function paintRects(context: CanvasRenderingContext2D, rects: readonly Rect[]): void {
+  context.fillStyle = '#000000';
+  for (const r of rects) context.fillRect(r.x, r.y, r.width, r.height);
+}
+
+export async function scrubImagePii(base64: string, type: ImageType, io: ImageScanIo): Promise<string> {
+  let image: HTMLImageElement;
+  try {
+    image = await io.loadImage(`data:${type};base64,${base64}`);
+  } catch (error) {
+    throw error instanceof ImageDecodeError ? error : new ImageDecodeError('The image could not be decoded.', { cause: error });
+  }
+  const width = image.naturalWidth;
+  const height = image.naturalHeight;
+  if (width === 0 || height === 0) throw new ImageDecodeError('The image has no pixels.');
+  const canvas = io.createCanvas();
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext('2d');
+  if (!context) throw new ImageDecodeError(`The image (${width}x${height}) is too large to scan.`);
+  // Transparent pixels would reach the recogniser as black, hiding dark text on them; on white
+  // they read as the page they stand for.
+  context.fillStyle = '#ffffff';
+  context.fillRect(0, 0, width, height);
+  context.drawImage(image, 0, 0);
+
+  try {
+    const blocks = await io.recognize(canvas);
+    paintRects(context, redactionRects(collectOcrLines(blocks)));
+  } catch (error) {
+    console.warn('[scrubImagePii] failed:', error);
+    throw new RecognitionError(error);
+  }
+
+  const dataUrl = type === 'image/png' ? canvas.toDataURL('image/png') : canvas.toDataURL('image/jpeg', 0.8);
+  const payload = dataUrlPayload(dataUrl);
+  // A canvas beyond the browser's limits encodes as "data:,".
+  if (payload === '') throw new ImageDecodeError(`The image (${width}x${height}) is too large to encode.`);
+  return payload;
+}

@@ -1,0 +1,1 @@
+import("./worker-Zz.mjs");console.log("main module");

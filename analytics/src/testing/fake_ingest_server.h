@@ -1,0 +1,211 @@
+// Test helpers: a fake ingest server on 127.0.0.1 and a raw socket server for broken replies.
+#pragma once
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vantrel::analytics::testing {
+
+struct SeenRequest {
+  std::string method;
+  std::string path;
+  httplib::Headers headers;
+  std::string body;
+  std::chrono::steady_clock::time_point arrived;
+  std::chrono::steady_clock::time_point answered;
+
+  nlohmann::json records() const { return nlohmann::json::parse(body); }
+  std::size_t header_count(const std::string& name) const { return headers.count(name); }
+  std::string header(const std::string& name) const {
+    auto it = headers.find(name);
+    return it == headers.end() ? std::string() : it->second;
+  }
+};
+
+// Answers POST /api/v0/events. Each request takes the next planned status
+// (200 once the plan is used up); a plan entry may also stall the answer.
+class FakeIngestServer {
+ public:
+  struct Answer {
+    int status = 200;
+    std::chrono::milliseconds delay{0};    // before the head is written
+    std::chrono::milliseconds body_stall{0};  // after the head and a first chunk
+  };
+
+  FakeIngestServer() {
+    server_.Post("/api/v0/events", [this](const httplib::Request& req, httplib::Response& res) {
+      Answer answer;
+      {
+        std::lock_guard lock(mutex_);
+        if (!plan_.empty()) {
+          answer = plan_.front();
+          plan_.pop_front();
+        }
+      }
+      SeenRequest seen{req.method, req.path, req.headers, req.body, std::chrono::steady_clock::now(), {}};
+      if (answer.delay.count() > 0) std::this_thread::sleep_for(answer.delay);
+      res.status = answer.status;
+      if (answer.body_stall.count() > 0) {
+        const auto stall = answer.body_stall;
+        res.set_chunked_content_provider("text/plain", [stall](std::size_t, httplib::DataSink& sink) {
+          sink.write("partial", 7);
+          std::this_thread::sleep_for(stall);
+          sink.done();
+          return true;
+        });
+      } else {
+        res.set_content(std::string(4096, 'x'), "text/plain");
+      }
+      seen.answered = std::chrono::steady_clock::now();
+      std::lock_guard lock(mutex_);
+      seen_.push_back(std::move(seen));
+      cv_.notify_all();
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    server_.wait_until_ready();
+  }
+
+  ~FakeIngestServer() {
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string base_url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string ingest_url() const { return base_url() + "/api/v0/events"; }
+
+  void plan(std::vector<Answer> answers) {
+    std::lock_guard lock(mutex_);
+    for (auto& a : answers) plan_.push_back(a);
+  }
+  void plan_statuses(std::vector<int> statuses) {
+    std::lock_guard lock(mutex_);
+    for (int s : statuses) plan_.push_back(Answer{s, {}, {}});
+  }
+
+  // Waits (generously) until n requests have been answered; returns what arrived.
+  std::vector<SeenRequest> wait_for(std::size_t n, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    std::unique_lock lock(mutex_);
+    cv_.wait_for(lock, limit, [&] { return seen_.size() >= n; });
+    return seen_;
+  }
+
+  std::vector<SeenRequest> seen() const {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<Answer> plan_;
+  std::vector<SeenRequest> seen_;
+};
+
+// Accepts connections on 127.0.0.1 and hands each one to a function that
+// reads and writes the socket as it likes (garbage, a closed connection).
+class RawServer {
+ public:
+  explicit RawServer(std::function<void(int fd)> on_connection) : on_connection_(std::move(on_connection)) {
+    listen_fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listen_fd_, 16);
+    socklen_t len = sizeof addr;
+    ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] {
+      for (;;) {
+        const int fd = ::accept(listen_fd_, nullptr, nullptr);
+        if (fd < 0 || stopping_) {
+          if (fd >= 0) ::close(fd);
+          return;
+        }
+        ++connections_;
+        on_connection_(fd);
+        ::close(fd);
+      }
+    });
+  }
+
+  ~RawServer() {
+    stopping_ = true;
+    ::shutdown(listen_fd_, SHUT_RDWR);
+    ::close(listen_fd_);
+    thread_.join();
+  }
+
+  std::string ingest_url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/api/v0/events"; }
+  int connections() const { return connections_; }
+
+  // Reads until the end of the request head and the body length it announces.
+  static std::string read_request(int fd) {
+    std::string data;
+    char buf[4096];
+    for (;;) {
+      const auto head_end = data.find("\r\n\r\n");
+      if (head_end != std::string::npos) {
+        std::size_t length = 0;
+        const auto cl = data.find("Content-Length: ");
+        if (cl != std::string::npos && cl < head_end) length = std::stoul(data.substr(cl + 16));
+        if (data.size() >= head_end + 4 + length) return data;
+      }
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) return data;
+      data.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+
+  static void write_all(int fd, const std::string& text) {
+    std::size_t off = 0;
+    while (off < text.size()) {
+      const ssize_t n = ::send(fd, text.data() + off, text.size() - off, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      off += static_cast<std::size_t>(n);
+    }
+  }
+
+ private:
+  std::function<void(int)> on_connection_;
+  int listen_fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> connections_{0};
+  std::thread thread_;
+};
+
+// A port on 127.0.0.1 with nothing listening.
+inline int closed_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+}  // namespace vantrel::analytics::testing

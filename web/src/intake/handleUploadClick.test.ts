@@ -1,0 +1,286 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { IntakeHost } from '../seams';
+import { dialogOptions, handleUploadClick, type ImageScanner, type IntakeIo, type UploadedFile } from './handleUploadClick';
+import { ImageDecodeError, RecognitionError } from './scrubImagePii';
+
+type Step = [string, unknown];
+
+// A host that writes every state change into one log, and records what runAnalysis got.
+function fakeHost(log: Step[]) {
+  const state = { scanning: false, phase: null as unknown };
+  const runs: unknown[][] = [];
+  const host: IntakeHost = {
+    setFilePath: (v) => log.push(['filePath', v]),
+    setAnalysis: (v) => log.push(['analysis', v]),
+    setMessages: (v) => log.push(['messages', v]),
+    setInterrupted: (v) => log.push(['interrupted', v]),
+    setElapsedMs: (v) => log.push(['elapsedMs', v]),
+    setPdfText: (v) => log.push(['pdfText', v]),
+    setPhase: (v) => {
+      state.phase = v;
+      log.push(['phase', v]);
+    },
+    setScanning: (v) => {
+      state.scanning = v;
+      log.push(['scanning', v]);
+    },
+    setBusy: (v) => log.push(['busy', v]),
+    runAnalysis: async (...args) => {
+      runs.push(args);
+      log.push(['runAnalysis', { scanning: state.scanning }]);
+    },
+    logError: (scope, error) => log.push(['logError', [scope, String(error)]]),
+    t: (key) => key,
+    getLanguage: () => 'en',
+  };
+  return { host, runs };
+}
+
+interface Setup {
+  chosen?: unknown;
+  dialogFails?: boolean;
+  file?: UploadedFile;
+  readFails?: string;
+  scrub?: (base64: string, type: string) => Promise<string>;
+  pages?: string[] | Error;
+  text?: string;
+}
+
+function setup(s: Setup) {
+  const log: Step[] = [];
+  const { host, runs } = fakeHost(log);
+  const calls: [string, unknown][] = [];
+  const scans: [string, string][] = [];
+  let inFlight = 0;
+  let maxInFlight = 0;
+  let disposed = 0;
+  const io: IntakeIo = {
+    invoke: async <T,>(cmd: string, args?: Record<string, unknown>) => {
+      calls.push([cmd, args]);
+      if (cmd === 'plugin:dialog|open') {
+        if (s.dialogFails) throw 'dialog broke';
+        return (s.chosen === undefined ? null : s.chosen) as T;
+      }
+      if (cmd === 'read_upload_file') {
+        if (s.readFails) throw s.readFails;
+        return (s.file ?? null) as T;
+      }
+      throw new Error(`unexpected ${cmd}`);
+    },
+    alert: (text) => log.push(['alert', text]),
+    sleep: async (ms) => {
+      log.push(['sleep', ms]);
+    },
+    createScanner: (): ImageScanner => ({
+      scrubImagePii: async (base64, type) => {
+        scans.push([base64, type]);
+        inFlight++;
+        maxInFlight = Math.max(maxInFlight, inFlight);
+        try {
+          await Promise.resolve();
+          return await (s.scrub ?? (async (b) => `redacted(${b})`))(base64, type);
+        } finally {
+          inFlight--;
+        }
+      },
+      dispose: () => {
+        disposed++;
+      },
+    }),
+    renderPdfPages: async () => {
+      log.push(['renderPdfPages', null]);
+      if (s.pages instanceof Error) throw s.pages;
+      return s.pages ?? [];
+    },
+    extractPdfText: async () => {
+      log.push(['extractPdfText', null]);
+      return s.text ?? '';
+    },
+  };
+  return { host, io, log, runs, calls, scans, stats: () => ({ maxInFlight, disposed }) };
+}
+
+const reset: Step[] = [
+  ['filePath', null],
+  ['analysis', ''],
+  ['messages', []],
+  ['interrupted', false],
+  ['elapsedMs', null],
+  ['pdfText', null],
+  ['phase', null],
+];
+const started = (path: string): Step[] => [
+  ['filePath', path],
+  ['scanning', true],
+  ['phase', 'scanning'],
+];
+
+beforeEach(() => {
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  vi.spyOn(console, 'warn').mockImplementation(() => {});
+});
+afterEach(() => vi.restoreAllMocks());
+
+describe('handleUploadClick: choosing and reading', () => {
+  it('opens the dialog with one "Report" filter and reads the chosen path', async () => {
+    const t = setup({ chosen: '/r/a.png', file: { base64: 'QQ==', isImage: true, isPdf: false } });
+    await handleUploadClick(t.host, t.io);
+    expect(t.calls[0]).toEqual([
+      'plugin:dialog|open',
+      { options: { multiple: false, filters: [{ name: 'Report', extensions: ['pdf', 'png', 'jpg', 'jpeg', 'webp'] }] } },
+    ]);
+    expect(dialogOptions.multiple).toBe(false);
+    expect(t.calls[1]).toEqual(['read_upload_file', { path: '/r/a.png' }]);
+  });
+
+  it.each([
+    ['cancelled', { chosen: null }],
+    ['a list of paths', { chosen: ['/a.pdf', '/b.pdf'] }],
+    ['the dialog failing', { dialogFails: true }],
+  ] as [string, Setup][])('changes nothing after %s', async (_, s) => {
+    const t = setup(s);
+    await handleUploadClick(t.host, t.io);
+    expect(t.log).toEqual([]);
+    expect(t.calls.map(([cmd]) => cmd)).toEqual(['plugin:dialog|open']);
+  });
+
+  it('on a failed read logs it, clears busy, alerts the error text and stays on the home screen', async () => {
+    const t = setup({ chosen: '/r/gone.pdf', readFails: 'File not found' });
+    await handleUploadClick(t.host, t.io);
+    expect(t.log).toEqual([
+      ...reset,
+      ['logError', ['upload_report', 'File not found']],
+      ['busy', false],
+      ['alert', 'Failed: File not found'],
+    ]);
+  });
+
+  it.each([
+    ['no base64 (a text file)', { base64: null, isImage: false, isPdf: false, text: 'hello' }],
+    ['an empty file', { base64: '', isImage: true, isPdf: false }],
+    ['a null result', undefined],
+  ] as [string, UploadedFile | undefined][])('ends quietly after the reset for %s', async (_, file) => {
+    const t = setup({ chosen: '/r/notes.txt', file });
+    await handleUploadClick(t.host, t.io);
+    expect(t.log).toEqual(reset);
+    expect(t.runs).toEqual([]);
+  });
+});
+
+describe('handleUploadClick: hand-over after a completed scan', () => {
+  it('an image: scanned with the type of its extension, paused, then sent as the one image', async () => {
+    const t = setup({ chosen: '/r/SCAN.PNG', file: { base64: 'IMG', isImage: true, isPdf: false } });
+    await handleUploadClick(t.host, t.io);
+    expect(t.scans).toEqual([['IMG', 'image/png']]);
+    expect(t.log).toEqual([
+      ...reset,
+      ...started('/r/SCAN.PNG'),
+      ['phase', 'scrubbed'],
+      ['sleep', 1000],
+      ['runAnalysis', { scanning: true }],
+      ['scanning', false],
+    ]);
+    expect(t.runs).toEqual([['/r/SCAN.PNG', null, ['redacted(IMG)'], null, null]]);
+    expect(t.stats().disposed).toBe(1);
+  });
+
+  it('a PDF: pages scanned one after another as JPEG, text stored, then sent with the text', async () => {
+    const pages = Array.from({ length: 10 }, (_, i) => `P${i + 1}`);
+    const t = setup({ chosen: '/r/lab.pdf', file: { base64: 'PDF', isImage: false, isPdf: true }, pages, text: 'page one\npage two' });
+    await handleUploadClick(t.host, t.io);
+    expect(t.scans).toEqual(pages.map((p) => [p, 'image/jpeg']));
+    expect(t.stats().maxInFlight).toBe(1);
+    expect(t.log).toEqual([
+      ...reset,
+      ...started('/r/lab.pdf'),
+      ['renderPdfPages', null],
+      ['phase', 'scrubbed'],
+      ['extractPdfText', null],
+      ['pdfText', 'page one\npage two'],
+      ['sleep', 1000],
+      ['runAnalysis', { scanning: true }],
+      ['scanning', false],
+    ]);
+    expect(t.runs).toEqual([['/r/lab.pdf', 'page one\npage two', pages.map((p) => `redacted(${p})`), null, null]]);
+  });
+
+  it('a PDF without a text layer goes with its images and the text ""', async () => {
+    const t = setup({ chosen: '/r/scan.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, pages: ['P1'], text: '' });
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual([['/r/scan.pdf', '', ['redacted(P1)'], null, null]]);
+  });
+
+  it('a PDF that yields neither page images nor text is not sent', async () => {
+    const t = setup({ chosen: '/r/empty.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, pages: [], text: ' \n \n' });
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual([]);
+    expect(t.log.slice(-7)).toEqual([
+      ['pdfText', ' \n \n'],
+      ['scanning', false],
+      ['phase', null],
+      ['pdfText', null],
+      ['filePath', null],
+      ['alert', 'Failed: Nothing could be read from this report.'],
+      ['scanning', false],
+    ]);
+  });
+});
+
+describe('handleUploadClick: a failed scan never sends what was not scanned', () => {
+  const recognitionFails = async () => {
+    throw new RecognitionError(new Error('The OCR worker script does not match its recorded digest.'));
+  };
+  const undecodable = async () => {
+    throw new ImageDecodeError('The image could not be decoded.');
+  };
+
+  it.each([
+    ['recognition fails', recognitionFails, 'Failed: Privacy scan failed: The OCR worker script does not match its recorded digest.'],
+    ['the image cannot be decoded', undecodable, 'Failed: The image could not be decoded.'],
+  ])('an image whose %s: nothing sent, "scrubbed" never shown, home screen', async (_, scrub, alert) => {
+    const t = setup({ chosen: '/r/a.jpg', file: { base64: 'IMG', isImage: true, isPdf: false }, scrub });
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual([]);
+    expect(t.log).toEqual([
+      ...reset,
+      ...started('/r/a.jpg'),
+      ['phase', null],
+      ['scanning', false],
+      ['phase', null],
+      ['pdfText', null],
+      ['filePath', null],
+      ['alert', alert],
+      ['scanning', false],
+    ]);
+    expect(t.stats().disposed).toBe(1);
+  });
+
+  it.each([
+    ['rendering fails', { pages: new Error('Invalid PDF structure.') }],
+    ['page 3 of 4 cannot be recognised', { pages: ['P1', 'P2', 'P3', 'P4'], scrub: async (b: string) => (b === 'P3' ? recognitionFails() : `r(${b})`) }],
+  ] as [string, Setup][])('a PDF whose %s goes on with its text alone, at once and without pdfText', async (_, s) => {
+    const t = setup({ chosen: '/r/lab.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, text: 'Sodium 140', ...s });
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual([['/r/lab.pdf', 'Sodium 140', null, null, null]]);
+    const after = t.log.slice(t.log.findIndex(([k, v]) => k === 'phase' && v === 'scanning') + 1);
+    expect(after.filter(([k]) => k !== 'renderPdfPages')).toEqual([
+      ['phase', null],
+      ['extractPdfText', null],
+      ['runAnalysis', { scanning: true }],
+      ['scanning', false],
+    ]);
+  });
+
+  it.each([
+    ['no text', ''],
+    ['only white space', '\n\n  \n'],
+  ])('a PDF whose scan failed and that has %s is not sent', async (_, text) => {
+    const t = setup({ chosen: '/r/lab.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, pages: new Error('Invalid PDF structure.'), text });
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual([]);
+    expect(t.log).toContainEqual(['alert', 'Failed: Invalid PDF structure.']);
+    expect(t.log).toContainEqual(['filePath', null]);
+    expect(t.log.at(-1)).toEqual(['scanning', false]);
+    expect(t.log).not.toContainEqual(['sleep', 1000]);
+  });
+});

@@ -1,0 +1,136 @@
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { extractPdfText, renderPdfPages, type PdfLib, type PdfPage } from './pdfPages';
+
+const fixture = (name: string) => readFileSync(resolve(__dirname, '../../fixtures', name)).toString('base64');
+
+// pdf.js for Node, as the page's loader would hand it over.
+async function legacyPdfjs(): Promise<PdfLib> {
+  const lib = await import('pdfjs-dist/legacy/build/pdf.mjs');
+  lib.GlobalWorkerOptions.workerSrc = resolve(__dirname, '../../node_modules/pdfjs-dist/legacy/build/pdf.worker.mjs');
+  return lib as unknown as PdfLib;
+}
+
+beforeEach(() => {
+  vi.spyOn(console, 'warn').mockImplementation(() => {});
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+});
+afterEach(() => vi.restoreAllMocks());
+
+describe('extractPdfText with pdf.js', () => {
+  it('takes the text of every page, items joined by a space, pages by a line feed', async () => {
+    const text = await extractPdfText(fixture('twelve-pages.pdf'), legacyPdfjs);
+    const pages = text.split('\n');
+    expect(pages).toHaveLength(12);
+    expect(pages[0]).toBe('Page 1 of 12 Result line 1: Hemoglobin 13.5 g/dL');
+    expect(pages[11]).toBe('Page 12 of 12 Result line 12: Hemoglobin 13.5 g/dL');
+  });
+
+  it('drops white space such as line breaks from the base64 text', async () => {
+    const wrapped = fixture('twelve-pages.pdf').replace(/(.{76})/g, '$1\r\n');
+    expect((await extractPdfText(wrapped, legacyPdfjs)).split('\n')).toHaveLength(12);
+  });
+
+  it.each([
+    ['a corrupt PDF', fixture('corrupt.pdf')],
+    ['an encrypted PDF', fixture('encrypted.pdf')],
+    ['an image', fixture('report.png')],
+    ['characters outside the alphabet', 'JVBE*Ri0x'],
+    ['nothing', ''],
+  ])('gives "" and a warning for %s', async (_, base64) => {
+    await expect(extractPdfText(base64, legacyPdfjs)).resolves.toBe('');
+    expect(console.warn).toHaveBeenCalledWith('[extractPdfText] failed:', expect.anything());
+  });
+
+  it('gives "" when pdf.js itself cannot be loaded', async () => {
+    await expect(extractPdfText(fixture('twelve-pages.pdf'), () => Promise.reject(new Error('chunk failed')))).resolves.toBe('');
+  });
+});
+
+// A document of `count` pages whose page `noContext` gets a canvas without a 2-D context.
+function fakePdf(count: number, opts: { noContext?: number; openFails?: boolean } = {}) {
+  const rendered: number[] = [];
+  const scales: number[] = [];
+  let destroyed = 0;
+  let opened: Uint8Array | null = null;
+  const canvases: { width: number; height: number; page: number }[] = [];
+  let current = 0;
+  const lib: PdfLib = {
+    getDocument: ({ data }) => {
+      opened = data;
+      return {
+        promise: opts.openFails
+          ? Promise.reject(new Error('Invalid PDF structure.'))
+          : Promise.resolve({
+              numPages: count,
+              getPage: async (n: number): Promise<PdfPage> => {
+                current = n;
+                return {
+                  getViewport: ({ scale }) => {
+                    scales.push(scale);
+                    return { width: 306 * scale, height: 396 * scale };
+                  },
+                  render: () => {
+                    rendered.push(n);
+                    return { promise: Promise.resolve() };
+                  },
+                  getTextContent: async () => ({ items: [] }),
+                };
+              },
+              destroy: async () => {
+                destroyed++;
+              },
+            }),
+        destroy: async () => {
+          destroyed++;
+        },
+      };
+    },
+  };
+  const createCanvas = () => {
+    const page = current;
+    const canvas = {
+      width: 0,
+      height: 0,
+      getContext: () => (page === opts.noContext ? null : {}),
+      toDataURL: (type: string, quality: number) => `data:${type};base64,${page}@${quality}:${canvas.width}x${canvas.height}`,
+    };
+    canvases.push(Object.defineProperty(canvas, 'page', { value: page }) as never);
+    return canvas as unknown as HTMLCanvasElement;
+  };
+  return { lib, createCanvas, rendered, scales, destroyed: () => destroyed, opened: () => opened };
+}
+
+describe('renderPdfPages', () => {
+  it('renders at most the first ten pages at scale 2 as JPEG 0.9, in page order, and closes the document', async () => {
+    const f = fakePdf(12);
+    const images = await renderPdfPages('JVBE\nRi0x', { loadPdf: async () => f.lib, createCanvas: f.createCanvas });
+    expect(images).toEqual(Array.from({ length: 10 }, (_, i) => `${i + 1}@0.9:612x792`));
+    expect(f.rendered).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+    expect(new Set(f.scales)).toEqual(new Set([2]));
+    expect(Array.from(f.opened()!)).toEqual(Array.from(new TextEncoder().encode('%PDF-1')));
+    expect(f.destroyed()).toBe(1);
+  });
+
+  it('leaves out a page whose canvas has no 2-D context', async () => {
+    const f = fakePdf(3, { noContext: 2 });
+    const images = await renderPdfPages('JVBE', { loadPdf: async () => f.lib, createCanvas: f.createCanvas });
+    expect(images.map((i) => i.split('@')[0])).toEqual(['1', '3']);
+  });
+
+  it('fails with the decoder message on undecodable base64', async () => {
+    const f = fakePdf(1);
+    await expect(renderPdfPages('abcde', { loadPdf: async () => f.lib, createCanvas: f.createCanvas })).rejects.toThrow(
+      /^Failed to decode base64: /,
+    );
+  });
+
+  it('fails when the document cannot be opened', async () => {
+    const f = fakePdf(1, { openFails: true });
+    await expect(renderPdfPages('JVBE', { loadPdf: async () => f.lib, createCanvas: f.createCanvas })).rejects.toThrow(
+      'Invalid PDF structure.',
+    );
+    expect(f.destroyed()).toBe(1);
+  });
+});

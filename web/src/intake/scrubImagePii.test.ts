@@ -1,0 +1,90 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { ImageDecodeError, RecognitionError, scrubImagePii, type ImageScanIo } from './scrubImagePii';
+
+// A canvas that records what is drawn on it and how it is encoded.
+function fakeCanvas(encoded = 'data:image/x;base64,ENCODED') {
+  const ops: unknown[][] = [];
+  const context = {
+    fillStyle: '',
+    fillRect: (x: number, y: number, w: number, h: number) => ops.push(['fillRect', context.fillStyle, x, y, w, h]),
+    drawImage: (_: unknown, x: number, y: number) => ops.push(['drawImage', x, y]),
+  };
+  const canvas = {
+    width: 0,
+    height: 0,
+    getContext: (kind: string) => (kind === '2d' ? context : null),
+    toDataURL: (type: string, quality?: number) => {
+      ops.push(['toDataURL', type, quality]);
+      return encoded;
+    },
+  };
+  return { canvas: canvas as unknown as HTMLCanvasElement, ops };
+}
+
+function io(overrides: Partial<ImageScanIo> & { canvas?: HTMLCanvasElement } = {}) {
+  const sources: string[] = [];
+  const fake = fakeCanvas();
+  const canvas = overrides.canvas ?? fake.canvas;
+  const value: ImageScanIo = {
+    loadImage: async (src) => {
+      sources.push(src);
+      return { naturalWidth: 1000, naturalHeight: 420 } as HTMLImageElement;
+    },
+    createCanvas: () => canvas,
+    recognize: async () => [
+      { paragraphs: [{ lines: [{ text: 'Name: John Smith\n', bbox: { x0: 100, y0: 200, x1: 500, y1: 230 } }] }] },
+    ],
+    ...overrides,
+  };
+  return { io: value, sources, ops: fake.ops, canvas };
+}
+
+beforeEach(() => {
+  vi.spyOn(console, 'warn').mockImplementation(() => {});
+});
+afterEach(() => vi.restoreAllMocks());
+
+describe('scrubImagePii', () => {
+  it('decodes the data URL, flattens onto white at natural size, paints the label rule and re-encodes', async () => {
+    const t = io();
+    await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).resolves.toBe('ENCODED');
+    expect(t.sources).toEqual(['data:image/jpeg;base64,AAAA']);
+    expect(t.canvas.width).toBe(1000);
+    expect(t.canvas.height).toBe(420);
+    expect(t.ops).toEqual([
+      ['fillRect', '#ffffff', 0, 0, 1000, 420],
+      ['drawImage', 0, 0],
+      ['fillRect', '#000000', 235, 195, 800, 40],
+      ['toDataURL', 'image/jpeg', 0.8],
+    ]);
+  });
+
+  it.each([
+    ['image/png', ['image/png', undefined]],
+    ['image/jpeg', ['image/jpeg', 0.8]],
+    ['image/webp', ['image/jpeg', 0.8]],
+  ] as const)('encodes a %s report as %j', async (type, [encoding, quality]) => {
+    const t = io();
+    await scrubImagePii('AAAA', type, t.io);
+    expect(t.ops.at(-1)).toEqual(['toDataURL', encoding, quality]);
+  });
+
+  it('fails the scan when recognition fails, and logs it', async () => {
+    const t = io({ recognize: async () => Promise.reject(new Error('engine unreachable')) });
+    const failure = scrubImagePii('AAAA', 'image/png', t.io);
+    await expect(failure).rejects.toBeInstanceOf(RecognitionError);
+    await expect(failure).rejects.toThrow('Privacy scan failed: engine unreachable');
+    expect(console.warn).toHaveBeenCalledWith('[scrubImagePii] failed:', expect.any(Error));
+    expect(t.ops.some(([op]) => op === 'toDataURL')).toBe(false);
+  });
+
+  it.each([
+    ['an image that does not decode', { loadImage: () => Promise.reject(new Event('error')) }],
+    ['an image without pixels', { loadImage: async () => ({ naturalWidth: 0, naturalHeight: 0 }) as HTMLImageElement }],
+    ['a canvas without a 2-D context', { canvas: { getContext: () => null } as unknown as HTMLCanvasElement }],
+    ['a canvas too large to encode', { canvas: fakeCanvas('data:,').canvas }],
+  ])('fails with a decoding error for %s', async (_, overrides) => {
+    const t = io(overrides as Partial<ImageScanIo>);
+    await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).rejects.toBeInstanceOf(ImageDecodeError);
+  });
+});

@@ -1,0 +1,91 @@
+import { createHash } from 'node:crypto';
+import { describe, expect, it } from 'vitest';
+import { loadOcrResources, webSha256Hex, type ResourceIo } from './ocrResources';
+import type { OcrSettings } from './ocrSettings';
+
+const hex = (text: string) => createHash('sha256').update(text).digest('hex');
+
+const files: Record<string, string> = {
+  'https://ocr.test/w/worker.min.js': 'worker-bytes',
+  'https://ocr.test/core/tesseract-core-simd-lstm.wasm.js': 'engine-bytes',
+  'https://ocr.test/lang/eng.traineddata.gz': 'model-bytes',
+};
+
+const settings: OcrSettings = {
+  workerUrl: 'https://ocr.test/w/worker.min.js',
+  coreUrl: 'https://ocr.test/core/',
+  langUrl: 'https://ocr.test/lang',
+  workerSha256: hex('worker-bytes'),
+  engineSha256: { 'tesseract-core-simd-lstm.wasm.js': hex('engine-bytes').toUpperCase() },
+};
+
+function fakeIo(serve: Record<string, string | number | 'hang'> = files) {
+  const blobs = new Map<string, Blob>();
+  const revoked: string[] = [];
+  const fetched: string[] = [];
+  const io: ResourceIo = {
+    fetch: (url, { signal }) => {
+      fetched.push(url);
+      const body = serve[url];
+      if (body === 'hang') {
+        return new Promise((_, reject) => signal.addEventListener('abort', () => reject(new DOMException('aborted', 'AbortError'))));
+      }
+      if (body === undefined) return Promise.reject(new TypeError('Failed to fetch'));
+      if (typeof body === 'number') return Promise.resolve(new Response('', { status: body }));
+      return Promise.resolve(new Response(body));
+    },
+    sha256Hex: async (bytes) => createHash('sha256').update(new Uint8Array(bytes)).digest('hex'),
+    createObjectURL: (blob) => {
+      const url = `blob:test/${blobs.size}`;
+      blobs.set(url, blob);
+      return url;
+    },
+    revokeObjectURL: (url) => revoked.push(url),
+    engineFile: 'tesseract-core-simd-lstm.wasm.js',
+    timeoutMs: 50,
+  };
+  return { io, blobs, revoked, fetched };
+}
+
+describe('loadOcrResources', () => {
+  it('hands over checked bytes as blob URLs in the shapes the OCR library expects, and revokes them', async () => {
+    const t = fakeIo();
+    const r = await loadOcrResources(settings, t.io);
+    expect(t.fetched.sort()).toEqual(Object.keys(files).sort());
+    const body = async (url: string) => t.blobs.get(url.split('#')[0])!.text();
+    await expect(body(r.workerUrl)).resolves.toBe('worker-bytes');
+    expect(r.corePath).toMatch(/^blob:.*#\.js$/);
+    await expect(body(r.corePath)).resolves.toBe('engine-bytes');
+    // The library appends "/eng.traineddata.gz", which must stay inside the fragment.
+    expect(`${r.langPath}/eng.traineddata.gz`).toMatch(/^blob:test\/\d#\/eng\.traineddata\.gz$/);
+    await expect(body(r.langPath)).resolves.toBe('model-bytes');
+    r.dispose();
+    expect(t.revoked.sort()).toEqual([...t.blobs.keys()].sort());
+  });
+
+  it.each([
+    ['a tampered worker script', { ...files, 'https://ocr.test/w/worker.min.js': 'evil' }, /OCR worker script does not match/],
+    ['a tampered engine', { ...files, 'https://ocr.test/core/tesseract-core-simd-lstm.wasm.js': 'evil' }, /OCR engine does not match/],
+    ['an unreachable engine', { ...files, 'https://ocr.test/core/tesseract-core-simd-lstm.wasm.js': undefined as unknown as string }, /OCR engine could not be fetched/],
+    ['a missing model', { ...files, 'https://ocr.test/lang/eng.traineddata.gz': 404 }, /OCR language model could not be fetched: HTTP 404/],
+    ['a worker script that never arrives', { ...files, 'https://ocr.test/w/worker.min.js': 'hang' }, /OCR worker script did not arrive in time/],
+  ] as [string, Record<string, string | number>, RegExp][])('refuses %s', async (_, serve, message) => {
+    const t = fakeIo(serve);
+    await expect(loadOcrResources(settings, t.io)).rejects.toThrow(message);
+    expect([...t.blobs.keys()]).toEqual([]);
+  });
+
+  it('refuses an engine build that has no recorded digest', async () => {
+    const t = fakeIo();
+    await expect(loadOcrResources(settings, { ...t.io, engineFile: 'tesseract-core-lstm.wasm.js' })).rejects.toThrow(
+      /No digest is recorded for the OCR engine/,
+    );
+  });
+});
+
+describe('webSha256Hex', () => {
+  it('gives the lower-case hex SHA-256', async () => {
+    const bytes = new TextEncoder().encode('abc');
+    await expect(webSha256Hex(bytes.buffer as ArrayBuffer)).resolves.toBe(hex('abc'));
+  });
+});

@@ -1,18 +1,215 @@
-// Placeholder page: shows the product name and proves the bridge.
-import { useEffect, useState } from 'react';
-import { invoke } from './bridge';
+// The whole interface: owns every piece of state, wires the routines to the bridge.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { trackEvent } from './analytics';
+import { runAnalysis, type RunDeps } from './analysisRun';
+import { invoke, listen, unlisten, type UnlistenFn } from './bridge';
+import HomeScreen from './components/HomeScreen';
+import Header from './components/Header';
+import ReportScreen from './components/ReportScreen';
+import { restoreErrorReportingConsent } from './consent';
+import { logError } from './errorLog';
+import { exportPdf } from './export/exportPdf';
+import { decreaseFontSize, FONT_SIZE_STORAGE_KEY, increaseFontSize, parseStoredFontSize } from './fontSize';
+import { askFollowUp } from './followUpRun';
+import { handleUploadClick } from './intake/handleUploadClick';
+import { effectiveLanguage, LANGUAGE_STORAGE_KEY } from './languages';
+import type { ExportHost, IntakeHost } from './seams';
+import { readSetting, writeSetting } from './storage';
+import { readStreamPayload } from './streamEvent';
+import type { AnalysisInput, Translate } from './types';
+import { useStore } from './useStore';
+
+const now = () => Date.now();
 
 export default function App() {
-  const [bridge, setBridge] = useState('');
+  const { t: i18nT, i18n } = useTranslation();
+  const t = useCallback<Translate>((key, values) => String(i18nT(key, values ?? {})), [i18nT]);
+  const currentLanguage = i18n.language || 'en';
+  const getLanguage = useCallback(() => effectiveLanguage(i18n.language), [i18n]);
+
+  const [fontSize, setFontSize] = useState(() => parseStoredFontSize(readSetting(FONT_SIZE_STORAGE_KEY)));
+  const [state, dispatch, getState] = useStore();
+  const analysisRef = useRef<HTMLDivElement>(null);
+  const anchorRef = useRef<HTMLDivElement>(null);
+  // What the first attempt for the report on screen sent, so Try again can send it again.
+  const reportInput = useRef<AnalysisInput | null>(null);
+  const started = useRef(false);
+
   useEffect(() => {
-    invoke('cancel_analysis')
-      .then(() => setBridge('ok'))
-      .catch((e: unknown) => setBridge(String(e)));
+    if (started.current) return;
+    started.current = true;
+    restoreErrorReportingConsent();
+    trackEvent('app_started');
   }, []);
+
+  useEffect(() => {
+    document.documentElement.style.setProperty('--base-font-size', `${fontSize}px`);
+  }, [fontSize]);
+
+  useEffect(() => {
+    document.documentElement.lang = currentLanguage;
+  }, [currentLanguage]);
+
+  useEffect(() => {
+    let active = true;
+    let unlistenFn: UnlistenFn | null = null;
+    const drop = (fn: UnlistenFn) => unlisten(fn).catch(() => {});
+    listen<unknown>('inference_stream', (event) => {
+      if (!active) return;
+      const payload = readStreamPayload(event?.payload);
+      if (payload) dispatch({ type: 'stream', event: payload, now: now() });
+    })
+      .then((fn) => {
+        if (active) unlistenFn = fn;
+        else void drop(fn);
+      })
+      .catch((error: unknown) => logError('init:listen', error));
+    return () => {
+      active = false;
+      if (unlistenFn) void drop(unlistenFn);
+    };
+  }, [dispatch]);
+
+  // The interval lives exactly as long as a timer runs.
+  useEffect(() => {
+    if (state.startTime === null) return;
+    const id = window.setInterval(() => dispatch({ type: 'tick', now: now() }), 100);
+    return () => window.clearInterval(id);
+  }, [state.startTime, dispatch]);
+
+  useEffect(() => {
+    anchorRef.current?.scrollIntoView?.({ behavior: 'smooth' });
+  }, [state.analysis, state.messages]);
+
+  const runDeps = useMemo<RunDeps>(
+    () => ({
+      invoke: (cmd, args) => invoke(cmd, args),
+      dispatch,
+      now,
+      language: getLanguage,
+      track: (name, props) => trackEvent(name, props),
+      setTimeout: (fn, ms) => window.setTimeout(fn, ms),
+      clearTimeout: (handle) => window.clearTimeout(handle as number),
+    }),
+    [dispatch, getLanguage],
+  );
+
+  const startAnalysis = useCallback(
+    (
+      filePath: string,
+      extractedText?: string | null,
+      scrubbedImages?: string[] | null,
+      rawFileBase64?: string | null,
+      mimeTypeHint?: string | null,
+    ) => {
+      reportInput.current = { filePath, extractedText: extractedText ?? null, scrubbedImages: scrubbedImages ?? null };
+      return runAnalysis(runDeps, { filePath, extractedText, scrubbedImages, rawFileBase64, mimeTypeHint });
+    },
+    [runDeps],
+  );
+
+  const tryAgain = useCallback(() => {
+    const { filePath, pdfText } = getState();
+    if (filePath === null) return;
+    const first = reportInput.current;
+    const input = first && first.filePath === filePath ? first : { filePath, extractedText: pdfText };
+    void runAnalysis(runDeps, input);
+  }, [getState, runDeps]);
+
+  const clear = useCallback(() => {
+    invoke('cancel_analysis').catch(() => {});
+    reportInput.current = null;
+    dispatch({ type: 'clear', now: now() });
+  }, [dispatch]);
+
+  const intakeHost: IntakeHost = {
+    setFilePath: (filePath) => {
+      if (filePath === null) reportInput.current = null;
+      dispatch({ type: 'set', patch: { filePath } });
+    },
+    setAnalysis: (analysis) => dispatch({ type: 'set', patch: { analysis } }),
+    setMessages: (messages) => dispatch({ type: 'set', patch: { messages } }),
+    setInterrupted: (interrupted) => dispatch({ type: 'set', patch: { interrupted } }),
+    setElapsedMs: (elapsedMs) => dispatch({ type: 'set', patch: { elapsedMs } }),
+    setPdfText: (pdfText) => dispatch({ type: 'set', patch: { pdfText } }),
+    setPhase: (phase) => dispatch({ type: 'set', patch: { phase } }),
+    setScanning: (scanning) => dispatch({ type: 'set', patch: { scanning } }),
+    setBusy: (busy) => dispatch({ type: 'set', patch: { busy } }),
+    runAnalysis: startAnalysis,
+    logError,
+    t,
+    getLanguage,
+  };
+
+  const exportHost: ExportHost = {
+    getAnalysis: () => getState().analysis,
+    getAnalysisContainer: () => analysisRef.current,
+    logError,
+    t,
+    getLanguage,
+  };
+
+  const upload = () => {
+    handleUploadClick(intakeHost).catch((error: unknown) => console.error('[handleUploadClick] failed:', error));
+  };
+  const startExport = () => {
+    exportPdf(exportHost).catch((error: unknown) => console.error('[exportPdf] failed:', error));
+  };
+  const ask = () => {
+    void askFollowUp({
+      getState,
+      dispatch,
+      invoke: (cmd, args) => invoke(cmd, args),
+      now,
+      language: getLanguage,
+      logError,
+      alert: (message) => window.alert(message),
+    });
+  };
+  const openUrl = useCallback((url: string) => {
+    invoke('plugin:opener|open_url', { url }).catch(() => {});
+  }, []);
+
+  const changeLanguage = (code: string) => {
+    writeSetting(LANGUAGE_STORAGE_KEY, code);
+    i18n.changeLanguage(code).catch((error: unknown) => console.warn('[i18n] language change failed:', error));
+  };
+  const changeFontSize = (next: number) => {
+    setFontSize(next);
+    writeSetting(FONT_SIZE_STORAGE_KEY, String(next));
+  };
+
+  const onHome = state.filePath === null && !state.busy;
   return (
-    <main className="p-8">
-      <h1 className="text-3xl font-bold text-indigo-700">Vantrel</h1>
-      <p data-testid="bridge">{bridge}</p>
-    </main>
+    <div className="flex h-dvh min-h-screen flex-col">
+      <Header
+        t={t}
+        language={currentLanguage}
+        onLanguageChange={changeLanguage}
+        fontSize={fontSize}
+        onDecrease={() => changeFontSize(decreaseFontSize(fontSize))}
+        onIncrease={() => changeFontSize(increaseFontSize(fontSize))}
+      />
+      <main className="flex-1 overflow-y-auto">
+        {onHome ? (
+          <HomeScreen t={t} onUpload={upload} />
+        ) : (
+          <ReportScreen
+            state={state}
+            t={t}
+            analysisRef={analysisRef}
+            anchorRef={anchorRef}
+            onClear={clear}
+            onNewReport={upload}
+            onExport={startExport}
+            onTryAgain={tryAgain}
+            onQuestionChange={(question) => dispatch({ type: 'set', patch: { question } })}
+            onAsk={ask}
+            onOpenUrl={openUrl}
+          />
+        )}
+      </main>
+    </div>
   );
 }

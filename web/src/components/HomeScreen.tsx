@@ -1,0 +1,12 @@
+import type { Translate } from '../types';
+import IntroCard from './IntroCard';
+import UploadZone from './UploadZone';
+
+export default function HomeScreen({ t, onUpload }: { t: Translate; onUpload(): void }) {
+  return (
+    <div className="mx-auto flex w-full max-w-[42rem] flex-col gap-6 px-4 py-8" data-testid="home-screen">
+      <IntroCard t={t} />
+      <UploadZone t={t} onClick={onUpload} />
+    </div>
+  );
+}

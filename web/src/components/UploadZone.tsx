@@ -1,0 +1,15 @@
+import type { Translate } from '../types';
+import Icon from './Icon';
+
+export default function UploadZone({ t, onClick }: { t: Translate; onClick(): void }) {
+  return (
+    <button
+      type="button"
+      onClick={onClick}
+      className="flex w-full flex-col items-center gap-3 rounded-xl border-2 border-dashed border-slate-300 bg-white px-6 py-10 text-slate-500 transition-colors hover:bg-slate-50"
+    >
+      <Icon name="upload" className="h-10 w-10" />
+      <span className="text-base font-medium">{t('home.uploadButton')}</span>
+    </button>
+  );
+}

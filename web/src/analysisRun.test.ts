@@ -1,0 +1,107 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { initialState, reducer, type Action, type AppState } from './appState';
+import { ANALYSIS_TIMEOUT_TEXT, runAnalysis, type RunDeps } from './analysisRun';
+import type { AnalysisInput } from './types';
+
+function harness(invoke: RunDeps['invoke']) {
+  let state: AppState = { ...initialState, filePath: '/home/me/scan.pdf' };
+  const tracked: [string, Record<string, unknown>][] = [];
+  const deps: RunDeps = {
+    invoke,
+    dispatch: (a: Action) => (state = reducer(state, a)),
+    now: () => Date.now(),
+    language: () => 'pt',
+    track: (name, props) => tracked.push([name, props]),
+    setTimeout: (fn, ms) => setTimeout(fn, ms),
+    clearTimeout: (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
+  };
+  return { deps, tracked, state: () => state, dispatch: deps.dispatch };
+}
+
+beforeEach(() => {
+  vi.useFakeTimers({ now: 1_000_000 });
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
+
+describe('runAnalysis', () => {
+  it.each<[string, AnalysisInput, Record<string, unknown>, string]>([
+    [
+      'a scanned PDF',
+      { filePath: '/home/me/scan.PDF', extractedText: 'text', scrubbedImages: ['AAA', 'BBB'] },
+      { filePath: '/home/me/scan.PDF', extractedText: 'text', scrubbedImages: ['AAA', 'BBB'], rawFileBase64: null, mimeTypeHint: null, responseLanguage: 'pt' },
+      'pdf',
+    ],
+    [
+      'an image with nothing but its path',
+      { filePath: '/home/me/scan.webp' },
+      { filePath: '/home/me/scan.webp', extractedText: null, scrubbedImages: null, rawFileBase64: null, mimeTypeHint: null, responseLanguage: 'pt' },
+      'image',
+    ],
+  ])('sends %s with every argument and reports the request', async (_, input, args, fileType) => {
+    const invoke = vi.fn(() => Promise.resolve(null));
+    const h = harness(invoke);
+    await runAnalysis(h.deps, input);
+    expect(invoke.mock.calls).toEqual([['analyze_report', args]]);
+    expect(h.tracked).toEqual([['analysis_requested', { file_type: fileType }]]);
+    // The answer only ever arrives through events: a resolved call leaves the run going.
+    expect(h.state()).toMatchObject({ busy: true, phase: 'analyzing', interrupted: false, analysis: '' });
+  });
+
+  it('shows the command error after the text so far and stops the timer', async () => {
+    const h = harness(async () => {
+      await new Promise((r) => setTimeout(r, 2500));
+      throw 'Gemini API error (status 500)';
+    });
+    const done = runAnalysis(h.deps, { filePath: '/r.pdf' });
+    h.dispatch({ type: 'stream', event: { text: 'partial', seq: 0, is_done: false, is_error: false }, now: Date.now() });
+    await vi.advanceTimersByTimeAsync(2500);
+    await done;
+    expect(h.state()).toMatchObject({
+      analysis: 'partial\n\nError: Gemini API error (status 500)',
+      busy: false,
+      interrupted: true,
+      elapsedMs: 2500,
+      startTime: null,
+    });
+  });
+
+  it('gives up after 130 s without cancelling, and later events still land', async () => {
+    const invoke = vi.fn(() => new Promise<unknown>(() => {}));
+    const h = harness(invoke);
+    let settled = false;
+    void runAnalysis(h.deps, { filePath: '/r.pdf' }).then(() => (settled = true));
+    await vi.advanceTimersByTimeAsync(129_999);
+    expect(settled).toBe(false);
+    expect(h.state().busy).toBe(true);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(settled).toBe(true);
+    expect(h.state()).toMatchObject({ analysis: `Error: ${ANALYSIS_TIMEOUT_TEXT}`, busy: false, interrupted: true, elapsedMs: 130_000 });
+    expect(invoke.mock.calls.map((c) => c[0])).toEqual(['analyze_report']);
+
+    h.dispatch({ type: 'stream', event: { text: ' late', seq: 3, is_done: false, is_error: false }, now: Date.now() });
+    h.dispatch({ type: 'stream', event: { text: '', seq: 4, is_done: true, is_error: false }, now: Date.now() });
+    expect(h.state()).toMatchObject({ analysis: `Error: ${ANALYSIS_TIMEOUT_TEXT} late`, phase: 'done', interrupted: true });
+  });
+
+  it('a call that settles in time leaves no pending give-up behind', async () => {
+    const h = harness(() => Promise.resolve(null));
+    await runAnalysis(h.deps, { filePath: '/r.pdf' });
+    expect(vi.getTimerCount()).toBe(0);
+  });
+
+  it.each([
+    ['throws', () => {
+      throw new Error('The native bridge is not available.');
+    }],
+    ['rejects with an Error', () => Promise.reject(new Error('The native bridge is not available.'))],
+  ])('never fails when the bridge %s', async (_, invoke) => {
+    const h = harness(invoke as RunDeps['invoke']);
+    await expect(runAnalysis(h.deps, { filePath: '/r.pdf' })).resolves.toBeUndefined();
+    expect(h.state()).toMatchObject({ analysis: 'Error: The native bridge is not available.', interrupted: true, busy: false });
+  });
+});

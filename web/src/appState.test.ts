@@ -1,0 +1,190 @@
+import { describe, expect, it } from 'vitest';
+import { canAsk, initialState, reducer, type Action, type AppState } from './appState';
+import { readStreamPayload, type InferenceStreamPayload } from './streamEvent';
+
+const chunk = (seq: number, text: string): InferenceStreamPayload => ({ text, seq, is_done: false, is_error: false });
+const closing = (seq: number, text = ''): InferenceStreamPayload => ({ text, seq, is_done: true, is_error: false });
+const failure = (seq: number, text = 'stream failed'): InferenceStreamPayload => ({ text, seq, is_done: true, is_error: true });
+
+function run(state: AppState, ...actions: Action[]): AppState {
+  return actions.reduce(reducer, state);
+}
+
+const stream = (event: InferenceStreamPayload, now = 0): Action => ({ type: 'stream', event, now });
+
+// A state as it is while an analysis streams: started at t = 1000.
+const analysing = run(initialState, { type: 'set', patch: { filePath: '/r.pdf' } }, { type: 'analysisStarted', now: 1000 });
+
+describe('stream handler: sequence rules', () => {
+  it.each([
+    ['in order', [[1, 'a'], [2, 'b'], [3, 'c']], 'abc'],
+    ['a repeated seq is dropped', [[1, 'a'], [2, 'b'], [2, 'B'], [3, 'c']], 'abc'],
+    ['a gap is taken', [[1, 'a'], [3, 'b'], [5, 'c']], 'abc'],
+    ['an older seq after a newer is dropped', [[3, 'a'], [5, 'b'], [4, 'c']], 'ab'],
+    ['seq 0 is always taken', [[0, 'a'], [5, 'b'], [0, 'c'], [0, 'd']], 'abcd'],
+    ['the first event may start anywhere', [[7, 'a'], [8, 'b']], 'ab'],
+  ] as const)('%s', (_, events, expected) => {
+    const s = run(analysing, ...events.map(([seq, text]) => stream(chunk(seq, text))));
+    expect(s.analysis).toBe(expected);
+  });
+
+  it('remembers the seq of the last taken event, also of a seq 0 after a larger one', () => {
+    expect(run(analysing, stream(chunk(4, 'a'))).lastSeq).toBe(4);
+    expect(run(analysing, stream(chunk(4, 'a')), stream(chunk(0, 'b'))).lastSeq).toBe(0);
+    expect(run(analysing, stream(chunk(4, 'a')), stream(chunk(3, 'b'))).lastSeq).toBe(4);
+  });
+
+  it('ignores empty texts without dropping their seq', () => {
+    const s = run(analysing, stream(chunk(1, '')), stream(chunk(1, 'x')), stream(chunk(2, 'y')));
+    expect(s.analysis).toBe('y');
+    expect(s.lastSeq).toBe(2);
+  });
+});
+
+describe('stream handler: closing event', () => {
+  it('ends an analysis: never adds its text, stops the timer, phase done', () => {
+    const s = run(analysing, stream(chunk(0, 'Hello')), stream(closing(1, 'IGNORED'), 13_300));
+    expect(s).toMatchObject({ analysis: 'Hello', busy: false, phase: 'done', startTime: null, elapsedMs: 12_300, followUp: false });
+  });
+
+  it('is dropped like any event when its seq is stale', () => {
+    const s = run(analysing, stream(chunk(3, 'a')), stream(closing(2), 5000));
+    expect(s).toMatchObject({ busy: true, phase: 'analyzing', startTime: 1000 });
+  });
+
+  it('keeps the interrupted banner of a give-up and still completes the journey', () => {
+    const s = run(
+      analysing,
+      stream(chunk(0, 'part')),
+      { type: 'analysisFailed', error: 'Analysis timed out.', now: 131_000 },
+      stream(chunk(1, ' more')),
+      stream(closing(2), 140_000),
+    );
+    expect(s.analysis).toBe('part\n\nError: Analysis timed out. more');
+    expect(s).toMatchObject({ interrupted: true, phase: 'done', busy: false, elapsedMs: 130_000 });
+  });
+});
+
+describe('stream handler: error event', () => {
+  it.each([0, 3, 99, 18446744073709551615])('with seq %d leaves lastSeq and shows none of its text', (seq) => {
+    const before = run(analysing, stream(chunk(2, 'partial')));
+    const s = run(before, stream(failure(seq, 'SECRET'), 4000));
+    expect(s).toMatchObject({ analysis: 'partial', lastSeq: 2, busy: false, interrupted: true, phase: null, followUp: false });
+    expect(s.elapsedMs).toBe(3000);
+    expect(s.startTime).toBeNull();
+  });
+
+  it('applied to a run that replaced the failed one, ends it while its text still streams in', () => {
+    const replaced = run(analysing, { type: 'analysisStarted', now: 2000 }, stream(chunk(0, 'new')));
+    const s = run(replaced, stream(failure(41), 2500), stream(chunk(1, ' text')));
+    expect(s).toMatchObject({ analysis: 'new text', busy: false, interrupted: true, phase: null });
+  });
+
+  it('leaves an idle page idle apart from the banner', () => {
+    const s = run(initialState, stream(failure(0)));
+    expect(s).toMatchObject({ busy: false, interrupted: true, elapsedMs: null, startTime: null });
+  });
+});
+
+describe('stream handler: follow-up mode', () => {
+  const done = run(analysing, stream(chunk(0, 'Analysis')), stream(closing(1), 5000));
+  const asking = run(done, { type: 'set', patch: { question: '  Is it bad?  ' } }, { type: 'questionAsked', question: '  Is it bad?  ', now: 10_000 });
+
+  it('sends streamed text to the reply bubble, never to the analysis', () => {
+    const s = run(asking, stream(chunk(0, 'No, ')), stream(chunk(1, 'it is mild.')));
+    expect(s.analysis).toBe('Analysis');
+    expect(s.messages).toEqual([
+      { role: 'user', content: '  Is it bad?  ' },
+      { role: 'assistant', content: 'No, it is mild.' },
+    ]);
+  });
+
+  it('adds the closing text to the reply, times it and keeps the phase', () => {
+    const s = run(asking, stream(chunk(0, 'Mild')), stream(closing(1, '.'), 14_200));
+    expect(s.messages[1]).toEqual({ role: 'assistant', content: 'Mild.', timing_ms: 4200 });
+    expect(s).toMatchObject({ busy: false, followUp: false, phase: 'done', elapsedMs: 4200 });
+  });
+
+  it('an error event keeps the partial reply and shows the banner', () => {
+    const s = run(asking, stream(chunk(0, 'Mil')), stream(failure(1), 11_000));
+    expect(s.messages[1]).toEqual({ role: 'assistant', content: 'Mil' });
+    expect(s).toMatchObject({ busy: false, followUp: false, interrupted: true, phase: null });
+  });
+
+  it('starts its own sequence: seq 0 and 1 are taken after an analysis that ended at 1', () => {
+    expect(asking.lastSeq).toBe(-1);
+    const s = run(asking, stream(chunk(1, 'x')));
+    expect(s.messages[1].content).toBe('x');
+  });
+
+  it('asking clears the question, the banner and the old time, and starts the timer', () => {
+    const interrupted = run(done, { type: 'set', patch: { interrupted: true } });
+    const s = run(interrupted, { type: 'questionAsked', question: 'Why?', now: 20_000 });
+    expect(s).toMatchObject({ question: '', interrupted: false, busy: true, followUp: true, startTime: 20_000, elapsedMs: 0 });
+  });
+
+  it('a failed call stops the timer and ends the question, leaving its bubbles and the banner state', () => {
+    const s = run(asking, { type: 'questionFailed', now: 12_500 });
+    expect(s).toMatchObject({ busy: false, followUp: false, startTime: null, elapsedMs: 2500, interrupted: false });
+    expect(s.messages).toHaveLength(2);
+  });
+});
+
+describe('analysis run state', () => {
+  it('starting resets the view and starts the timer', () => {
+    const dirty = run(initialState, {
+      type: 'set',
+      patch: { analysis: 'old', messages: [{ role: 'user', content: 'q' }], interrupted: true, elapsedMs: 5 },
+    });
+    const s = run(dirty, { type: 'analysisStarted', now: 777 });
+    expect(s).toMatchObject({ analysis: '', messages: [], interrupted: false, busy: true, phase: 'analyzing', lastSeq: -1, startTime: 777, elapsedMs: 0 });
+  });
+
+  it.each([
+    ['with no text so far', '', 'Error: boom'],
+    ['after partial text', 'partial', 'partial\n\nError: boom'],
+  ])('a failure %s appends the error as its own paragraph', (_, analysis, expected) => {
+    const s = run(analysing, { type: 'set', patch: { analysis } }, { type: 'analysisFailed', error: 'boom', now: 3000 });
+    expect(s).toMatchObject({ analysis: expected, busy: false, interrupted: true, phase: 'analyzing', elapsedMs: 2000 });
+  });
+
+  it('ticks only while the timer runs', () => {
+    expect(run(analysing, { type: 'tick', now: 13_300 }).elapsedMs).toBe(12_300);
+    const stopped = run(analysing, stream(closing(0), 2000));
+    expect(run(stopped, { type: 'tick', now: 99_000 }).elapsedMs).toBe(1000);
+  });
+
+  it('Clear empties the report but keeps phase, text of the PDF, scan state and the stream filter', () => {
+    const s0 = run(analysing, { type: 'set', patch: { pdfText: 'txt', scanning: true } }, stream(chunk(4, 'a')), { type: 'clear', now: 2000 });
+    expect(s0).toMatchObject({
+      filePath: null, analysis: '', messages: [], interrupted: false, busy: false, elapsedMs: null, startTime: null,
+      phase: 'analyzing', pdfText: 'txt', scanning: true, lastSeq: 4,
+    });
+  });
+});
+
+describe('double-submit guard', () => {
+  it.each([
+    ['', false, false],
+    ['   ', false, false],
+    ['Why?', false, true],
+    ['Why?', true, false],
+  ])('question %j while busy %s: may ask %s', (question, busy, expected) => {
+    expect(canAsk({ ...initialState, question, busy })).toBe(expected);
+  });
+});
+
+describe('reading an event payload', () => {
+  it.each([
+    ['a full record', { text: 'a', seq: 1, is_done: false, is_error: false }, { text: 'a', seq: 1, is_done: false, is_error: false }],
+    ['an error marks the event closing', { text: '', seq: 9, is_done: false, is_error: true }, { text: '', seq: 9, is_done: true, is_error: true }],
+    ['an error needs no seq', { is_error: true }, { text: '', seq: -1, is_done: true, is_error: true }],
+    ['a text that is not text counts as empty', { text: 5, seq: 2, is_done: true }, { text: '', seq: 2, is_done: true, is_error: false }],
+    ['no seq', { text: 'a' }, null],
+    ['a seq that is text', { text: 'a', seq: '3' }, null],
+    ['null', null, null],
+    ['a string', 'chunk', null],
+  ])('%s', (_, raw, expected) => {
+    expect(readStreamPayload(raw)).toEqual(expected);
+  });
+});

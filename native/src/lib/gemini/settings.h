@@ -2,9 +2,17 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace vantrel::gemini {
+
+// Reads one environment variable; none when it is not set.
+using EnvReader = std::function<std::optional<std::string>(const std::string& name)>;
+
+// The process environment, read at each call.
+std::optional<std::string> read_process_env(const std::string& name);
 
 struct Settings {
   std::string base_url;         // origin, no trailing slash
@@ -14,6 +22,7 @@ struct Settings {
   std::chrono::milliseconds retry_delay{1'000};
   std::chrono::milliseconds seed_timeout{30'000};
   std::chrono::milliseconds follow_up_timeout{60'000};
+  EnvReader env = read_process_env;
 
   // From the build configuration.
   static Settings from_build();

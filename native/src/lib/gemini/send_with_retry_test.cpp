@@ -1,0 +1,143 @@
+#include "src/lib/gemini/send_with_retry.h"
+
+#include <gtest/gtest.h>
+
+#include "src/lib/gemini/testing/fake_gemini.h"
+
+namespace vantrel::gemini {
+namespace {
+
+using testing::closed_port;
+using testing::FakeGemini;
+using testing::RawPeer;
+using namespace std::chrono_literals;
+
+constexpr const char* kKey = "AIzaSECRET-test-key";
+
+struct Reported {
+  std::vector<std::pair<std::string, std::string>> calls;
+  ErrorReporter reporter() {
+    return [this](std::string_view scope, std::string message) {
+      calls.emplace_back(std::string(scope), message);
+      return message;
+    };
+  }
+};
+
+struct Sent {
+  std::variant<std::unique_ptr<StreamedResponse>, std::string> result;
+  std::string stderr_text;
+};
+
+Sent send(const std::string& base_url, Reported& reported, const Opener& open = open_stream,
+          std::string body = "{}") {
+  ::testing::internal::CaptureStderr();
+  auto result = send_with_retry(stream_request(base_url, kKey, std::move(body)), "analyze_report", 10ms,
+                                reported.reporter(), open);
+  return Sent{std::move(result), ::testing::internal::GetCapturedStderr()};
+}
+
+TEST(SendWithRetry, ErrorStatusIsAResponseNotAFailure) {
+  FakeGemini server;
+  server.on_stream(FakeGemini::reply(503, "busy"));
+  Reported reported;
+  Sent sent = send(server.base_url(), reported);
+  auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&sent.result);
+  ASSERT_NE(response, nullptr);
+  EXPECT_EQ((*response)->status(), 503);
+  EXPECT_EQ((*response)->read_all(), "busy");
+  EXPECT_EQ(sent.stderr_text, "");
+  EXPECT_TRUE(reported.calls.empty());
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST(SendWithRetry, RequestCarriesKeyInHeaderAndNoExpect) {
+  FakeGemini server;
+  server.on_stream(FakeGemini::reply(200, ""));
+  Reported reported;
+  const std::string big(2 * 1024 * 1024, 'x');  // above the size where libcurl would ask for 100-continue
+  Sent sent = send(server.base_url(), reported, open_stream, "\"" + big + "\"");
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<StreamedResponse>>(sent.result));
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  const auto& r = requests[0];
+  EXPECT_EQ(r.method, "POST");
+  EXPECT_EQ(r.target, "/v1beta/models/gemini-3-flash-preview:streamGenerateContent?alt=sse");
+  EXPECT_EQ(r.header("x-goog-api-key"), kKey);
+  EXPECT_EQ(r.header("Content-Type"), "application/json");
+  EXPECT_EQ(r.header("Accept"), "*/*");
+  EXPECT_FALSE(r.has_header("Expect"));
+  EXPECT_EQ(r.body.size(), big.size() + 2);
+}
+
+TEST(SendWithRetry, EmptyKeyIsSentEmpty) {
+  RawPeer peer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+  auto result = send_with_retry(stream_request(peer.base_url(), "", "{}"), "ask_question", 10ms,
+                                [](std::string_view, std::string m) { return m; });
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<StreamedResponse>>(result));
+  ASSERT_EQ(peer.received().size(), 1u);
+  EXPECT_NE(peer.received()[0].find("\r\nx-goog-api-key:\r\n"), std::string::npos) << peer.received()[0];
+}
+
+TEST(SendWithRetry, NoConnectionTwiceRetriesOnceThenReports) {
+  Reported reported;
+  const std::string base = "http://127.0.0.1:" + std::to_string(closed_port());
+  Sent sent = send(base, reported);
+  ASSERT_TRUE(std::holds_alternative<std::string>(sent.result));
+  EXPECT_EQ(std::get<std::string>(sent.result), "Gemini request failed after retry: error sending request");
+  EXPECT_EQ(sent.stderr_text, "[analyze_report] network error, retrying in 1s: error sending request\n");
+  ASSERT_EQ(reported.calls.size(), 1u);
+  EXPECT_EQ(reported.calls[0].first, "analyze_report");
+  EXPECT_EQ(reported.calls[0].second, "Gemini request failed after retry: error sending request");
+  EXPECT_EQ(sent.stderr_text.find(kKey), std::string::npos);
+  EXPECT_EQ(sent.stderr_text.find("127.0.0.1"), std::string::npos);
+}
+
+TEST(SendWithRetry, NoConnectionThenAnswerReturnsTheSecondResponse) {
+  FakeGemini server;
+  server.on_stream(FakeGemini::reply(200, "ok"));
+  const std::string refused = "http://127.0.0.1:" + std::to_string(closed_port());
+  int attempts = 0;
+  // The first attempt goes to a port nobody listens on, the second to the server.
+  const Opener open = [&](const HttpRequest& request) {
+    HttpRequest target = request;
+    if (attempts++ == 0) target.url.replace(0, server.base_url().size(), refused);
+    return open_stream(target);
+  };
+  Reported reported;
+  Sent sent = send(server.base_url(), reported, open);
+  auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&sent.result);
+  ASSERT_NE(response, nullptr);
+  EXPECT_EQ((*response)->status(), 200);
+  EXPECT_EQ(attempts, 2);
+  EXPECT_EQ(sent.stderr_text, "[analyze_report] network error, retrying in 1s: error sending request\n");
+  EXPECT_TRUE(reported.calls.empty());
+}
+
+TEST(SendWithRetry, FailuresAfterConnectingAreNotRetried) {
+  RawPeer peer;
+  FakeGemini redirecting;
+  redirecting.on_stream([](const httplib::Request& req, httplib::Response& res) { res.set_redirect(req.target, 307); });
+  struct Case {
+    std::string base_url;
+    std::string error;
+  } cases[] = {
+      {peer.base_url(), "Gemini request failed: error sending request"},
+      {redirecting.base_url(), "Gemini request failed: error following redirect"},
+      {"http://[::1", "Gemini request failed: builder error"},
+  };
+  for (const auto& c : cases) {
+    Reported reported;
+    Sent sent = send(c.base_url, reported);
+    ASSERT_TRUE(std::holds_alternative<std::string>(sent.result)) << c.base_url;
+    EXPECT_EQ(std::get<std::string>(sent.result), c.error);
+    EXPECT_EQ(sent.stderr_text, "") << c.base_url;
+    ASSERT_EQ(reported.calls.size(), 1u);
+    EXPECT_EQ(reported.calls[0].second, c.error);
+  }
+  EXPECT_EQ(peer.accepted(), 1);
+  EXPECT_EQ(redirecting.requests().size(), 11u);  // the first request and ten redirects
+}
+
+}  // namespace
+}  // namespace vantrel::gemini

@@ -1,0 +1,25 @@
+// Turns a streamed-generation body into inference_stream events.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/app_handle.h"
+#include "src/lib/cancel.h"
+#include "src/lib/gemini/http_transport.h"
+
+namespace vantrel::gemini {
+
+struct StreamResult {
+  enum class Kind { Success, Failed, TimedOut };
+  Kind kind = Kind::Success;
+  std::string error;  // Failed: "Analysis cancelled" or "Stream read error: …"
+};
+
+// Emits one event per answer text and exactly one closing event, except when the deadline
+// passes first: then it stops where it waits, emits nothing more, and answers TimedOut so
+// the caller can close the stream its own way. The deadline is checked on every cycle.
+StreamResult stream_response(shell::AppHandle& window, BodyStream& body, CancelReceiver cancel,
+                             std::optional<Clock::time_point> deadline);
+
+}  // namespace vantrel::gemini

@@ -1,4 +1,5 @@
 // PDF page images and page text with pdf.js. The library is loaded when a PDF first arrives.
+import pdfWorkerUrl from 'pdfjs-dist/build/pdf.worker.min.mjs?url';
 import { dataUrlPayload, decodeBase64IgnoringSpace, decodeBase64Lenient } from './base64';
 
 // The part of pdf.js used here.
@@ -32,9 +33,9 @@ let pdfjs: Promise<PdfLib> | null = null;
 
 // pdf.js and its worker are assets of the page, fetched on first use.
 export function loadPdfjs(): Promise<PdfLib> {
-  pdfjs ??= Promise.all([import('pdfjs-dist'), import('pdfjs-dist/build/pdf.worker.min.mjs?url')])
-    .then(([lib, worker]) => {
-      lib.GlobalWorkerOptions.workerSrc = worker.default;
+  pdfjs ??= import('pdfjs-dist')
+    .then((lib) => {
+      lib.GlobalWorkerOptions.workerSrc = pdfWorkerUrl;
       return lib as unknown as PdfLib;
     })
     .catch((error: unknown) => {

@@ -45,7 +45,7 @@ beforeEach(() => {
 afterEach(() => vi.restoreAllMocks());
 
 describe('scrubImagePii', () => {
-  it('decodes the data URL, flattens onto white at natural size, paints the label rule and re-encodes', async () => {
+  it('decodes the data URL, draws it at natural size, paints the label rule and re-encodes', async () => {
     const t = io();
     await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).resolves.toBe('ENCODED');
     expect(t.sources).toEqual(['data:image/jpeg;base64,AAAA']);
@@ -60,13 +60,14 @@ describe('scrubImagePii', () => {
   });
 
   it.each([
-    ['image/png', ['image/png', undefined]],
-    ['image/jpeg', ['image/jpeg', 0.8]],
-    ['image/webp', ['image/jpeg', 0.8]],
-  ] as const)('encodes a %s report as %j', async (type, [encoding, quality]) => {
+    ['image/png', ['image/png', undefined], false],
+    ['image/jpeg', ['image/jpeg', 0.8], true],
+    ['image/webp', ['image/jpeg', 0.8], true],
+  ] as const)('encodes a %s report as %j, on white when JPEG', async (type, [encoding, quality], onWhite) => {
     const t = io();
     await scrubImagePii('AAAA', type, t.io);
     expect(t.ops.at(-1)).toEqual(['toDataURL', encoding, quality]);
+    expect(t.ops[0][0]).toBe(onWhite ? 'fillRect' : 'drawImage');
   });
 
   it('fails the scan when recognition fails, and logs it', async () => {

@@ -56,10 +56,12 @@ export async function scrubImagePii(base64: string, type: ImageType, io: ImageSc
   canvas.height = height;
   const context = canvas.getContext('2d');
   if (!context) throw new ImageDecodeError(`The image (${width}x${height}) is too large to scan.`);
-  // Transparent pixels would reach the recogniser as black, hiding dark text on them; on white
-  // they read as the page they stand for.
-  context.fillStyle = '#ffffff';
-  context.fillRect(0, 0, width, height);
+  // JPEG has no alpha: its encoder turns transparent pixels black, which would send a black
+  // page. Under a JPEG they stand for the white paper.
+  if (type !== 'image/png') {
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, width, height);
+  }
   context.drawImage(image, 0, 0);
 
   try {

@@ -145,13 +145,13 @@ function cppBytes(buf) {
   const lines = [];
   let line = '';
   for (const byte of buf) {
-    let piece;
-    if (byte === 0x22) piece = '\\"';
-    else if (byte === 0x5c) piece = '\\\\';
-    else if (byte === 0x3f) piece = '\\?';
-    else if (byte >= 0x20 && byte < 0x7f) piece = String.fromCharCode(byte);
-    else piece = '\\' + byte.toString(8).padStart(3, '0');
-    line += piece;
+    let chunk;
+    if (byte === 0x22) chunk = '\\"';
+    else if (byte === 0x5c) chunk = '\\\\';
+    else if (byte === 0x3f) chunk = '\\?';
+    else if (byte >= 0x20 && byte < 0x7f) chunk = String.fromCharCode(byte);
+    else chunk = '\\' + byte.toString(8).padStart(3, '0');
+    line += chunk;
     if (line.length >= 120) { lines.push(`"${line}"`); line = ''; }
   }
   if (line.length || lines.length === 0) lines.push(`"${line}"`);

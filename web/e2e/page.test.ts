@@ -54,6 +54,8 @@ const shotsDir = process.env.VANTREL_SCREENSHOTS;
 async function shot(page: Page, name: string) {
   if (!shotsDir) return;
   mkdirSync(shotsDir, { recursive: true });
+  // Let the journey's transitions settle so the picture shows the final state.
+  await page.waitForTimeout(1200);
   await page.screenshot({ path: join(shotsDir, `${name}.png`), fullPage: true });
 }
 

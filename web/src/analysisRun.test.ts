@@ -71,7 +71,11 @@ describe('runAnalysis', () => {
   });
 
   it('gives up after 130 s without cancelling, and later events still land', async () => {
-    const invoke = vi.fn(() => new Promise<unknown>(() => {}));
+    const invoke = vi.fn((cmd: string, args: Record<string, unknown>) => {
+      void args;
+      void cmd;
+      return new Promise<unknown>(() => {});
+    });
     const h = harness(invoke);
     let settled = false;
     void runAnalysis(h.deps, { filePath: '/r.pdf' }).then(() => (settled = true));

@@ -4,6 +4,7 @@ import { memo, useMemo, type MouseEvent } from 'react';
 import Markdown, { type Components } from 'react-markdown';
 import remarkGfm from 'remark-gfm';
 import { isOpenableUrl } from '../links';
+import MarkdownBoundary from './MarkdownBoundary';
 
 interface Props {
   text: string;
@@ -38,9 +39,11 @@ function MarkdownView({ text, onOpenUrl }: Props) {
   );
   return (
     <div className="prose prose-indigo max-w-none">
-      <Markdown remarkPlugins={[remarkGfm]} components={components}>
-        {text}
-      </Markdown>
+      <MarkdownBoundary text={text}>
+        <Markdown remarkPlugins={[remarkGfm]} components={components}>
+          {text}
+        </Markdown>
+      </MarkdownBoundary>
     </div>
   );
 }

@@ -1,0 +1,149 @@
+// The body of analyze_report: one streamed-generation request for a report, its answer
+// streamed to the page, then an interaction seeded for follow-up questions.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "src/lib/base64/base64.h"
+#include "src/lib/errors/report_error.h"
+#include "src/lib/gemini/command_support.h"
+#include "src/lib/gemini/inference_event.h"
+#include "src/lib/gemini/seed_interactions.h"
+#include "src/lib/gemini/send_with_retry.h"
+#include "src/lib/gemini/status_text.h"
+#include "src/lib/gemini/stream_reader.h"
+#include "src/lib/gemini/utf8.h"
+#include "src/lib/gemini/wire.h"
+#include "src/lib/long_commands.h"
+#include "src/lib/prompts/prompts.h"
+#include "src/lib/scrub/scrub.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* kOperation = "analyze_report";
+constexpr const char* kClosingInstruction = "Please analyze this report and explain the results to me.";
+constexpr int kMaxOutputTokens = 8192;
+
+// The page sends a PNG report's blacked-out image as PNG and every other page as JPEG.
+std::string image_mime_type(const std::string& base64_data) {
+  return base64_data.rfind("iVBORw0KGgo", 0) == 0 ? "image/png" : "image/jpeg";
+}
+
+struct FileBytes {
+  std::string bytes;
+  std::string error;  // empty on success
+};
+
+FileBytes read_whole_file(const std::string& path) {
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return {{}, std::strerror(errno)};
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+    bytes.append(buffer, n);
+    if (n < sizeof buffer) break;
+  }
+  if (std::ferror(file.get())) return {{}, std::strerror(errno)};
+  return {std::move(bytes), {}};
+}
+
+}  // namespace
+
+std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalysisRequest request,
+                                          std::shared_ptr<AnalysisCancel> cancel,
+                                          std::shared_ptr<InteractionState> interaction,
+                                          const gemini::Settings& settings) {
+  using namespace gemini;
+  const auto report = [&](std::string_view scope, std::string message) {
+    return report_error(scope, std::move(message), settings.env);
+  };
+
+  const std::string api_key = choose_api_key(settings);
+  std::fprintf(stderr, "[vantrel] analyze_report: start (path=%s)\n", request.file_path.c_str());
+
+  std::uint64_t generation = 0;
+  {
+    std::unique_lock lock(interaction->mutex);
+    interaction->id.reset();
+    generation = ++interaction->generation;
+  }
+
+  nlohmann::json parts = nlohmann::json::array();
+  if (request.scrubbed_images && !request.scrubbed_images->empty()) {
+    std::printf("[scrub/image] adding %zu pages to payload\n", request.scrubbed_images->size());
+    for (std::string& image : *request.scrubbed_images) {
+      std::string mime = image_mime_type(image);
+      parts.push_back(inline_part(std::move(image), std::move(mime)));
+    }
+  }
+  if (request.extracted_text && !request.extracted_text->empty()) {
+    Expected<std::string> scrubbed = scrub::scrub_report_text(*request.extracted_text);
+    // Unscrubbed text must never leave the machine.
+    if (!scrubbed) return report(kOperation, "Failed to scrub report text: " + scrubbed.error());
+    std::printf("[scrub/text] adding %zu chars to payload\n", utf8::count_chars(*scrubbed));
+    parts.push_back(text_part("Here is the text content of the report for reference:\n\n" + *scrubbed));
+  }
+  if (parts.empty()) {
+    std::printf("[scrub] no images/text provided, falling back to raw file: %s\n", request.file_path.c_str());
+    std::string encoded;
+    if (request.raw_file_base64) {
+      auto decoded = base64::decode(*request.raw_file_base64);
+      if (!decoded) return report(kOperation, "Invalid raw_file_base64: " + decoded.error());
+      encoded = base64::encode(std::span<const std::uint8_t>(*decoded));
+    } else {
+      FileBytes file = read_whole_file(request.file_path);
+      if (!file.error.empty())
+        return report(kOperation, "Failed to read file " + request.file_path + ": " + file.error);
+      encoded = base64::encode(std::string_view(file.bytes));
+    }
+    parts.push_back(inline_part(std::move(encoded), request.mime_type_hint.value_or("application/octet-stream")));
+  }
+  parts.push_back(text_part(kClosingInstruction));
+
+  std::printf("\n========== GEMINI REQUEST ==========\nModel : %s\nFile  : %s\nParts : %zu\n%s\n\n",
+              std::string(kModelName).c_str(), request.file_path.c_str(), parts.size(), std::string(37, '=').c_str());
+
+  const std::string system_text = prompts::system_text(prompts::ANALYSIS_PROMPT, request.response_language);
+  SeedJob seed{api_key, system_text, parts, generation};
+
+  const std::string body = dump_body(stream_body(system_text, nlohmann::json::array({content("user", std::move(parts))}), kMaxOutputTokens));
+  std::printf("[vantrel] request body size: %zu KB\n", body.size() / 1024);
+  std::fflush(stdout);
+
+  CancelReceiver cancelled = install_cancel(*cancel);
+  auto sent = send_with_retry(stream_request(settings.base_url, api_key, body), kOperation, settings.retry_delay, report);
+  if (auto* error = std::get_if<std::string>(&sent)) return std::move(*error);
+  StreamedResponse& response = *std::get<std::unique_ptr<StreamedResponse>>(sent);
+
+  if (response.status() < 200 || response.status() > 299) {
+    const std::string message = "Gemini API error (" + describe_status(response.status()) + "): " + read_error_body(response);
+    std::fprintf(stderr, "[vantrel] %s\n", message.c_str());
+    emit_request_error(window);
+    return report(kOperation, message);
+  }
+
+  const StreamResult streamed =
+      stream_response(window, response, std::move(cancelled), Clock::now() + settings.analysis_deadline);
+  switch (streamed.kind) {
+    case StreamResult::Kind::TimedOut:
+      emit_request_error(window);
+      return "Analysis timed out.";
+    case StreamResult::Kind::Failed:
+      return streamed.error;
+    case StreamResult::Kind::Success:
+      break;
+  }
+  window.async_runtime().spawn([&window, seed = std::move(seed), interaction, settings] {
+    seed_interactions(window, seed, interaction, settings);
+  });
+  return std::nullopt;
+}
+
+}  // namespace vantrel

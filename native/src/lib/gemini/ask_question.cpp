@@ -1,0 +1,131 @@
+// The body of ask_question: continue the stored interaction when there is one, else (or when
+// that fails in any way) a streamed request with the page's context as earlier conversation.
+#include <mutex>
+#include <shared_mutex>
+
+#include "src/lib/errors/report_error.h"
+#include "src/lib/gemini/command_support.h"
+#include "src/lib/gemini/inference_event.h"
+#include "src/lib/gemini/interactions.h"
+#include "src/lib/gemini/seed_interactions.h"
+#include "src/lib/gemini/send_with_retry.h"
+#include "src/lib/gemini/stream_reader.h"
+#include "src/lib/gemini/wire.h"
+#include "src/lib/long_commands.h"
+#include "src/lib/prompts/prompts.h"
+#include "src/lib/scrub/scrub.h"
+
+namespace vantrel {
+namespace {
+
+using namespace gemini;
+
+constexpr const char* kOperation = "ask_question";
+constexpr int kMaxOutputTokens = 4096;
+
+// The page puts the raw report text into the context, so it is scrubbed like the report text,
+// with the names found both there and in the extracted text.
+Expected<std::string> scrub_context(const std::string& context, const std::optional<std::string>& extracted_text) {
+  auto dob = scrub::Pattern::compile(scrub::DOB_PATTERN);
+  auto phone = scrub::Pattern::compile(scrub::PHONE_PATTERN);
+  auto address = scrub::Pattern::compile(scrub::ADDRESS_PATTERN);
+  if (!dob) return Expected<std::string>::failure(dob.error());
+  if (!phone) return Expected<std::string>::failure(phone.error());
+  if (!address) return Expected<std::string>::failure(address.error());
+  auto names = scrub::build_name_patterns(extracted_text.value_or(std::string()));
+  if (!names) return Expected<std::string>::failure(names.error());
+  auto context_names = scrub::build_name_patterns(context);
+  if (!context_names) return Expected<std::string>::failure(context_names.error());
+  names->insert(names->end(), context_names->begin(), context_names->end());
+  return scrub::scrub_personal_data(context, *dob, *phone, *address, *names);
+}
+
+// True when the answer was delivered. Every failure is silent: the caller falls back.
+bool answer_from_interaction(shell::AppHandle& window, const FollowUpRequest& request, const std::string& api_key,
+                             const std::string& system_text, const std::string& interaction_id,
+                             std::uint64_t generation, InteractionState& interaction, const Settings& settings) {
+  nlohmann::json input = nlohmann::json::array();
+  if (request.extracted_text) {
+    Expected<std::string> scrubbed = scrub::scrub_report_text(*request.extracted_text);
+    if (!scrubbed) return false;
+    input.push_back(text_item("REPORT TEXT (exact values for reference):\n" + *scrubbed));
+  }
+  input.push_back(text_item(request.question));
+  const std::string body = dump_body(interactions_body(std::move(input), system_text, interaction_id));
+
+  auto outcome = post_whole(interactions_request(settings.base_url, api_key, body), settings.follow_up_timeout);
+  const auto* response = std::get_if<WholeResponse>(&outcome);
+  if (response == nullptr || response->status < 200 || response->status > 299 || response->body_failure) return false;
+  const ParsedReply reply = parse_reply(response->body);
+  if (!reply.error.empty()) return false;
+  std::string answer = answer_text(reply.value);
+  if (answer.empty()) return false;
+
+  const std::string new_id = reply_id(reply.value).value_or(interaction_id);
+  emit_inference(window, InferenceStreamPayload{std::move(answer), 0, false, false});
+  emit_inference(window, InferenceStreamPayload{"", 1, true, false});
+  std::unique_lock lock(interaction.mutex);
+  // A newer analysis has begun: this conversation is about an earlier report.
+  if (interaction.generation == generation) interaction.id = new_id;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ask_question(shell::AppHandle& window, FollowUpRequest request,
+                                        std::shared_ptr<AnalysisCancel> cancel,
+                                        std::shared_ptr<InteractionState> interaction,
+                                        const gemini::Settings& settings) {
+  const auto report = [&](std::string_view scope, std::string message) {
+    return report_error(scope, std::move(message), settings.env);
+  };
+  const std::string api_key = choose_api_key(settings);
+  const std::string system_text = prompts::system_text(prompts::ANSWER_PROMPT, request.response_language);
+
+  std::optional<std::string> interaction_id;
+  std::uint64_t generation = 0;
+  {
+    std::shared_lock lock(interaction->mutex);
+    interaction_id = interaction->id;
+    generation = interaction->generation;
+  }
+  if (interaction_id && answer_from_interaction(window, request, api_key, system_text, *interaction_id, generation,
+                                                *interaction, settings))
+    return std::nullopt;
+
+  nlohmann::json contents = nlohmann::json::array();
+  if (request.context) {
+    Expected<std::string> context = scrub_context(*request.context, request.extracted_text);
+    if (!context) return report(kOperation, "Failed to scrub report text: " + context.error());
+    contents.push_back(content("user", nlohmann::json::array({text_part("Please analyze this medical report.")})));
+    contents.push_back(content("model", nlohmann::json::array({text_part(std::move(*context))})));
+  }
+  contents.push_back(content("user", nlohmann::json::array({text_part(request.question)})));
+  const std::string body = dump_body(stream_body(system_text, std::move(contents), kMaxOutputTokens));
+
+  CancelReceiver cancelled = install_cancel(*cancel);
+  auto sent = send_with_retry(stream_request(settings.base_url, api_key, body), kOperation, settings.retry_delay, report);
+  if (auto* error = std::get_if<std::string>(&sent)) return std::move(*error);
+  StreamedResponse& response = *std::get<std::unique_ptr<StreamedResponse>>(sent);
+
+  if (response.status() < 200 || response.status() > 299) {
+    std::string text = read_error_body(response);
+    emit_request_error(window);
+    return report(kOperation, "Gemini API error: " + text);
+  }
+
+  const StreamResult streamed =
+      stream_response(window, response, std::move(cancelled), Clock::now() + settings.answer_deadline);
+  switch (streamed.kind) {
+    case StreamResult::Kind::TimedOut:
+      emit_request_error(window);
+      return "Request timed out.";
+    case StreamResult::Kind::Failed:
+      return streamed.error;
+    case StreamResult::Kind::Success:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vantrel

@@ -23,9 +23,9 @@ bool is_app_origin(std::string_view uri) {
   return next == '/' || next == '?' || next == '#';
 }
 
-NavigationAction decide_navigation(std::string_view uri, bool main_frame, const UrlInScope& in_scope,
+NavigationAction decide_navigation(std::string_view uri, const UrlInScope& in_scope,
                                    const nlohmann::json& opener_scopes) {
-  if (!main_frame || is_app_origin(uri)) return NavigationAction::Allow;
+  if (is_app_origin(uri) || uri == "about:blank" || uri == "about:srcdoc") return NavigationAction::Allow;
   auto colon = uri.find(':');
   if (colon == std::string_view::npos) return NavigationAction::Block;
   std::string scheme = lower(uri.substr(0, colon));

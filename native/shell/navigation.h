@@ -16,10 +16,12 @@ bool is_app_origin(std::string_view uri);
 
 enum class NavigationAction { Allow, Block, OpenExternally };
 
-// Subframes are not locked. The main frame stays on the app origin; an
-// http, https, mailto or tel address that the opener's scope allows is handed
-// to the system opener, everything else is stopped.
-NavigationAction decide_navigation(std::string_view uri, bool main_frame, const UrlInScope& in_scope,
+// The page stays on the app origin; an http, https, mailto or tel address that
+// the opener's scope allows is handed to the system opener, everything else is
+// stopped. WebKit asks about frames too without saying which frame, so
+// about:blank and about:srcdoc (documents with nothing from outside, which
+// page libraries build in frames) are allowed as well.
+NavigationAction decide_navigation(std::string_view uri, const UrlInScope& in_scope,
                                    const nlohmann::json& opener_scopes);
 
 }  // namespace vantrel::shell

@@ -1,4 +1,4 @@
-// The navigation lock of the main frame.
+// The navigation lock.
 #include "shell/navigation.h"
 
 #include <gtest/gtest.h>
@@ -16,33 +16,33 @@ TEST(Navigation, Table) {
   using A = NavigationAction;
   struct {
     const char* uri;
-    bool main_frame;
     A expected;
   } cases[] = {
-      {"vantrel://localhost/index.html", true, A::Allow},
-      {"vantrel://localhost", true, A::Allow},
-      {"vantrel://localhost?x=1", true, A::Allow},
-      {"VANTREL://LOCALHOST/index.html", true, A::Allow},
-      {"vantrel://localhost.evil.example/", true, A::Block},
-      {"vantrel://localhost:8080/", true, A::Block},
-      {"vantrel://other/", true, A::Block},
-      {"https://ok.example/page", true, A::OpenExternally},
-      {"HTTPS://ok.example/page", true, A::OpenExternally},
-      {"https://not-in-scope.example/", true, A::Block},
-      {"mailto:someone@example.org", true, A::OpenExternally},
-      {"file:///etc/passwd", true, A::Block},  // scheme never handed out, whatever the scope says
-      {"about:blank", true, A::Block},
-      {"javascript:alert(1)", true, A::Block},
-      {"no-scheme", true, A::Block},
-      {"about:blank", false, A::Allow},  // subframes are not locked
-      {"https://not-in-scope.example/", false, A::Allow},
+      {"vantrel://localhost/index.html", A::Allow},
+      {"vantrel://localhost", A::Allow},
+      {"vantrel://localhost?x=1", A::Allow},
+      {"VANTREL://LOCALHOST/index.html", A::Allow},
+      {"vantrel://localhost.evil.example/", A::Block},
+      {"vantrel://localhost:8080/", A::Block},
+      {"vantrel://other/", A::Block},
+      {"https://ok.example/page", A::OpenExternally},
+      {"HTTPS://ok.example/page", A::OpenExternally},
+      {"https://not-in-scope.example/", A::Block},
+      {"mailto:someone@example.org", A::OpenExternally},
+      {"file:///etc/passwd", A::Block},  // scheme never handed out, whatever the scope says
+      {"about:blank", A::Allow},
+      {"about:srcdoc", A::Allow},
+      {"about:config", A::Block},
+      {"data:text/html,<p>x</p>", A::Block},
+      {"javascript:alert(1)", A::Block},
+      {"no-scheme", A::Block},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(decide_navigation(c.uri, c.main_frame, fake_scope, nullptr), c.expected) << c.uri;
+    EXPECT_EQ(decide_navigation(c.uri, fake_scope, nullptr), c.expected) << c.uri;
 }
 
 TEST(Navigation, WithoutAScopeCheckNothingLeaves) {
-  EXPECT_EQ(decide_navigation("https://ok.example/", true, nullptr, nullptr), NavigationAction::Block);
+  EXPECT_EQ(decide_navigation("https://ok.example/", nullptr, nullptr), NavigationAction::Block);
 }
 
 }  // namespace

@@ -1,0 +1,371 @@
+// The desktop application: one GtkWindow with one WebKitWebView showing the
+// page from the vantrel:// origin, the request bridge, event delivery, the
+// navigation lock, WebDriver automation and the exit path.
+#include <gtk/gtk.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "shell/acl.h"
+#include "shell/app_state.h"
+#include "shell/bridge_script.h"
+#include "shell/builder.h"
+#include "shell/event_hub.h"
+#include "shell/gtk/asset_scheme.h"
+#include "shell/gtk/gobject_ptr.h"
+#include "shell/gtk/gtk_dialogs.h"
+#include "shell/gtk/system_opener.h"
+#include "shell/navigation.h"
+#include "shell/plugins/app_plugin.h"
+#include "shell/plugins/event_plugin.h"
+#include "shell/plugins/inert_plugin.h"
+#include "shell/router.h"
+#include "shell/scopes.h"
+
+namespace vantrel::shell {
+
+namespace gtk {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kWindowLabel = "main";
+
+// One pending reply to the page. WebKit objects are released on the main thread.
+struct PendingReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+
+  PendingReply(WebKitScriptMessageReply* r, JSCContext* c)
+      : reply(webkit_script_message_reply_ref(r)), context(JSC_CONTEXT(g_object_ref(c))) {}
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+  ~PendingReply() {
+    run_on_main([r = reply, c = context] {
+      webkit_script_message_reply_unref(r);
+      g_object_unref(c);
+    });
+  }
+};
+
+std::string envelope(bool ok, const json& value) {
+  json e = ok ? json{{"ok", true}, {"value", value}} : json{{"ok", false}, {"error", value}};
+  return e.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// The window's URL from the window record: a path relative to the app origin.
+std::string page_url(const manifest::WindowConfig& window) {
+  std::string url = window.url.empty() ? "index.html" : window.url;
+  if (is_app_origin(url)) return url;
+  while (!url.empty() && url.front() == '/') url.erase(0, 1);
+  return std::string(kAppOrigin) + "/" + url;
+}
+
+std::string data_folder(const char* base, const std::string& identifier) {
+  GCharPtr path(g_build_filename(base, identifier.c_str(), nullptr));
+  return path.get();
+}
+
+class DesktopApp final : public App {
+ public:
+  DesktopApp(manifest::AppContext context, std::vector<std::unique_ptr<Plugin>> plugins, CommandHandler handler,
+             std::shared_ptr<StateRegistry> state, bool automation)
+      : context_(std::move(context)),
+        plugins_(std::move(plugins)),
+        acl_(context_.permissions),
+        hub_([this] { run_on_main([this] { hub_.drain(); }); },
+             [this](const std::string& event, const json& payload, const std::vector<PageListener>& listeners) {
+               deliver(event, payload, listeners);
+             }),
+        handle_(hub_, std::move(state), context_.package_info),
+        event_plugin_(hub_, kWindowLabel),
+        app_plugin_(context_.package_info, context_.identifier),
+        router_([this](std::string_view key, std::string_view label,
+                       bool local) { return acl_.decide(key, label, local); },
+                std::move(handler), &handle_),
+        automation_(automation) {
+    router_.add_plugin(event_plugin_);
+    router_.add_plugin(app_plugin_);
+    for (const char* name : {"image", "menu", "path", "resources", "tray", "webview", "window"}) {
+      inert_.push_back(std::make_unique<InertPlugin>(name));
+      router_.add_plugin(*inert_.back());
+    }
+    for (auto& p : plugins_) router_.add_plugin(*p);
+    opener_scopes_ = acl_.decide("plugin:opener|open_url", kWindowLabel, true).scopes;
+  }
+
+  // Main thread. Plugins' set-up, the application's set-up step, then the window.
+  void start(const SetupStep& setup) {
+    for (auto& p : plugins_) p->setup(handle_);
+    if (setup) setup(handle_);
+    create_window();
+  }
+
+  [[noreturn]] void run() override {
+    for (auto& p : plugins_) run_event(*p, RunEvent::Ready);
+    gtk_main();
+    // The loop has ended: exit hooks on this (main) thread, then leave without
+    // static destructors, whatever threads are still running.
+    for (auto& p : plugins_) run_event(*p, RunEvent::Exit);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(exit_code_);
+  }
+
+ private:
+  void run_event(Plugin& p, RunEvent event) {
+    try {
+      p.on_run_event(handle_, event);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "[shell] plugin %s failed on a run event: %s\n", p.name().c_str(), e.what());
+    }
+  }
+
+  const manifest::WindowConfig& window_config() const {
+    for (const auto& w : context_.windows)
+      if (w.label == kWindowLabel) return w;
+    throw std::runtime_error("the application context has no window \"main\"");
+  }
+
+  void create_window() {
+    const manifest::WindowConfig& config = window_config();
+
+    GObjectPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
+        "base-data-directory", data_folder(g_get_user_data_dir(), context_.identifier).c_str(),
+        "base-cache-directory", data_folder(g_get_user_cache_dir(), context_.identifier).c_str(), nullptr));
+    web_context_ = webkit_web_context_new_with_website_data_manager(data.get());
+    webkit_web_context_set_sandbox_enabled(web_context_, TRUE);
+    if (automation_) {
+      webkit_web_context_set_automation_allowed(web_context_, TRUE);
+      g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started), this);
+    }
+    if (!context_.assets) throw std::runtime_error("the application context carries no assets");
+    register_asset_scheme(web_context_, context_.assets.get());
+
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, kBridgeHandlerName.data(),
+                                                                            nullptr);
+    g_signal_connect(content, "script-message-with-reply-received::vantrel", G_CALLBACK(on_message), this);
+    add_script(content, bridge_script());
+    for (auto& p : plugins_)
+      if (std::string script = p->page_script(); !script.empty()) add_script(content, script);
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager",
+                                         content, "is-controlled-by-automation", automation_ ? TRUE : FALSE,
+                                         nullptr));
+    g_object_unref(content);  // the view holds it
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+    if (automation_) g_signal_connect(view_, "close", G_CALLBACK(on_view_close), this);
+
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window_), config.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<gint>(config.width),
+                                static_cast<gint>(config.height));
+    gtk_window_set_resizable(GTK_WINDOW(window_), config.resizable);
+    gtk_window_set_decorated(GTK_WINDOW(window_), config.decorations);
+    set_icon();
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+    g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+    set_dialog_parent(GTK_WINDOW(window_));
+
+    webkit_web_view_load_uri(view_, page_url(config).c_str());
+    if (config.visible) gtk_widget_show_all(window_);
+    if (config.focus) gtk_widget_grab_focus(GTK_WIDGET(view_));
+  }
+
+  static void add_script(WebKitUserContentManager* content, const std::string& source) {
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+  }
+
+  void set_icon() {
+    const manifest::Icon& icon = context_.default_window_icon;
+    if (icon.width == 0 || icon.height == 0 || icon.rgba.size() != std::size_t{icon.width} * icon.height * 4) return;
+    GBytes* bytes = g_bytes_new(icon.rgba.data(), icon.rgba.size());
+    GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8,
+                                                           static_cast<int>(icon.width), static_cast<int>(icon.height),
+                                                           static_cast<int>(icon.width * 4)));
+    g_bytes_unref(bytes);
+    gtk_window_set_default_icon(pixbuf.get());
+    gtk_window_set_icon(GTK_WINDOW(window_), pixbuf.get());
+  }
+
+  // --- requests -----------------------------------------------------------
+
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                             gpointer data) {
+    auto* self = static_cast<DesktopApp*>(data);
+    auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+    Responder responder([pending](bool ok, json v) {
+      std::string text = envelope(ok, v);
+      run_on_main([pending, text = std::move(text)] {
+        JSCValue* answer = jsc_value_new_string(pending->context, text.c_str());
+        webkit_script_message_reply_return_value(pending->reply, answer);
+        g_object_unref(answer);
+      });
+    });
+    if (!jsc_value_is_string(value)) {
+      responder.reject("invalid request: expected a JSON text");
+      return TRUE;
+    }
+    GCharPtr text(jsc_value_to_string(value));
+    const char* uri = webkit_web_view_get_uri(self->view_);
+    self->router_.dispatch(text.get(), kWindowLabel, uri && is_app_origin(uri), std::move(responder));
+    return TRUE;
+  }
+
+  // --- events -------------------------------------------------------------
+
+  void deliver(const std::string& event, const json& payload, const std::vector<PageListener>& listeners) {
+    if (!view_) return;
+    json pairs = json::array();
+    for (const auto& l : listeners) pairs.push_back({l.handler, l.id});
+    json message = {{"event", event}, {"payload", payload}, {"listeners", pairs}};
+    std::string text = message.dump(-1, ' ', false, json::error_handler_t::replace);
+    GVariantDict args;
+    g_variant_dict_init(&args, nullptr);
+    g_variant_dict_insert(&args, "message", "s", text.c_str());
+    GVariant* arguments = g_variant_ref_sink(g_variant_dict_end(&args));
+    static const std::string body = event_delivery_body();
+    webkit_web_view_call_async_javascript_function(view_, body.c_str(), -1, arguments, nullptr, nullptr, nullptr,
+                                                   nullptr, nullptr);
+    g_variant_unref(arguments);
+  }
+
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    // A new document: the old page's listeners are gone with it.
+    if (event == WEBKIT_LOAD_COMMITTED) static_cast<DesktopApp*>(data)->hub_.page_load_started();
+  }
+
+  // --- navigation lock ----------------------------------------------------
+
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer data) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+      return FALSE;
+    auto* self = static_cast<DesktopApp*>(data);
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    NavigationAction verdict = decide_navigation(uri ? uri : "", url_in_opener_scope, self->opener_scopes_);
+    // One window only: a new-window request never opens one here.
+    if (verdict == NavigationAction::Allow && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+      webkit_policy_decision_use(decision);
+      return TRUE;
+    }
+    webkit_policy_decision_ignore(decision);
+    if (verdict == NavigationAction::OpenExternally) {
+      if (auto error = open_with_system(uri)) std::fprintf(stderr, "[shell] opening a link failed: %s\n", error->c_str());
+    }
+    return TRUE;
+  }
+
+  // --- automation ---------------------------------------------------------
+
+  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+    auto* self = static_cast<DesktopApp*>(data);
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, self->context_.product_name.c_str());
+    const auto& v = self->context_.package_info.version;
+    webkit_application_info_set_version(info, static_cast<guint64>(v.major), static_cast<guint64>(v.minor),
+                                        static_cast<guint64>(v.patch));
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), self);
+  }
+
+  static WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
+    return static_cast<DesktopApp*>(data)->view_;
+  }
+
+  static void on_view_close(WebKitWebView*, gpointer data) {
+    auto* self = static_cast<DesktopApp*>(data);
+    if (self->window_) gtk_widget_destroy(self->window_);
+  }
+
+  // --- window life --------------------------------------------------------
+
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* self = static_cast<DesktopApp*>(data);
+    for (auto& p : self->plugins_) self->run_event(*p, RunEvent::ExitRequested);
+    return FALSE;  // let it close
+  }
+
+  static void on_destroy(GtkWidget*, gpointer data) {
+    auto* self = static_cast<DesktopApp*>(data);
+    self->window_ = nullptr;
+    self->view_ = nullptr;
+    set_dialog_parent(nullptr);
+    gtk_main_quit();
+  }
+
+  static gboolean on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
+    std::fprintf(stderr, "[shell] the web process ended (%s)\n",
+                 reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "terminated");
+    return FALSE;
+  }
+
+  manifest::AppContext context_;
+  std::vector<std::unique_ptr<Plugin>> plugins_;
+  Acl acl_;
+  EventHub hub_;
+  ShellAppHandle handle_;
+  EventPlugin event_plugin_;
+  AppPlugin app_plugin_;
+  std::vector<std::unique_ptr<InertPlugin>> inert_;
+  Router router_;
+  json opener_scopes_;
+  bool automation_;
+  int exit_code_ = 0;
+
+  WebKitWebContext* web_context_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+  GtkWidget* window_ = nullptr;
+};
+
+bool take_flag(int& argc, char** argv, const char* flag) {
+  bool found = false;
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], flag) == 0)
+      found = true;
+    else
+      argv[out++] = argv[i];
+  }
+  if (argc > 0) argc = out;
+  return found;
+}
+
+}  // namespace
+}  // namespace gtk
+
+std::unique_ptr<App> ShellBuilder::build(manifest::AppContext context, int argc, char** argv) {
+  bool automation = gtk::take_flag(argc, argv, "--automation");
+  if (!gtk_init_check(&argc, &argv)) throw std::runtime_error("cannot open the display");
+  // Own the default main context from here on, so work handed over from other
+  // threads before the loop runs still waits for the main thread.
+  g_main_context_acquire(g_main_context_default());
+
+  auto app = std::make_unique<gtk::DesktopApp>(std::move(context), std::move(plugins_), std::move(handler_), state_,
+                                               automation);
+  try {
+    app->start(setup_);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("the shell could not be built: ") + e.what());
+  }
+  return app;
+}
+
+}  // namespace vantrel::shell

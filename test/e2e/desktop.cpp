@@ -1,0 +1,143 @@
+// The desktop for end-to-end tests.
+#include "desktop.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace vantrel::e2e {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::filesystem::path make_home() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "vantrel-e2e-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  std::filesystem::path home(tmpl);
+  for (const char* sub : {"data", "cache", "config", "runtime"}) std::filesystem::create_directories(home / sub);
+  std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
+  return home;
+}
+
+// Starts Xvfb on the first free display; it writes the display number to the pipe.
+std::string start_xvfb(Child& xvfb) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  try {
+    xvfb = Child({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                  "-noreset"},
+                 {}, {fds[1]});
+  } catch (...) {
+    close(fds[0]);
+    close(fds[1]);
+    throw;
+  }
+  close(fds[1]);
+  std::string number;
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+  close(fds[0]);
+  if (number.empty()) throw std::runtime_error("Xvfb did not start");
+  return ":" + number;
+}
+
+}  // namespace
+
+Desktop::Desktop(DesktopOptions options) : home_(make_home()) {
+  display_ = start_xvfb(xvfb_);
+  env_ = {
+      {"DISPLAY", display_},
+      {"GSETTINGS_BACKEND", "memory"},
+      {"XDG_DATA_HOME", (home_ / "data").string()},
+      {"XDG_CACHE_HOME", (home_ / "cache").string()},
+      {"XDG_CONFIG_HOME", (home_ / "config").string()},
+      {"XDG_RUNTIME_DIR", (home_ / "runtime").string()},
+      {"NO_AT_BRIDGE", "1"},
+  };
+  for (const auto& [k, v] : options.env) env_[k] = v;
+
+  int port = free_port();
+  webdriver_process_ = Child({"WebKitWebDriver", "--host=127.0.0.1", "--port=" + std::to_string(port)}, env_);
+  driver_ = WebDriver("http://127.0.0.1:" + std::to_string(port));
+  auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!driver_.ready()) {
+    if (std::chrono::steady_clock::now() > deadline || !webdriver_process_.running())
+      throw std::runtime_error("WebKitWebDriver did not become ready");
+    std::this_thread::sleep_for(100ms);
+  }
+  driver_.new_session(options.binary, options.args, static_cast<long>(options.session_timeout.count()));
+  driver_.set_script_timeout(60000);
+}
+
+Desktop::~Desktop() {
+  driver_.delete_session();
+  webdriver_process_.stop();
+  xvfb_.stop();
+  std::error_code ec;
+  std::filesystem::remove_all(home_, ec);
+}
+
+void Desktop::wait_for_page(std::chrono::seconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    try {
+      if (driver_.execute("return document.readyState === 'complete' && !!window.__VANTREL_IPC__;") == true) return;
+    } catch (const WebDriverError&) {
+      // The page may be between documents.
+    }
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the page did not load");
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+RunResult Desktop::xdotool(std::vector<std::string> args) {
+  args.insert(args.begin(), "xdotool");
+  return run(args, env_);
+}
+
+std::optional<std::string> Desktop::wait_for_window(const std::string& name, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    RunResult r = xdotool({"search", "--onlyvisible", "--name", name});
+    if (r.status == 0) {
+      std::string id = r.out.substr(0, r.out.find('\n'));
+      if (!id.empty()) return id;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(200ms);
+  }
+}
+
+bool Desktop::window_gone(const std::string& id) {
+  RunResult r = xdotool({"search", "--onlyvisible", "--name", ".*"});
+  return ("\n" + r.out).find("\n" + id + "\n") == std::string::npos;
+}
+
+void Desktop::focus(const std::string& window) { xdotool({"windowfocus", "--sync", window}); }
+
+void Desktop::key(const std::string& keys) { xdotool({"key", "--clearmodifiers", keys}); }
+
+void Desktop::type(const std::string& text) { xdotool({"type", "--delay", "20", text}); }
+
+void Desktop::choose_in_open_dialog(const std::string& window, const std::string& path) {
+  focus(window);
+  key("ctrl+l");
+  key("ctrl+a");
+  type(path);
+  std::this_thread::sleep_for(300ms);
+  key("Return");
+}
+
+void Desktop::choose_in_save_dialog(const std::string& window, const std::string& path) {
+  focus(window);
+  key("ctrl+a");
+  type(path);
+  key("Return");
+}
+
+}  // namespace vantrel::e2e

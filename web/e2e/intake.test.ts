@@ -7,6 +7,8 @@ import type { Page, Route } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 // @ts-expect-error: plain JavaScript fixture builder
 import { buildPdf, numberedPages } from '../fixtures/pdf.mjs';
+// @ts-expect-error: plain JavaScript fixture builder
+import { whitePng } from '../fixtures/png.mjs';
 import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
 
 const webDir = resolve(__dirname, '..');
@@ -52,7 +54,7 @@ interface IntakeResult {
 
 // Answers the dialog and the read, clicks the upload zone, and waits for either the analysis
 // call or an alert.
-async function runIntake(page: Page, upload: Upload, timeout = 240_000): Promise<IntakeResult> {
+async function runIntake(page: Page, upload: Upload, timeout = 240_000, streamEnd: 'done' | 'error' = 'done'): Promise<IntakeResult> {
   const alerts: string[] = [];
   const onDialog = (dialog: { message(): string; dismiss(): Promise<void> }) => {
     alerts.push(dialog.message());
@@ -60,16 +62,21 @@ async function runIntake(page: Page, upload: Upload, timeout = 240_000): Promise
   };
   page.on('dialog', onDialog);
   try {
-    await page.evaluate((u) => {
-      const fake = (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc;
-      fake.calls.length = 0;
-      fake.handlers['plugin:dialog|open'] = () => u.path;
-      fake.handlers['read_upload_file'] = () => u.file;
-      fake.handlers['analyze_report'] = () => {
-        setTimeout(() => fake.emit('inference_stream', { text: '', seq: 1, is_done: true, is_error: false }), 0);
-        return null;
-      };
-    }, upload);
+    await page.evaluate(
+      ({ u, streamEnd }) => {
+        const fake = (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc;
+        fake.calls.length = 0;
+        fake.handlers['plugin:dialog|open'] = () => u.path;
+        fake.handlers['read_upload_file'] = () => u.file;
+        fake.handlers['analyze_report'] = () => {
+          const isError = streamEnd === 'error';
+          setTimeout(() => fake.emit('inference_stream', { text: 'Partial', seq: 1, is_done: false, is_error: false }), 0);
+          setTimeout(() => fake.emit('inference_stream', { text: '', seq: 2, is_done: true, is_error: isError }), 10);
+          return null;
+        };
+      },
+      { u: upload, streamEnd },
+    );
     await page.getByRole('button', { name: 'Choose your report (PDF or image)' }).click();
     const deadline = Date.now() + timeout;
     for (;;) {
@@ -222,6 +229,29 @@ describe('privacy scan of report images', () => {
     expect(analyze).toBeNull();
     expect(alerts).toEqual([alert]);
     await page.getByRole('button', { name: 'Choose your report (PDF or image)' }).waitFor();
+  });
+
+  it('does not send an image too large for a canvas', async () => {
+    const { analyze, alerts } = await runIntake(page, image('/home/me/huge.png', whitePng(20000, 20000) as Buffer));
+    expect(analyze).toBeNull();
+    expect(alerts).toHaveLength(1);
+    expect(alerts[0]).toMatch(/^Failed: ./);
+    await page.getByRole('button', { name: 'Choose your report (PDF or image)' }).waitFor();
+  });
+
+  it('Try again sends the redacted image of the first attempt again', async () => {
+    const { analyze } = await runIntake(page, image('/home/me/report.png', fixture('report.png')), 240_000, 'error');
+    const first = analyze!.scrubbedImages as string[];
+    await page.getByRole('button', { name: 'Try again' }).click();
+    await page.waitForFunction(
+      () => (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc.calls.filter((c) => c.cmd === 'analyze_report').length === 2,
+    );
+    const second = await page.evaluate(
+      () => (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc.calls.filter((c) => c.cmd === 'analyze_report')[1].args,
+    );
+    expect(second.scrubbedImages).toEqual(first);
+    expect(second.rawFileBase64).toBeNull();
+    expect(second.filePath).toBe('/home/me/report.png');
   });
 
   it('ends quietly on an empty file', async () => {

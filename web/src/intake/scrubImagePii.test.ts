@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ImageDecodeError, RecognitionError, scrubImagePii, type ImageScanIo } from './scrubImagePii';
 
 // A canvas that records what is drawn on it and how it is encoded.
-function fakeCanvas(encoded = 'data:image/x;base64,ENCODED') {
+function fakeCanvas(encoded = 'data:image/x;base64,ENCODED', png: Blob | null = new Blob(['png'])) {
   const ops: unknown[][] = [];
   const context = {
     fillStyle: '',
@@ -13,6 +13,10 @@ function fakeCanvas(encoded = 'data:image/x;base64,ENCODED') {
     width: 0,
     height: 0,
     getContext: (kind: string) => (kind === '2d' ? context : null),
+    toBlob: (done: (blob: Blob | null) => void, type: string) => {
+      ops.push(['toBlob', type]);
+      setTimeout(() => done(png), 0);
+    },
     toDataURL: (type: string, quality?: number) => {
       ops.push(['toDataURL', type, quality]);
       return encoded;
@@ -23,6 +27,7 @@ function fakeCanvas(encoded = 'data:image/x;base64,ENCODED') {
 
 function io(overrides: Partial<ImageScanIo> & { canvas?: HTMLCanvasElement } = {}) {
   const sources: string[] = [];
+  const recognized: unknown[] = [];
   const fake = fakeCanvas();
   const canvas = overrides.canvas ?? fake.canvas;
   const value: ImageScanIo = {
@@ -31,12 +36,15 @@ function io(overrides: Partial<ImageScanIo> & { canvas?: HTMLCanvasElement } = {
       return { naturalWidth: 1000, naturalHeight: 420 } as HTMLImageElement;
     },
     createCanvas: () => canvas,
-    recognize: async () => [
+    recognize: async (image) => {
+      recognized.push(image);
+      return [
       { paragraphs: [{ lines: [{ text: 'Name: John Smith\n', bbox: { x0: 100, y0: 200, x1: 500, y1: 230 } }] }] },
-    ],
+      ];
+    },
     ...overrides,
   };
-  return { io: value, sources, ops: fake.ops, canvas };
+  return { io: value, sources, recognized, ops: fake.ops, canvas };
 }
 
 beforeEach(() => {
@@ -49,11 +57,15 @@ describe('scrubImagePii', () => {
     const t = io();
     await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).resolves.toBe('ENCODED');
     expect(t.sources).toEqual(['data:image/jpeg;base64,AAAA']);
+    // Recognition reads the PNG bytes of the drawn canvas.
+    expect(t.recognized).toHaveLength(1);
+    await expect((t.recognized[0] as Blob).text()).resolves.toBe('png');
     expect(t.canvas.width).toBe(1000);
     expect(t.canvas.height).toBe(420);
     expect(t.ops).toEqual([
       ['fillRect', '#ffffff', 0, 0, 1000, 420],
       ['drawImage', 0, 0],
+      ['toBlob', 'image/png'],
       ['fillRect', '#000000', 235, 195, 800, 40],
       ['toDataURL', 'image/jpeg', 0.8],
     ]);
@@ -84,6 +96,7 @@ describe('scrubImagePii', () => {
     ['an image without pixels', { loadImage: async () => ({ naturalWidth: 0, naturalHeight: 0 }) as HTMLImageElement }],
     ['a canvas without a 2-D context', { canvas: { getContext: () => null } as unknown as HTMLCanvasElement }],
     ['a canvas too large to encode', { canvas: fakeCanvas('data:,').canvas }],
+    ['a canvas too large to hand to recognition', { canvas: fakeCanvas(undefined, null).canvas }],
   ])('fails with a decoding error for %s', async (_, overrides) => {
     const t = io(overrides as Partial<ImageScanIo>);
     await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).rejects.toBeInstanceOf(ImageDecodeError);

@@ -5,8 +5,8 @@ import type { ImageType } from './imageType';
 import { collectOcrLines, redactionRects, type Rect } from './redaction';
 
 export interface ImageScanIo {
-  // Recognition of the canvas; resolves to the library's block list.
-  recognize(canvas: HTMLCanvasElement): Promise<unknown>;
+  // Recognition of the image (PNG bytes of the canvas); resolves to the library's block list.
+  recognize(image: Blob): Promise<unknown>;
   loadImage(src: string): Promise<HTMLImageElement>;
   createCanvas(): HTMLCanvasElement;
 }
@@ -64,8 +64,13 @@ export async function scrubImagePii(base64: string, type: ImageType, io: ImageSc
   }
   context.drawImage(image, 0, 0);
 
+  // A canvas beyond the browser's limits draws nothing and encodes to nothing; the recogniser
+  // would wait for ever on it.
+  const pixels = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+  if (!pixels || pixels.size === 0) throw new ImageDecodeError(`The image (${width}x${height}) is too large to scan.`);
+
   try {
-    const blocks = await io.recognize(canvas);
+    const blocks = await io.recognize(pixels);
     paintRects(context, redactionRects(collectOcrLines(blocks)));
   } catch (error) {
     console.warn('[scrubImagePii] failed:', error);

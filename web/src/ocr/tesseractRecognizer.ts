@@ -1,9 +1,9 @@
-// Text recognition of one canvas with tesseract.js: a fresh worker per image, English model, block
+// Text recognition of one image with tesseract.js: a fresh worker per image, English model, block
 // output (the line boxes come only with it), the worker ended afterwards whatever happened.
 import { createWorker, type Worker as OcrWorker } from 'tesseract.js';
 import type { OcrResources } from './ocrResources';
 
-export type Recognize = (canvas: HTMLCanvasElement) => Promise<unknown>;
+export type Recognize = (image: Blob) => Promise<unknown>;
 
 export class RecognitionTimeout extends Error {
   constructor(ms: number) {
@@ -35,7 +35,7 @@ function startCapturingWorker(start: () => Promise<OcrWorker>): { ready: Promise
 }
 
 export function tesseractRecognizer(resources: () => Promise<OcrResources>, timeoutMs = 180_000): Recognize {
-  return async (canvas) => {
+  return async (image) => {
     const { workerUrl, corePath, langPath } = await resources();
     let failWith: (reason: unknown) => void = () => {};
     const failed = new Promise<never>((_, reject) => {
@@ -65,7 +65,7 @@ export function tesseractRecognizer(resources: () => Promise<OcrResources>, time
     let worker: OcrWorker | null = null;
     try {
       worker = await Promise.race([ready, failed, timedOut]);
-      const result = await Promise.race([worker.recognize(canvas, {}, { blocks: true }), failed, timedOut]);
+      const result = await Promise.race([worker.recognize(image, {}, { blocks: true }), failed, timedOut]);
       return result.data.blocks;
     } finally {
       clearTimeout(timer);

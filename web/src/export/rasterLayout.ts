@@ -1,5 +1,6 @@
 // The raster layout: a picture of the analysis on screen, cut into strips of one page each.
 import html2canvas from 'html2canvas';
+import { flattenModernColors } from './cssColors';
 import { CONTENT_HEIGHT_MM, CONTENT_WIDTH_MM, MARGIN_MM } from './page';
 
 export const RASTER_BACKGROUND = '#eef2ff';
@@ -47,13 +48,28 @@ export const createCanvas: CanvasFactory = (width, height) => {
   return canvas;
 };
 
-export function takePicture(container: HTMLElement): Promise<HTMLCanvasElement> {
-  return html2canvas(container, {
-    scale: RASTER_SCALE,
-    useCORS: true,
-    logging: false,
-    backgroundColor: RASTER_BACKGROUND,
-  });
+// The picture library finds the text baseline by lining up a 1 × 1 image of its own with a
+// line of text in the live page; the page's stylesheet makes images blocks, which would drop
+// every line of text in the picture by several pixels and cut the last one off. While the
+// picture is taken, that one image is made inline again; nothing of the page matches it.
+const PROBE_IMAGE_FIX = 'body > div > img[src^="data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP"] { display: inline !important; }';
+
+export async function takePicture(container: HTMLElement): Promise<HTMLCanvasElement> {
+  const doc = container.ownerDocument;
+  const fix = doc.createElement('style');
+  fix.textContent = PROBE_IMAGE_FIX;
+  doc.head.append(fix);
+  try {
+    return await html2canvas(container, {
+      scale: RASTER_SCALE,
+      useCORS: true,
+      logging: false,
+      backgroundColor: RASTER_BACKGROUND,
+      onclone: (clone) => flattenModernColors(clone),
+    });
+  } finally {
+    fix.remove();
+  }
 }
 
 // Places the picture on the document's pages, one strip canvas alive at a time.

@@ -1,0 +1,197 @@
+// Export benchmark: time to export a 50 KB English analysis (text layout) and a tall Chinese
+// one (raster layout) from the built page in Chromium, and the renderer's peak memory during
+// the raster export. Prints figures; passes or fails nothing.
+//
+//   node bench/export/export_bench.mjs [--runs N] [--dist web/dist]
+import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const webDir = resolve(here, '..', '..', 'web');
+const { chromium } = createRequire(join(webDir, 'package.json'))('playwright-core');
+
+const argv = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = argv.indexOf(name);
+  return i >= 0 ? argv[i + 1] : fallback;
+};
+const runs = Number(option('--runs', '5'));
+const distDir = resolve(option('--dist', process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist')));
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json', '.svg': 'image/svg+xml' };
+
+function serve(root) {
+  const server = createServer((req, res) => {
+    let file = normalize(join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
+    if (!file.startsWith(root)) return res.writeHead(403).end();
+    try {
+      if (statSync(file).isDirectory()) file = join(file, 'index.html');
+      res.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
+      res.end(readFileSync(file));
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+}
+
+// A fake backend: one picked image, an analysis streamed in one event, a save dialog that
+// always answers, and a write_pdf_file that only notes the time and the size.
+const backend = `
+(() => {
+  const listeners = new Map();
+  const state = { analysis: '', writes: [] };
+  window.__bench = state;
+  const handlers = {
+    'plugin:dialog|open': () => '/bench/report.png',
+    read_upload_file: () => ({ base64: 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGP4//8/AAX+Av4N70a4AAAAAElFTkSuQmCC', isImage: true, isPdf: false, text: null }),
+    analyze_report: () => {
+      const emit = (p) => [...(listeners.get('inference_stream') || [])].forEach((h) => h({ event: 'inference_stream', payload: p }));
+      emit({ text: state.analysis, seq: 0, is_done: false, is_error: false });
+      emit({ text: '', seq: 1, is_done: true, is_error: false });
+      return null;
+    },
+    'plugin:dialog|save': () => '/bench/out.pdf',
+    write_pdf_file: (args) => { state.writes.push({ at: performance.now(), length: args.base64Content.length }); return null; },
+  };
+  window.__VANTREL_IPC__ = {
+    invoke: (cmd, args) => { try { return Promise.resolve(handlers[cmd] ? handlers[cmd](args || {}) : null); } catch (e) { return Promise.reject(e); } },
+    listen: (event, handler) => {
+      if (!listeners.has(event)) listeners.set(event, new Set());
+      listeners.get(event).add(handler);
+      return Promise.resolve(async () => listeners.get(event).delete(handler));
+    },
+  };
+  window.alert = (m) => console.error('alert: ' + m);
+})();
+`;
+
+function english(bytes) {
+  const lines = [];
+  let size = 0;
+  for (let i = 0; size < bytes; i++) {
+    const line = i % 12 === 0 ? `## Section ${i / 12 + 1}` : i % 3 === 0 ? '' : `${i % 2 ? '- ' : ''}The haemoglobin value ${i} is slightly above the usual range for adults; drink water and rest.`;
+    lines.push(line);
+    size += line.length + 1;
+  }
+  return lines.join('\n');
+}
+
+function chinese(lines) {
+  return ['## 检查结果摘要', '', ...Array.from({ length: lines }, (_, i) => `- 第${i + 1}项：血红蛋白略高，请多喝水，注意休息，如有不适请及时就医。`)].join('\n');
+}
+
+// Resident memory of the Chromium renderer processes started by this script, in KiB.
+function rendererRssKiB() {
+  const out = execFileSync('ps', ['-eo', 'pid=,ppid=,rss=,args='], { encoding: 'utf8' });
+  const procs = out.trim().split('\n').map((l) => {
+    const m = /^\s*(\d+)\s+(\d+)\s+(\d+)\s+(.*)$/.exec(l);
+    return { pid: Number(m[1]), ppid: Number(m[2]), rss: Number(m[3]), args: m[4] };
+  });
+  const ours = new Set([process.pid]);
+  for (let grew = true; grew; ) {
+    grew = false;
+    for (const p of procs) if (!ours.has(p.pid) && ours.has(p.ppid)) { ours.add(p.pid); grew = true; }
+  }
+  return procs.filter((p) => ours.has(p.pid) && p.args.includes('--type=renderer')).reduce((s, p) => s + p.rss, 0);
+}
+
+async function showAnalysis(page, url, analysis) {
+  await page.goto(url);
+  await page.evaluate((text) => { window.__bench.analysis = text; }, analysis);
+  await page.getByText('Choose your report (PDF or image)').click();
+  await page.getByRole('button', { name: 'Export to PDF' }).waitFor({ timeout: 60_000 });
+}
+
+// Clicks export inside the page and gives the milliseconds until write_pdf_file was called.
+async function timeExport(page, sampleMemory) {
+  let peak = 0;
+  let sampling = sampleMemory;
+  const sampler = (async () => {
+    while (sampling) {
+      peak = Math.max(peak, rendererRssKiB());
+      await new Promise((r) => setTimeout(r, 20));
+    }
+  })();
+  const start = await page.evaluate(() => {
+    window.__bench.writes = [];
+    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Export to PDF'));
+    const t = performance.now();
+    button.click();
+    return t;
+  });
+  await page.waitForFunction(() => window.__bench.writes.length > 0, null, { timeout: 300_000 });
+  const write = await page.evaluate(() => window.__bench.writes[0]);
+  sampling = false;
+  await sampler;
+  return { ms: write.at - start, base64Length: write.length, peakKiB: peak };
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+async function main() {
+  const server = await serve(distDir);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const userDir = mkdtempSync(join(tmpdir(), 'vantrel-bench-export-'));
+  const context = await chromium.launchPersistentContext(userDir, {
+    executablePath: '/usr/bin/chromium',
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    viewport: { width: 800, height: 1080 },
+  });
+  try {
+    await context.route('**/*', (route) => {
+      const u = route.request().url();
+      return u.startsWith('http://127.0.0.1') || u.startsWith('blob:') || u.startsWith('data:') ? route.continue() : route.abort();
+    });
+    await context.addInitScript(backend);
+    const page = context.pages()[0] ?? (await context.newPage());
+    page.on('console', (m) => { if (m.type() === 'error' && m.text().startsWith('alert: ')) console.log(m.text()); });
+
+    const cases = [
+      { name: 'text layout, one line (baseline)', analysis: 'All values are in range.', memory: false },
+      { name: 'text layout, 50 KB English', analysis: english(50 * 1024), memory: false },
+      { name: 'raster layout, one Chinese line (baseline)', analysis: '检查结果正常。', memory: true },
+      { name: 'raster layout, tall Chinese (400 lines)', analysis: chinese(400), memory: true },
+    ];
+    const results = [];
+    for (const c of cases) {
+      await showAnalysis(page, url, c.analysis);
+      const height = await page.evaluate(() => document.documentElement.scrollHeight);
+      const samples = [];
+      for (let i = 0; i < runs; i++) {
+        const idle = c.memory ? rendererRssKiB() : 0;
+        const r = await timeExport(page, c.memory);
+        samples.push({ ...r, growthKiB: c.memory ? r.peakKiB - idle : 0 });
+      }
+      const row = {
+        name: c.name,
+        analysisBytes: Buffer.byteLength(c.analysis),
+        pageHeightPx: height,
+        medianMs: median(samples.map((s) => s.ms)),
+        pdfBytes: Math.round((samples[0].base64Length * 3) / 4),
+        peakRendererMiB: c.memory ? Math.max(...samples.map((s) => s.peakKiB)) / 1024 : null,
+        peakGrowthMiB: c.memory ? Math.max(...samples.map((s) => s.growthKiB)) / 1024 : null,
+      };
+      results.push(row);
+      console.log(`${row.name}: ${row.analysisBytes} B analysis, page ${row.pageHeightPx} px high, median ${row.medianMs.toFixed(1)} ms over ${runs} runs, PDF ${row.pdfBytes} B` +
+        (c.memory ? `, renderer peak ${row.peakRendererMiB.toFixed(1)} MiB (+${row.peakGrowthMiB.toFixed(1)} MiB over idle)` : ''));
+    }
+    console.log(`ratio text 50 KB / text baseline: ${(results[1].medianMs / results[0].medianMs).toFixed(1)}x`);
+    console.log(`ratio raster tall / raster baseline: ${(results[3].medianMs / results[2].medianMs).toFixed(1)}x time, ` +
+      `${(results[3].peakGrowthMiB / Math.max(results[2].peakGrowthMiB, 0.1)).toFixed(1)}x memory growth`);
+  } finally {
+    await context.close();
+    server.close();
+    rmSync(userDir, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -14,12 +14,7 @@ namespace {
 GtkWindow* g_parent = nullptr;
 
 void add_filters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters) {
-  for (const auto& f : filters) {
-    GtkFileFilter* filter = gtk_file_filter_new();  // floating; the chooser takes it
-    gtk_file_filter_set_name(filter, f.name.c_str());
-    for (const auto& ext : f.extensions) gtk_file_filter_add_pattern(filter, case_insensitive_pattern(ext).c_str());
-    gtk_file_chooser_add_filter(chooser, filter);
-  }
+  for (const auto& f : filters) gtk_file_chooser_add_filter(chooser, make_file_filter(f));  // takes the floating ref
 }
 
 // Opens the dialog in the folder of default_path, and for a save dialog
@@ -94,6 +89,13 @@ GtkMessageType message_type(MessageKind kind) {
 }  // namespace
 
 void set_dialog_parent(GtkWindow* window) { g_parent = window; }
+
+GtkFileFilter* make_file_filter(const FileFilter& f) {
+  GtkFileFilter* filter = gtk_file_filter_new();
+  gtk_file_filter_set_name(filter, f.name.c_str());
+  for (const auto& ext : f.extensions) gtk_file_filter_add_pattern(filter, case_insensitive_pattern(ext).c_str());
+  return filter;
+}
 
 void GtkDialogs::open(const OpenDialogOptions& options, std::function<void(std::vector<std::string>)> done) {
   std::string title = options.title.value_or(options.directory ? "Open Folder" : "Open File");

@@ -15,6 +15,9 @@ class GtkDialogs final : public DialogBackend {
   void message(const MessageDialogOptions& options, std::function<void(bool)> done) override;
 };
 
+// A GTK filter of the page's filter; its patterns match any letter case. Floating reference.
+GtkFileFilter* make_file_filter(const FileFilter& filter);
+
 // The window dialogs are transient for; set by the shell when it opens the window. Main thread.
 void set_dialog_parent(GtkWindow* window);
 

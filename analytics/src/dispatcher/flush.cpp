@@ -79,7 +79,8 @@ std::optional<std::string> flush_blocking(const AnalyticsClient& client) {
     via = [&client](const std::function<HttpOutcome()>& send) -> HttpOutcome {
       auto promise = std::make_shared<std::promise<HttpOutcome>>();
       auto result = promise->get_future();
-      client.network([promise, &send] {
+      // The job alone owns the promise: a job dropped unrun breaks it.
+      client.network([promise = std::move(promise), &send] {
         try {
           promise->set_value(send());
         } catch (...) {

@@ -13,7 +13,16 @@ import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, '..', '..', 'web');
-const { chromium } = createRequire(join(webDir, 'package.json'))('playwright-core');
+const requireWeb = createRequire(join(webDir, 'package.json'));
+const { chromium } = requireWeb('playwright-core');
+const { jsPDF } = requireWeb('jspdf');
+
+// The report the fake backend hands over: a one-page PDF (an image would wait for recognition).
+function reportPdfBase64() {
+  const doc = new jsPDF({ unit: 'mm', format: 'a4' });
+  doc.text('Haemoglobin 15.8 g/dL', 20, 20);
+  return Buffer.from(doc.output('arraybuffer')).toString('base64');
+}
 
 const argv = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -23,7 +32,7 @@ const option = (name, fallback) => {
 const runs = Number(option('--runs', '5'));
 const distDir = resolve(option('--dist', process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist')));
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json', '.svg': 'image/svg+xml' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css', '.json': 'application/json', '.svg': 'image/svg+xml' };
 
 function serve(root) {
   const server = createServer((req, res) => {
@@ -40,16 +49,16 @@ function serve(root) {
   return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
 }
 
-// A fake backend: one picked image, an analysis streamed in one event, a save dialog that
+// A fake backend: one picked PDF report, an analysis streamed in one event, a save dialog that
 // always answers, and a write_pdf_file that only notes the time and the size.
-const backend = `
+const backend = (reportBase64) => `
 (() => {
   const listeners = new Map();
   const state = { analysis: '', writes: [] };
   window.__bench = state;
   const handlers = {
-    'plugin:dialog|open': () => '/bench/report.png',
-    read_upload_file: () => ({ base64: 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGP4//8/AAX+Av4N70a4AAAAAElFTkSuQmCC', isImage: true, isPdf: false, text: null }),
+    'plugin:dialog|open': () => '/bench/report.pdf',
+    read_upload_file: () => ({ base64: '${reportBase64}', isImage: false, isPdf: true, text: null }),
     analyze_report: () => {
       const emit = (p) => [...(listeners.get('inference_stream') || [])].forEach((h) => h({ event: 'inference_stream', payload: p }));
       emit({ text: state.analysis, seq: 0, is_done: false, is_error: false });
@@ -148,7 +157,7 @@ async function main() {
       const u = route.request().url();
       return u.startsWith('http://127.0.0.1') || u.startsWith('blob:') || u.startsWith('data:') ? route.continue() : route.abort();
     });
-    await context.addInitScript(backend);
+    await context.addInitScript(backend(reportPdfBase64()));
     const page = context.pages()[0] ?? (await context.newPage());
     page.on('console', (m) => { if (m.type() === 'error' && m.text().startsWith('alert: ')) console.log(m.text()); });
 
@@ -161,7 +170,7 @@ async function main() {
     const results = [];
     for (const c of cases) {
       await showAnalysis(page, url, c.analysis);
-      const height = await page.evaluate(() => document.documentElement.scrollHeight);
+      const height = await page.evaluate(() => Math.round(document.querySelector('[data-testid="analysis-container"]')?.getBoundingClientRect().height ?? 0));
       const samples = [];
       for (let i = 0; i < runs; i++) {
         const idle = c.memory ? rendererRssKiB() : 0;
@@ -178,7 +187,7 @@ async function main() {
         peakGrowthMiB: c.memory ? Math.max(...samples.map((s) => s.growthKiB)) / 1024 : null,
       };
       results.push(row);
-      console.log(`${row.name}: ${row.analysisBytes} B analysis, page ${row.pageHeightPx} px high, median ${row.medianMs.toFixed(1)} ms over ${runs} runs, PDF ${row.pdfBytes} B` +
+      console.log(`${row.name}: ${row.analysisBytes} B analysis, analysis ${row.pageHeightPx} CSS px high, median ${row.medianMs.toFixed(1)} ms over ${runs} runs, PDF ${row.pdfBytes} B` +
         (c.memory ? `, renderer peak ${row.peakRendererMiB.toFixed(1)} MiB (+${row.peakGrowthMiB.toFixed(1)} MiB over idle)` : ''));
     }
     console.log(`ratio text 50 KB / text baseline: ${(results[1].medianMs / results[0].medianMs).toFixed(1)}x`);

@@ -1,7 +1,7 @@
 // Export of a streamed analysis from the built page in Chromium: the PDF that reaches
 // write_pdf_file is decoded to a file and read back with poppler.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { jsPDF } from 'jspdf';
@@ -214,6 +214,9 @@ describe('PDF export in Chromium', () => {
     expect(images.map((cols) => Number(cols[0]))).toEqual(Array.from({ length: pages }, (_, i) => i + 1));
     const widths = new Set(images.map((cols) => cols[3]));
     expect(widths.size).toBe(1);
+    // The strips are stored compressed, not as raw pixels.
+    const rawBytes = images.reduce((sum, cols) => sum + Number(cols[3]) * Number(cols[4]) * 3, 0);
+    expect(statSync(file).size).toBeLessThan(rawBytes / 4);
 
     // The first page carries the drawn analysis, not a blank panel.
     const prefix = join(work, 'chinese-page');

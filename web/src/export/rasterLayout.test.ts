@@ -99,14 +99,14 @@ describe('raster layout', () => {
       ['fillRect', 0, 0, 180, 267],
       ['drawImage', 0, 0, 180, 267, 0, 0, 180, 267],
       ['toDataURL', 'image/png', 180, 267],
-      ['addImage', 'data:image/png;strip-1', 'PNG', 15, 15, 180, 267],
+      ['addImage', 'data:image/png;strip-1', 'PNG', 15, 15, 180, 267, 'strip-0', 'FAST'],
       ['addPage'],
       ['createCanvas', 180, 267],
       ['fillStyle', RASTER_BACKGROUND],
       ['fillRect', 0, 0, 180, 267],
       ['drawImage', 0, 267, 180, 267, 0, 0, 180, 267],
       ['toDataURL', 'image/png', 180, 267],
-      ['addImage', 'data:image/png;strip-2', 'PNG', 15, 15, 180, 267],
+      ['addImage', 'data:image/png;strip-2', 'PNG', 15, 15, 180, 267, 'strip-1', 'FAST'],
     ]);
     // Each strip's pixels are let go once its image has been taken.
     for (const canvas of canvases) expect([canvas.width, canvas.height]).toEqual([0, 0]);

@@ -36,7 +36,16 @@ export function planStrips(width: number, height: number): Strip[] {
 // The part of a PDF document that the raster layout uses.
 export interface RasterDocument {
   addPage(): unknown;
-  addImage(imageData: string, format: string, x: number, y: number, width: number, height: number): unknown;
+  addImage(
+    imageData: string,
+    format: string,
+    x: number,
+    y: number,
+    width: number,
+    height: number,
+    alias?: string,
+    compression?: 'NONE' | 'FAST' | 'MEDIUM' | 'SLOW',
+  ): unknown;
 }
 
 export type CanvasFactory = (width: number, height: number) => HTMLCanvasElement;
@@ -87,6 +96,7 @@ export function layoutRaster(doc: RasterDocument, picture: HTMLCanvasElement, ma
     // Let the strip's pixels go before the next one is drawn.
     canvas.width = 0;
     canvas.height = 0;
-    doc.addImage(png, 'PNG', MARGIN_MM, MARGIN_MM, CONTENT_WIDTH_MM, strip.heightMm);
+    // Stored deflated: left raw, each full strip takes about 9 MB of the file.
+    doc.addImage(png, 'PNG', MARGIN_MM, MARGIN_MM, CONTENT_WIDTH_MM, strip.heightMm, `strip-${index}`, 'FAST');
   });
 }

@@ -95,6 +95,38 @@ void Desktop::wait_for_page(std::chrono::seconds timeout) {
   }
 }
 
+nlohmann::json Desktop::invoke(const std::string& cmd, const nlohmann::json& args) {
+  return driver_.execute_async(R"JS(
+    const [cmd, args, done] = arguments;
+    window.__VANTREL_IPC__.invoke(cmd, args).then(
+      (value) => done({ ok: value === undefined ? null : value }),
+      (error) => done({ error: String(error) }));
+  )JS",
+                               nlohmann::json::array({cmd, args}));
+}
+
+void Desktop::start_invoke(const std::string& slot, const std::string& cmd, const nlohmann::json& args) {
+  driver_.execute(R"JS(
+    const [slot, cmd, args] = arguments;
+    window.__pendingInvokes = window.__pendingInvokes || {};
+    window.__VANTREL_IPC__.invoke(cmd, args).then(
+      (value) => { window.__pendingInvokes[slot] = { ok: value === undefined ? null : value }; },
+      (error) => { window.__pendingInvokes[slot] = { error: String(error) }; });
+  )JS",
+                  nlohmann::json::array({slot, cmd, args}));
+}
+
+nlohmann::json Desktop::wait_for_invoke(const std::string& slot, std::chrono::seconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    nlohmann::json v = driver_.execute("return (window.__pendingInvokes || {})[arguments[0]] || null;",
+                                       nlohmann::json::array({slot}));
+    if (!v.is_null()) return v;
+    if (std::chrono::steady_clock::now() > deadline) return nullptr;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
 RunResult Desktop::xdotool(std::vector<std::string> args) {
   args.insert(args.begin(), "xdotool");
   return run(args, env_);

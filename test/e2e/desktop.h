@@ -45,6 +45,16 @@ class Desktop {
   // Waits until the page's document has loaded and window.__VANTREL_IPC__ is there.
   void wait_for_page(std::chrono::seconds timeout = std::chrono::seconds(30));
 
+  // --- the page's bridge ---
+  // Calls window.__VANTREL_IPC__.invoke and waits: {"ok": value} or {"error": text}.
+  nlohmann::json invoke(const std::string& cmd, const nlohmann::json& args = nlohmann::json::object());
+  // Starts a call without waiting (for calls a native dialog holds open); its
+  // outcome, in the same form, is collected by wait_for_invoke(slot).
+  void start_invoke(const std::string& slot, const std::string& cmd,
+                    const nlohmann::json& args = nlohmann::json::object());
+  // Null when the call has not ended within the timeout.
+  nlohmann::json wait_for_invoke(const std::string& slot, std::chrono::seconds timeout = std::chrono::seconds(30));
+
   // --- native windows (xdotool) ---
   // Polls for a visible window whose name matches; gives its id, or none after timeout.
   std::optional<std::string> wait_for_window(const std::string& name,

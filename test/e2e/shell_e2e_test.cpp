@@ -39,38 +39,11 @@ class Shell : public ::testing::Test {
 
   static WebDriver& wd() { return desktop_->driver(); }
 
-  // Calls the bridge and gives {"ok": value} or {"error": text}.
-  static json invoke(const std::string& cmd, const json& args) {
-    return wd().execute_async(R"JS(
-      const [cmd, args, done] = arguments;
-      window.__VANTREL_IPC__.invoke(cmd, args).then(
-        (value) => done({ ok: value === undefined ? null : value }),
-        (error) => done({ error: String(error) }));
-    )JS",
-                              json::array({cmd, args}));
-  }
-
-  // Starts a call without waiting for it; its outcome lands in window.__pending[slot].
+  static json invoke(const std::string& cmd, const json& args) { return desktop_->invoke(cmd, args); }
   static void start_invoke(const std::string& slot, const std::string& cmd, const json& args) {
-    wd().execute(R"JS(
-      const [slot, cmd, args] = arguments;
-      window.__pending = window.__pending || {};
-      window.__VANTREL_IPC__.invoke(cmd, args).then(
-        (value) => { window.__pending[slot] = { ok: value === undefined ? null : value }; },
-        (error) => { window.__pending[slot] = { error: String(error) }; });
-    )JS",
-                 json::array({slot, cmd, args}));
+    desktop_->start_invoke(slot, cmd, args);
   }
-
-  static json wait_pending(const std::string& slot, std::chrono::seconds timeout = 30s) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-      json v = wd().execute("return (window.__pending || {})[arguments[0]] || null;", json::array({slot}));
-      if (!v.is_null()) return v;
-      if (std::chrono::steady_clock::now() > deadline) return nullptr;
-      std::this_thread::sleep_for(100ms);
-    }
-  }
+  static json wait_pending(const std::string& slot) { return desktop_->wait_for_invoke(slot); }
 
   // A window other than the main one whose name matches.
   static std::optional<std::string> wait_for_other_window(const std::string& name) {
@@ -225,7 +198,7 @@ TEST_F(Shell, MessageAndConfirmAnswerWhenTheBoxCloses) {
   start_invoke("confirm", "plugin:dialog|confirm", {{"message", "Proceed?"}, {"title", "Fixture confirm"}});
   auto box = desktop_->wait_for_window("^Fixture confirm$");
   ASSERT_TRUE(box);
-  EXPECT_TRUE(wd().execute("return (window.__pending || {}).confirm === undefined;") == true);
+  EXPECT_EQ(wd().execute("return (window.__pendingInvokes || {}).confirm === undefined;"), true);
   desktop_->focus(*box);
   desktop_->key("Escape");
   EXPECT_EQ(wait_pending("confirm"), json({{"ok", false}}));

@@ -1,0 +1,207 @@
+// Report intake in the real window: the upload zone opens the native dialog, the chosen image
+// is read by the backend, scanned in the page with the OCR files from a loopback server, and
+// only its redacted copy reaches the (fake) Gemini service.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "desktop.h"
+
+namespace vantrel::e2e {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+// Ports the end-to-end build of the app talks to.
+constexpr int kGeminiPort = 18731;
+constexpr int kOcrPort = 18734;
+
+const std::filesystem::path kWebDir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "web";
+
+// One httplib server on a fixed loopback port, run on a thread of its own.
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(int port) : port_(port) {}
+  ~LoopbackServer() { stop(); }
+  httplib::Server& http() { return server_; }
+  bool start() {
+    if (!server_.bind_to_port("127.0.0.1", port_)) return false;
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    server_.wait_until_ready();
+    return true;
+  }
+  void stop() {
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  int port_;
+  httplib::Server server_;
+  std::thread thread_;
+};
+
+// Records the bodies of streamed-generation requests and answers each with a short stream.
+class FakeGemini {
+ public:
+  FakeGemini() : server_(kGeminiPort) {
+    server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+      {
+        std::lock_guard lock(mutex_);
+        bodies_.push_back(req.body);
+      }
+      changed_.notify_all();
+      res.set_content(
+          "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"Explained.\"}]},\"finishReason\":\"STOP\"}]}\r\n\r\n",
+          "text/event-stream");
+    });
+    server_.http().Post("/v1beta/interactions", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"id":"interaction-1","outputs":[]})", "application/json");
+    });
+  }
+  bool start() { return server_.start(); }
+  std::optional<std::string> wait_for_body(std::chrono::seconds timeout) {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, timeout, [this] { return !bodies_.empty(); })) return std::nullopt;
+    return bodies_.front();
+  }
+
+ private:
+  LoopbackServer server_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> bodies_;
+};
+
+// web/node_modules over HTTP, as the OCR location of the end-to-end page expects it.
+class OcrFiles {
+ public:
+  OcrFiles() : server_(kOcrPort) {
+    server_.http().set_mount_point("/", (kWebDir / "node_modules").string());
+    server_.http().set_file_extension_and_mimetype_mapping("js", "text/javascript");
+    server_.http().set_file_extension_and_mimetype_mapping("gz", "application/gzip");
+    server_.http().set_default_headers({{"Access-Control-Allow-Origin", "*"}});
+    server_.http().set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      served_.push_back(std::to_string(res.status) + " " + req.path);
+    });
+  }
+  bool start() { return server_.start(); }
+  std::vector<std::string> served() {
+    std::lock_guard lock(mutex_);
+    return served_;
+  }
+
+ private:
+  LoopbackServer server_;
+  std::mutex mutex_;
+  std::vector<std::string> served_;
+};
+
+// Every base64 "data" member under an inline-data part of the request.
+void collect_inline_images(const json& node, std::vector<std::string>& out) {
+  if (node.is_object()) {
+    for (const char* key : {"inline_data", "inlineData"}) {
+      if (node.contains(key) && node[key].contains("data") && node[key]["data"].is_string()) {
+        out.push_back(node[key]["data"].get<std::string>());
+      }
+    }
+    for (const auto& [_, value] : node.items()) collect_inline_images(value, out);
+  } else if (node.is_array()) {
+    for (const auto& value : node) collect_inline_images(value, out);
+  }
+}
+
+TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
+  FakeGemini gemini;
+  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  OcrFiles ocr;
+  ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
+
+  Desktop desktop({.binary = VANTREL_E2E_APP, .env = {{"GEMINI_API_KEY", "e2e-key"}}});
+  desktop.wait_for_page();
+  auto main_window = desktop.wait_for_window("^Vantrel$");
+  ASSERT_TRUE(main_window);
+
+  auto report = desktop.home() / "report.png";
+  std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", report);
+
+  auto& wd = desktop.driver();
+  wd.execute(R"JS(
+    const button = [...document.querySelectorAll('button')]
+      .find((b) => b.textContent.includes('Choose your report'));
+    setTimeout(() => button.click(), 0);
+  )JS");
+  auto dialog = desktop.wait_for_window("^Open File$");
+  ASSERT_TRUE(dialog) << "no open dialog";
+  desktop.choose_in_open_dialog(*dialog, report.string());
+  desktop.focus(*main_window);
+
+  auto body = gemini.wait_for_body(180s);
+  ASSERT_TRUE(body) << "no analysis request reached the fake Gemini service";
+  json request = json::parse(*body, nullptr, false);
+  ASSERT_FALSE(request.is_discarded());
+  std::vector<std::string> images;
+  collect_inline_images(request, images);
+  ASSERT_EQ(images.size(), 1u) << "exactly the one redacted image, never the raw file besides it";
+
+  auto raw = std::filesystem::file_size(report);
+  EXPECT_NE(images[0].size(), (raw + 2) / 3 * 4) << "the image sent has the raw file's size";
+
+  // Measured in the app's own page: share of dark pixels where the name and the result stand.
+  wd.set_script_timeout(30000);
+  json shares = wd.execute_async(R"JS(
+    const [data, done] = arguments;
+    const image = new Image();
+    image.onload = () => {
+      const canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth;
+      canvas.height = image.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.fillStyle = '#fff';
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      context.drawImage(image, 0, 0);
+      const share = ([x0, y0, x1, y1]) => {
+        const { data } = context.getImageData(x0, y0, x1 - x0, y1 - y0);
+        let dark = 0;
+        for (let i = 0; i < data.length; i += 4) {
+          if (0.299 * data[i] + 0.587 * data[i + 1] + 0.114 * data[i + 2] < 80) dark++;
+        }
+        return dark / (data.length / 4);
+      };
+      done({ png: data.startsWith('iVBORw0KGgo'), name: share([345, 72, 510, 98]), result: share([40, 305, 480, 352]) });
+    };
+    image.onerror = () => done({ error: 'not an image' });
+    image.src = 'data:image/png;base64,' + data;
+  )JS",
+                                 json::array({images[0]}));
+  ASSERT_FALSE(shares.contains("error")) << shares.dump();
+  EXPECT_TRUE(shares["png"].get<bool>()) << "a PNG report stays PNG";
+  EXPECT_GT(shares["name"].get<double>(), 0.97) << "the patient's name is not blacked out";
+  EXPECT_GT(shares["result"].get<double>(), 0.03);
+  EXPECT_LT(shares["result"].get<double>(), 0.4) << "the result line was painted over";
+
+  auto served = ocr.served();
+  auto fetched = [&](const std::string& suffix) {
+    for (const auto& line : served) {
+      if (line.rfind("200 ", 0) == 0 && line.size() >= suffix.size() &&
+          line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(fetched("/tesseract.js/dist/worker.min.js"));
+  EXPECT_TRUE(fetched("-lstm.wasm.js"));
+  EXPECT_TRUE(fetched("/@tesseract.js-data/eng/4.0.0_best_int/eng.traineddata.gz"));
+}
+
+}  // namespace
+}  // namespace vantrel::e2e

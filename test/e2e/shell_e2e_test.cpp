@@ -3,7 +3,10 @@
 // the permission set, the navigation lock, window and native dialogs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -167,6 +170,29 @@ TEST_F(Shell, EventsFromThePageArriveInOrder) {
   for (int i = 0; i < 200; ++i) EXPECT_EQ(result[i], i);
 }
 
+TEST_F(Shell, EmitsFromWorkerThreadsArriveInEachThreadsOrder) {
+  json result = wd().execute_async(R"JS(
+    const done = arguments[0];
+    const ipc = window.__VANTREL_IPC__;
+    const seen = [];
+    (async () => {
+      const unlisten = await ipc.listen('burst', (e) => seen.push(e.payload));
+      await ipc.invoke('burst', { threads: 4, each: 250 });
+      while (seen.length < 1000) await new Promise((r) => setTimeout(r, 20));
+      await unlisten();
+      done(seen);
+    })().catch((e) => done({ error: String(e) }));
+  )JS");
+  ASSERT_TRUE(result.is_array()) << result.dump();
+  ASSERT_EQ(result.size(), 1000u);
+  std::map<int, int> next;
+  for (const auto& p : result) {
+    int thread = p["thread"], seq = p["seq"];
+    ASSERT_EQ(seq, next[thread]) << "thread " << thread;
+    next[thread] = seq + 1;
+  }
+}
+
 TEST_F(Shell, NavigationAwayFromTheAppIsStopped) {
   wd().execute("window.__stillHere = true;");
   for (const char* how : {"click", "location", "open"}) {
@@ -246,6 +272,24 @@ TEST_F(Shell, SaveDialogGivesTheChosenPath) {
   desktop_->choose_in_save_dialog(*dialog, target.string());
   EXPECT_EQ(wait_pending("save"), json({{"ok", target.string()}}));
   desktop_->focus(main_window_);
+}
+
+// Closing the window ends the loop; the plugins' exit hooks run before the process ends.
+TEST(ShellExit, ClosingTheWindowRunsTheExitHooks) {
+  auto marker = std::filesystem::temp_directory_path() / ("shell-exit-" + std::to_string(::getpid()));
+  std::filesystem::remove(marker);
+  {
+    Desktop desktop(DesktopOptions{.binary = VANTREL_SHELL_FIXTURE, .env = {{"SHELL_FIXTURE_EXIT_FILE", marker.string()}}});
+    desktop.wait_for_page();
+    desktop.driver().request("DELETE", "/session/" + desktop.driver().session() + "/window");
+    auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(100ms);
+  }
+  std::ifstream in(marker);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "exit");
+  std::filesystem::remove(marker);
 }
 
 }  // namespace

@@ -134,11 +134,21 @@ TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
   std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", report);
 
   auto& wd = desktop.driver();
-  wd.execute(R"JS(
+  // The page draws once its strings have loaded; the click runs after the script returns, since
+  // it opens a native dialog that waits for the user.
+  const char* click_upload = R"JS(
     const button = [...document.querySelectorAll('button')]
       .find((b) => b.textContent.includes('Choose your report'));
+    if (!button) return false;
     setTimeout(() => button.click(), 0);
-  )JS");
+    return true;
+  )JS";
+  bool clicked = false;
+  for (auto deadline = std::chrono::steady_clock::now() + 30s; !clicked && std::chrono::steady_clock::now() < deadline;) {
+    clicked = wd.execute(click_upload).get<bool>();
+    if (!clicked) std::this_thread::sleep_for(200ms);
+  }
+  ASSERT_TRUE(clicked) << "no upload zone on the home screen";
   auto dialog = desktop.wait_for_window("^Open File$");
   ASSERT_TRUE(dialog) << "no open dialog";
   desktop.choose_in_open_dialog(*dialog, report.string());

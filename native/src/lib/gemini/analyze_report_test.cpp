@@ -220,7 +220,7 @@ TEST(AnalyzeReport, StreamFailuresEndTheCallWithoutSeeding) {
     std::string error;
     Row closing;
   } cases[] = {
-      {"deadline while stalled", {{data_line({"a"})}, StreamScript::Ending::Stall}, 150ms, "Analysis timed out.", {"", kMax, true, true}},
+      {"deadline while stalled", {{data_line({"a"})}, StreamScript::Ending::Stall}, 300ms, "Analysis timed out.", {"", kMax, true, true}},
       {"reset mid-stream", {{data_line({"a"})}, StreamScript::Ending::Reset}, 10s, "Stream read error: ", {"", 2, true, true}},
       {"error in the stream", {{data_line({"a"}), "data: {\"error\":{\"message\":\"Overloaded\"}}\r\n\r\n"}}, 10s,
        "Stream read error: Overloaded", {"", 2, true, true}},

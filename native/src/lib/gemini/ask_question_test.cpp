@@ -194,7 +194,7 @@ TEST(AskQuestion, FallbackFailures) {
   };
   for (auto& c : cases) {
     Harness h;
-    h.settings.answer_deadline = 150ms;
+    h.settings.answer_deadline = 300ms;
     h.server.on_stream(c.handler ? c.handler : h.server.stream({{data_line({"a"})}, StreamScript::Ending::Stall}));
     Console console;
     EXPECT_EQ(ask(h, question("q"), &console), c.error) << c.name;

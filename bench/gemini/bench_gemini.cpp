@@ -25,13 +25,13 @@ using vantrel::gemini::testing::data_line;
 
 volatile std::size_t g_sink;  // keeps the work from being optimised away
 
-// A realistic answer: short Markdown pieces, CRLF line ends, some multi-byte text.
+// A realistic answer: short Markdown fragments, CRLF line ends, some multi-byte text.
 std::string make_body(std::size_t target_bytes) {
   std::string body;
-  const std::vector<std::string> pieces = {"### What needs attention\n- \xF0\x9F\x9F\xA1 Cholesterol is ",
+  const std::vector<std::string> fragments = {"### What needs attention\n- \xF0\x9F\x9F\xA1 Cholesterol is ",
                                            "nearly double the limit (", "7.9 mmol/L). Caf\xC3\xA9 au lait is fine; ",
                                            "walk 30 minutes a day and sleep well.\n"};
-  for (std::size_t i = 0; body.size() < target_bytes; ++i) body += data_line({pieces[i % pieces.size()]}, "", "\r\n");
+  for (std::size_t i = 0; body.size() < target_bytes; ++i) body += data_line({fragments[i % fragments.size()]}, "", "\r\n");
   return body;
 }
 

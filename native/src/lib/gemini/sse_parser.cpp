@@ -72,8 +72,8 @@ LineOutcome read_event_line(std::string_view raw_line) {
       if (thought != part.end() && thought->is_boolean() && thought->get<bool>()) continue;
       auto text = part.find("text");
       if (text == part.end() || !text->is_string()) continue;
-      std::string piece = text->get<std::string>();
-      if (!piece.empty()) outcome.texts.push_back(std::move(piece));
+      std::string fragment = text->get<std::string>();
+      if (!fragment.empty()) outcome.texts.push_back(std::move(fragment));
     }
   }
   if (const nlohmann::json* finish = lookup(kFinish); finish != nullptr && finish->is_string()) {

@@ -14,10 +14,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::filesystem::path make_home() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "vantrel-e2e-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-  std::filesystem::path home(tmpl);
+std::filesystem::path make_home(std::filesystem::path home) {
+  if (home.empty()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vantrel-e2e-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    home = tmpl;
+  }
   for (const char* sub : {"data", "cache", "config", "runtime"}) std::filesystem::create_directories(home / sub);
   std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::replace);
@@ -48,7 +50,7 @@ std::string start_xvfb(Child& xvfb) {
 
 }  // namespace
 
-Desktop::Desktop(DesktopOptions options) : home_(make_home()) {
+Desktop::Desktop(DesktopOptions options) : home_(make_home(options.home)), own_home_(options.home.empty()) {
   display_ = start_xvfb(xvfb_);
   env_ = {
       {"DISPLAY", display_},
@@ -79,7 +81,7 @@ Desktop::~Desktop() {
   webdriver_process_.stop();
   xvfb_.stop();
   std::error_code ec;
-  std::filesystem::remove_all(home_, ec);
+  if (own_home_) std::filesystem::remove_all(home_, ec);
 }
 
 void Desktop::wait_for_page(std::chrono::seconds timeout) {

@@ -23,6 +23,9 @@ struct DesktopOptions {
   std::string binary;                              // the app executable
   std::vector<std::string> args = {"--automation"};
   Env env;                                         // extra environment for the app
+  // The folder for the app's XDG data, cache and config; empty: a fresh one,
+  // removed afterwards. A given folder is kept (runs can share web data).
+  std::filesystem::path home;
   std::chrono::seconds session_timeout{90};
 };
 
@@ -73,6 +76,7 @@ class Desktop {
   RunResult xdotool(std::vector<std::string> args);
 
   std::filesystem::path home_;
+  bool own_home_ = true;
   std::string display_;
   Env env_;
   Child xvfb_;

@@ -35,8 +35,8 @@ class LoopbackServer {
   httplib::Server& http() { return server_; }
   bool start() {
     if (!server_.bind_to_port("127.0.0.1", port_)) return false;
+    // The socket listens from bind on; connections wait in its backlog until the loop runs.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    server_.wait_until_ready();
     return true;
   }
   void stop() {

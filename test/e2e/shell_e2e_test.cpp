@@ -292,5 +292,30 @@ TEST(ShellExit, ClosingTheWindowRunsTheExitHooks) {
   std::filesystem::remove(marker);
 }
 
+// Web data lives under the XDG data folder: local storage survives a restart,
+// also when the window closes right after the write; a cleared folder starts empty.
+TEST(ShellWebData, LocalStorageSurvivesARestart) {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "shell-web-data-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  std::filesystem::path home(tmpl);
+  auto read_back = [&] {
+    Desktop desktop(DesktopOptions{.binary = VANTREL_SHELL_FIXTURE, .home = home});
+    desktop.wait_for_page();
+    return desktop.driver().execute("return localStorage.getItem('vantrel_lang');");
+  };
+  {
+    Desktop desktop(DesktopOptions{.binary = VANTREL_SHELL_FIXTURE, .home = home});
+    desktop.wait_for_page();
+    desktop.driver().execute("localStorage.setItem('vantrel_lang', 'fr');");
+    desktop.driver().request("DELETE", "/session/" + desktop.driver().session() + "/window");
+  }
+  EXPECT_TRUE(std::filesystem::exists(home / "data" / "org.mossbrooklabs.vantrel"));
+  EXPECT_EQ(read_back(), "fr");
+
+  std::filesystem::remove_all(home / "data" / "org.mossbrooklabs.vantrel");
+  EXPECT_EQ(read_back(), nullptr);
+  std::filesystem::remove_all(home);
+}
+
 }  // namespace
 }  // namespace vantrel::e2e

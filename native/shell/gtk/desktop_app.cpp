@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -36,6 +37,8 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kWindowLabel = "main";
+// How long the exit path waits for WebKit's helper processes to end.
+constexpr std::chrono::microseconds kHelperShutdownLimit = std::chrono::seconds(2);
 
 // One pending reply to the page. WebKit objects are released on the main thread.
 struct PendingReply {
@@ -113,12 +116,47 @@ class DesktopApp final : public App {
     // The loop has ended: exit hooks on this (main) thread, then leave without
     // static destructors, whatever threads are still running.
     for (auto& p : plugins_) run_event(*p, RunEvent::Exit);
+    shut_down_web_data();
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(exit_code_);
   }
 
  private:
+  // WebKit writes the page's storage (local storage: the page's settings) from
+  // its helper processes, a little after the page changes it; ending the
+  // process at once can lose a change made just before the window closed.
+  // Releasing the web context ends the helpers cleanly, which commits what is
+  // pending; wait for them, for a bounded time.
+  void shut_down_web_data() {
+    if (!web_context_) return;
+    g_object_unref(web_context_);
+    web_context_ = nullptr;
+    const gint64 deadline = g_get_monotonic_time() + kHelperShutdownLimit.count();
+    while (has_child_processes() && g_get_monotonic_time() < deadline) {
+      while (g_main_context_iteration(nullptr, FALSE)) {
+      }
+      g_usleep(5000);
+    }
+  }
+
+  static bool has_child_processes() {
+    GDir* dir = g_dir_open("/proc/self/task", 0, nullptr);
+    if (!dir) return false;
+    bool any = false;
+    while (const char* tid = g_dir_read_name(dir)) {
+      GCharPtr path(g_build_filename("/proc/self/task", tid, "children", nullptr));
+      gchar* text = nullptr;
+      if (g_file_get_contents(path.get(), &text, nullptr, nullptr)) {
+        GCharPtr owned(text);
+        for (const char* c = text; *c && !any; ++c) any = g_ascii_isdigit(*c);
+      }
+      if (any) break;
+    }
+    g_dir_close(dir);
+    return any;
+  }
+
   void run_event(Plugin& p, RunEvent event) {
     try {
       p.on_run_event(handle_, event);

@@ -150,6 +150,32 @@ TEST_F(Shell, ListenReceivesEmittedEventsUntilUnlistened) {
   EXPECT_EQ(result["second"][0]["payload"], json({{"n", 2}}));
 }
 
+TEST_F(Shell, AReloadDropsThePreviousPagesListeners) {
+  // The new page numbers its handlers from 1 again: a listener left over from
+  // the old page would make every event arrive twice.
+  wd().execute_async(R"JS(
+    const done = arguments[0];
+    window.__VANTREL_IPC__.listen('echoed', () => {}).then(() => done(true), (e) => done(String(e)));
+  )JS");
+  wd().execute("location.reload();");
+  desktop_->wait_for_page();
+  json count = wd().execute_async(R"JS(
+    const done = arguments[0];
+    const ipc = window.__VANTREL_IPC__;
+    let seen = 0;
+    (async () => {
+      const unlisten = await ipc.listen('echoed', () => { seen++; });
+      await ipc.invoke('echo', { after: 'reload' });
+      while (seen < 1) await new Promise((r) => setTimeout(r, 20));
+      await new Promise((r) => setTimeout(r, 0));  // every listener of one event is called in one go
+      await unlisten();
+      done(seen);
+    })().catch((e) => done(String(e)));
+  )JS");
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(wd().url(), "vantrel://localhost/index.html");
+}
+
 TEST_F(Shell, EventsFromThePageArriveInOrder) {
   json result = wd().execute_async(R"JS(
     const done = arguments[0];

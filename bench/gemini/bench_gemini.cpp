@@ -77,7 +77,7 @@ void bench_parser() {
 // Notes when the closing event arrives.
 class ClosingClock : public vantrel::gemini::testing::RecordingApp {
  public:
-  void emit(std::string_view event, const nlohmann::json& payload) override {
+  void emit(std::string_view event, const nlohmann::ordered_json& payload) override {
     if (payload.value("is_done", false)) {
       std::lock_guard lock(mutex_);
       closed_at_ = Clock::now();

@@ -19,7 +19,8 @@ class AppHandle {
 
   // Delivers an event to every listener of that name, application-wide.
   // Safe from any thread; events emitted from one thread keep their order.
-  virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
+  // Ordered, so records with a fixed field order keep it on the wire.
+  virtual void emit(std::string_view event, const nlohmann::ordered_json& payload) = 0;
 
   virtual StateRegistry& state() = 0;
 

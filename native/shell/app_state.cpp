@@ -9,7 +9,7 @@ namespace vantrel::shell {
 ShellAppHandle::ShellAppHandle(EventHub& hub, std::shared_ptr<StateRegistry> state, manifest::PackageInfo package)
     : hub_(hub), state_(std::move(state)), package_(std::move(package)) {}
 
-void ShellAppHandle::emit(std::string_view event, const nlohmann::json& payload) {
+void ShellAppHandle::emit(std::string_view event, const nlohmann::ordered_json& payload) {
   hub_.emit(std::string(event), payload);
 }
 

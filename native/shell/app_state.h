@@ -13,7 +13,7 @@ class ShellAppHandle final : public AppHandle {
  public:
   ShellAppHandle(EventHub& hub, std::shared_ptr<StateRegistry> state, manifest::PackageInfo package);
 
-  void emit(std::string_view event, const nlohmann::json& payload) override;
+  void emit(std::string_view event, const nlohmann::ordered_json& payload) override;
   StateRegistry& state() override { return *state_; }
   runtime::Runtime& async_runtime() override;
   const manifest::PackageInfo& package_info() const override { return package_; }

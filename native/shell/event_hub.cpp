@@ -25,7 +25,7 @@ bool EventHub::unlisten(std::string_view event, std::uint64_t id) {
 
 void EventHub::page_load_started() { listeners_.clear(); }
 
-void EventHub::emit(std::string event, nlohmann::json payload) {
+void EventHub::emit(std::string event, nlohmann::ordered_json payload) {
   bool need_schedule = false;
   {
     std::lock_guard lock(mutex_);

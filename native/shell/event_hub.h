@@ -24,7 +24,7 @@ class EventHub {
   // Arranges one later call of drain() on the main thread. Safe from any thread.
   using Scheduler = std::function<void()>;
   // Hands one event to the page's handlers. Main thread.
-  using Deliver = std::function<void(const std::string& event, const nlohmann::json& payload,
+  using Deliver = std::function<void(const std::string& event, const nlohmann::ordered_json& payload,
                                      const std::vector<PageListener>& listeners)>;
 
   EventHub(Scheduler schedule, Deliver deliver);
@@ -40,7 +40,7 @@ class EventHub {
 
   // Safe from any thread. Events keep the order in which emit was called
   // (so emits from one thread keep that thread's order).
-  void emit(std::string event, nlohmann::json payload);
+  void emit(std::string event, nlohmann::ordered_json payload);
 
   // Main thread. Delivers everything queued so far, oldest first, to the
   // listeners registered at this moment; events nobody listens to are dropped.
@@ -49,7 +49,7 @@ class EventHub {
  private:
   struct Pending {
     std::string event;
-    nlohmann::json payload;
+    nlohmann::ordered_json payload;
   };
 
   Scheduler schedule_;

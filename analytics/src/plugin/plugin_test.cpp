@@ -20,7 +20,7 @@ class FakeApp : public shell::AppHandle {
     package_.version_text = "1.2.0";
     package_.version = manifest::SemVer{1, 2, 0, "", ""};
   }
-  void emit(std::string_view, const nlohmann::json&) override {}
+  void emit(std::string_view, const nlohmann::ordered_json&) override {}
   shell::StateRegistry& state() override { return state_; }
   runtime::Runtime& async_runtime() override { return runtime_; }
   const manifest::PackageInfo& package_info() const override { return package_; }

@@ -266,11 +266,11 @@ class DesktopApp final : public App {
 
   // --- events -------------------------------------------------------------
 
-  void deliver(const std::string& event, const json& payload, const std::vector<PageListener>& listeners) {
+  void deliver(const std::string& event, const nlohmann::ordered_json& payload, const std::vector<PageListener>& listeners) {
     if (!view_) return;
-    json pairs = json::array();
+    nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
     for (const auto& l : listeners) pairs.push_back({l.handler, l.id});
-    json message = {{"event", event}, {"payload", payload}, {"listeners", pairs}};
+    nlohmann::ordered_json message = {{"event", event}, {"payload", payload}, {"listeners", pairs}};
     std::string text = message.dump(-1, ' ', false, json::error_handler_t::replace);
     GVariantDict args;
     g_variant_dict_init(&args, nullptr);

@@ -29,7 +29,7 @@ class FakeApp : public shell::AppHandle {
     registry_.manage<AnalysisCancel>(cancel);
     registry_.manage<InteractionState>(interaction);
   }
-  void emit(std::string_view, const json&) override {}
+  void emit(std::string_view, const nlohmann::ordered_json&) override {}
   shell::StateRegistry& state() override { return registry_; }
   runtime::Runtime& async_runtime() override { return runtime_; }
   const manifest::PackageInfo& package_info() const override { return info_; }

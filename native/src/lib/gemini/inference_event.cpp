@@ -3,7 +3,7 @@
 namespace vantrel::gemini {
 namespace {
 
-void emit_quietly(shell::AppHandle& window, const char* event, const nlohmann::json& payload) {
+void emit_quietly(shell::AppHandle& window, const char* event, const nlohmann::ordered_json& payload) {
   try {
     window.emit(event, payload);
   } catch (...) {
@@ -23,7 +23,7 @@ nlohmann::ordered_json InferenceStreamPayload::to_json() const {
 }
 
 void emit_inference(shell::AppHandle& window, const InferenceStreamPayload& payload) {
-  emit_quietly(window, kInferenceStreamEvent, nlohmann::json(payload.to_json()));
+  emit_quietly(window, kInferenceStreamEvent, payload.to_json());
 }
 
 void emit_request_error(shell::AppHandle& window) {
@@ -31,7 +31,7 @@ void emit_request_error(shell::AppHandle& window) {
 }
 
 void emit_interaction_ready(shell::AppHandle& window, const std::string& interaction_id) {
-  emit_quietly(window, kInteractionReadyEvent, nlohmann::json(interaction_id));
+  emit_quietly(window, kInteractionReadyEvent, nlohmann::ordered_json(interaction_id));
 }
 
 }  // namespace vantrel::gemini

@@ -201,10 +201,21 @@ TEST(StreamReader, DeadlineCutsAStreamThatKeepsDelivering) {
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], (Row{"more", i + 1, false, false}));
 }
 
+TEST(StreamReader, PayloadFieldsKeepTheirOrderOnTheWire) {
+  RecordingApp app;
+  ScriptedBody body({data_line({"a"})});
+  auto [tx, rx] = make_cancel_channel();
+  ASSERT_EQ(stream_response(app, body, std::move(rx), std::nullopt).kind, Kind::Success);
+  const auto events = app.events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].wire, R"({"text":"a","seq":1,"is_done":false,"is_error":false})");
+  EXPECT_EQ(events[1].wire, R"({"text":"","seq":2,"is_done":true,"is_error":false})");
+}
+
 TEST(StreamReader, FailingEmitsChangeNothing) {
   class Throwing : public RecordingApp {
    public:
-    void emit(std::string_view event, const nlohmann::json& payload) override {
+    void emit(std::string_view event, const nlohmann::ordered_json& payload) override {
       RecordingApp::emit(event, payload);
       throw std::runtime_error("no listener");
     }

@@ -253,6 +253,7 @@ class RawPeer {
 struct RecordedEvent {
   std::string name;
   nlohmann::json payload;
+  std::string wire;  // the payload as the page receives it
 };
 
 // Records every emitted event; owns a small runtime for detached tasks.
@@ -260,10 +261,10 @@ class RecordingApp : public shell::AppHandle {
  public:
   RecordingApp() : runtime_(2) {}
 
-  void emit(std::string_view event, const nlohmann::json& payload) override {
+  void emit(std::string_view event, const nlohmann::ordered_json& payload) override {
     {
       std::lock_guard lock(mutex_);
-      events_.push_back({std::string(event), payload});
+      events_.push_back({std::string(event), nlohmann::json(payload), payload.dump()});
     }
     cv_.notify_all();
   }

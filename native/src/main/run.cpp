@@ -13,6 +13,7 @@
 #include "runtime/runtime.h"
 #include "shell/builder.h"
 #include "shell/desktop_plugins.h"
+#include "shell/engine_version.h"
 #include "src/lib/commands/app_invoke_handler.h"
 #include "src/lib/errors/report_error.h"
 #include "src/lib/managed_state.h"
@@ -38,6 +39,7 @@ void run(int argc, char** argv) {
   auto analytics_builder = analytics::analytics_builder_new(std::string(config.built_in_app_key));
   analytics::AnalyticsOptions analytics_options;
   analytics_options.host = std::string(config.built_in_analytics_host);
+  analytics_options.engine_version = shell::web_engine_version;
   analytics_builder = analytics::analytics_builder_with_options(std::move(analytics_builder), std::move(analytics_options));
   auto analytics_plugin = analytics::build_analytics_plugin(std::move(analytics_builder));
 

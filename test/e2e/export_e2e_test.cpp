@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,9 +58,13 @@ class FakeGemini {
   explicit FakeGemini(std::string analysis) : server_(kGeminiPort), analysis_(std::move(analysis)) {
     server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request&, httplib::Response& res) {
       std::string body;
-      for (std::size_t at = 0; at < analysis_.size(); at += 120) {
-        json event = {{"candidates", json::array({{{"content", {{"parts", json::array({{{"text", analysis_.substr(at, 120)}}})}}}}})}};
+      for (std::size_t at = 0; at < analysis_.size();) {
+        // Pieces end on character boundaries: a UTF-8 continuation byte never starts one.
+        std::size_t end = std::min(at + 120, analysis_.size());
+        while (end < analysis_.size() && (static_cast<unsigned char>(analysis_[end]) & 0xC0) == 0x80) ++end;
+        json event = {{"candidates", json::array({{{"content", {{"parts", json::array({{{"text", analysis_.substr(at, end - at)}}})}}}}})}};
         body += "data: " + event.dump() + "\r\n\r\n";
+        at = end;
       }
       body += "data: " + json({{"candidates", json::array({{{"finishReason", "STOP"}}})}}).dump() + "\r\n\r\n";
       res.set_content(body, "text/event-stream");
@@ -95,11 +101,22 @@ std::string run_tool(const Desktop& desktop, std::vector<std::string> argv) {
   return r.out;
 }
 
-// Share of dark pixels on the first page, rendered in grey at 40 dpi; the PNG of the page is
-// left beside the PDF for a person to look at.
-double dark_share_of_first_page(const Desktop& desktop, const std::filesystem::path& pdf) {
-  auto prefix = pdf.parent_path() / (pdf.stem().string() + "-page1");
+// With VANTREL_E2E_ARTIFACTS set to a folder, the PDF and a PNG of its first page are copied
+// there for a person to look at.
+void keep_for_viewing(const Desktop& desktop, const std::filesystem::path& pdf) {
+  const char* dir = std::getenv("VANTREL_E2E_ARTIFACTS");
+  if (!dir || !*dir) return;
+  std::filesystem::path out(dir);
+  std::filesystem::create_directories(out);
+  std::filesystem::copy_file(pdf, out / pdf.filename(), std::filesystem::copy_options::overwrite_existing);
+  auto prefix = out / (pdf.stem().string() + "-page1");
   run_tool(desktop, {"pdftoppm", "-r", "60", "-f", "1", "-l", "1", "-singlefile", "-png", pdf.string(), prefix.string()});
+}
+
+// Share of dark pixels on the first page, rendered in grey at 40 dpi.
+double dark_share_of_first_page(const Desktop& desktop, const std::filesystem::path& pdf) {
+  keep_for_viewing(desktop, pdf);
+  auto prefix = pdf.parent_path() / (pdf.stem().string() + "-page1");
   run_tool(desktop, {"pdftoppm", "-r", "40", "-f", "1", "-l", "1", "-singlefile", "-gray", pdf.string(), prefix.string()});
   std::ifstream in(prefix.string() + ".pgm", std::ios::binary);
   std::string pgm((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -128,17 +145,29 @@ class ExportTest : public ::testing::Test {
 
     auto report = desktop_->home() / "report.png";
     std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", report);
+    ASSERT_TRUE(wait_for_button("Choose your report", 30s)) << "the home screen never showed";
     click_button("Choose your report");
     auto dialog = desktop_->wait_for_window("^Open File$");
     ASSERT_TRUE(dialog) << "no open dialog";
     desktop_->choose_in_open_dialog(*dialog, report.string());
     desktop_->focus(*main_window_);
 
-    auto deadline = std::chrono::steady_clock::now() + 180s;
-    while (!has_button("Export to PDF")) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the analysis never finished";
+    ASSERT_TRUE(wait_for_button("Export to PDF", 180s)) << "the analysis never finished";
+    // The analysis on screen is this test's (another fake server on the same port would differ).
+    std::string first_line = analysis.substr(0, analysis.find('\n'));
+    std::string shown = desktop_->driver()
+                            .execute("return document.querySelector('[data-testid=\"analysis-container\"]')?.textContent ?? '';")
+                            .get<std::string>();
+    ASSERT_NE(shown.find(first_line.substr(3)), std::string::npos) << shown;
+  }
+
+  bool wait_for_button(const std::string& text, std::chrono::seconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!has_button(text)) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(200ms);
     }
+    return true;
   }
 
   bool has_button(const std::string& text) {

@@ -251,6 +251,19 @@ describe('PDF export in Chromium', () => {
     expect(errors.filter((e) => e.includes('[export_pdf]'))).toEqual([]);
   });
 
+  it('reports an analysis too tall for one picture instead of writing blank pages', async () => {
+    const { page } = browser;
+    // About 54,000 CSS pixels high: twice that at scale 2 is more than a canvas can hold here.
+    const tall = ['## 检查结果摘要', ...Array.from({ length: 1500 }, (_, i) => `- 第${i + 1}项：血红蛋白略高，请多喝水，注意休息，如有不适请及时就医。`)].join('\n');
+    await showAnalysis(page, tall, join(work, 'too-tall.pdf'));
+    await page.getByRole('button', { name: 'Export to PDF' }).click();
+    await expect.poll(() => dialogs, { timeout: 90_000, interval: 250 }).toHaveLength(1);
+    expect(dialogs[0]).toMatch(/^Export failed: The picture of the analysis could not be drawn/);
+    const writes = await page.evaluate(() => (window as unknown as { __exportTest: { writes: unknown[] } }).__exportTest.writes.length);
+    expect(writes).toBe(0);
+    expect(errors.some((e) => e.includes('[export_pdf]'))).toBe(true);
+  });
+
   it('reports a failed write with the backend text', async () => {
     const { page } = browser;
     await showAnalysis(page, FRENCH, join(work, 'unwritable', 'report.pdf'));

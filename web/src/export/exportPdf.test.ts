@@ -120,7 +120,11 @@ describe('exportPdf', () => {
   it('places the picture in strips when it can be taken', async () => {
     const container = document.createElement('div');
     document.body.append(container);
-    const picture = { width: 180, height: 534 } as HTMLCanvasElement;
+    const picture = {
+      width: 180,
+      height: 534,
+      getContext: () => ({ getImageData: () => ({ data: [238, 242, 255, 255] }) }),
+    } as unknown as HTMLCanvasElement;
     const added: unknown[][] = [];
     let pages = 1;
     const fakeDoc = {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { layoutRaster, planStrips, stripRows, RASTER_BACKGROUND, type RasterDocument } from './rasterLayout';
+import { assertPictureDrawn, layoutRaster, planStrips, stripRows, RASTER_BACKGROUND, type RasterDocument } from './rasterLayout';
 
 describe('strip arithmetic', () => {
   it.each([
@@ -73,6 +73,34 @@ function fakeCanvas(width: number, height: number, ops: Op[]) {
   return canvas as unknown as HTMLCanvasElement;
 }
 
+// A taken picture whose corner pixels have the given alpha (255: painted).
+function fakePicture(width: number, height: number, alpha = 255, readable = true) {
+  return {
+    width,
+    height,
+    getContext: () => ({
+      getImageData: () => {
+        if (!readable) throw new DOMException('The source width is 0.', 'IndexSizeError');
+        return { data: new Uint8ClampedArray([238, 242, 255, alpha]) };
+      },
+    }),
+  } as unknown as HTMLCanvasElement;
+}
+
+describe('a taken picture', () => {
+  it('passes when its corners are painted', () => {
+    expect(() => assertPictureDrawn(fakePicture(1436, 29196))).not.toThrow();
+  });
+
+  it.each([
+    ['left empty by the browser', fakePicture(1436, 108396, 0)],
+    ['unreadable', fakePicture(1436, 108396, 255, false)],
+    ['without a 2D context', { width: 10, height: 10, getContext: () => null } as unknown as HTMLCanvasElement],
+  ])('fails when %s', (_name, picture) => {
+    expect(() => assertPictureDrawn(picture)).toThrow(/could not be drawn/);
+  });
+});
+
 describe('raster layout', () => {
   function run(width: number, height: number) {
     const ops: Op[] = [];
@@ -81,7 +109,7 @@ describe('raster layout', () => {
       addImage: (...args: unknown[]) => ops.push(['addImage', ...args]),
     };
     const canvases: HTMLCanvasElement[] = [];
-    const picture = { width, height } as HTMLCanvasElement;
+    const picture = fakePicture(width, height);
     layoutRaster(doc, picture, (w, h) => {
       ops.push(['createCanvas', w, h]);
       const canvas = fakeCanvas(w, h, ops);

@@ -81,8 +81,31 @@ export async function takePicture(container: HTMLElement): Promise<HTMLCanvasEle
   }
 }
 
+// The picture is painted on an opaque background from corner to corner. A canvas larger than the
+// browser can hold is handed back all the same but stays empty: exporting it would write blank
+// pages and report success.
+export function assertPictureDrawn(picture: HTMLCanvasElement): void {
+  const { width, height } = picture;
+  let opaque = false;
+  try {
+    const ctx = picture.getContext('2d');
+    opaque =
+      ctx !== null &&
+      width >= 1 &&
+      height >= 1 &&
+      ctx.getImageData(0, 0, 1, 1).data[3] === 255 &&
+      ctx.getImageData(width - 1, height - 1, 1, 1).data[3] === 255;
+  } catch {
+    opaque = false;
+  }
+  if (!opaque) {
+    throw new Error(`The picture of the analysis could not be drawn (${width} x ${height} pixels); it may be too long to export as a picture.`);
+  }
+}
+
 // Places the picture on the document's pages, one strip canvas alive at a time.
 export function layoutRaster(doc: RasterDocument, picture: HTMLCanvasElement, makeCanvas: CanvasFactory = createCanvas): void {
+  assertPictureDrawn(picture);
   const width = picture.width;
   planStrips(width, picture.height).forEach((strip, index) => {
     if (index > 0) doc.addPage();

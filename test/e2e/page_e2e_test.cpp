@@ -1,0 +1,411 @@
+// The real page in the real window (vantrel-e2e), used as a patient uses it: a text PDF chosen in
+// the native dialog streams in as Markdown with the processing journey and the timer, a follow-up
+// question typed into the chat is answered there, and the language and font size chosen in the
+// header are still in place after a restart.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::e2e {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+constexpr int kGeminiPort = 18731;
+constexpr int kOcrPort = 18734;
+
+const std::filesystem::path kWebDir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "web";
+
+// One httplib server on a fixed loopback port, run on a thread of its own. The port is held
+// alone: httplib's default SO_REUSEPORT would let another test's server share it silently.
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(int port) : port_(port) {
+    server_.set_socket_options([](int sock) {
+      int yes = 1;
+      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+  }
+  ~LoopbackServer() { stop(); }
+  httplib::Server& http() { return server_; }
+  bool start() {
+    if (!server_.bind_to_port("127.0.0.1", port_)) return false;
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() before the loop runs would be lost, and the loop would wait for ever.
+    while (!server_.is_running()) std::this_thread::sleep_for(5ms);
+    return true;
+  }
+  void stop() {
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  int port_;
+  httplib::Server server_;
+  std::thread thread_;
+};
+
+std::string sse_text(const std::string& text, const std::string& finish = "") {
+  json candidate = {{"content", {{"parts", json::array({json::object({{"text", text}})})}, {"role", "model"}}}};
+  if (!finish.empty()) candidate["finishReason"] = finish;
+  return "data: " + json({{"candidates", json::array({candidate})}}).dump() + "\r\n\r\n";
+}
+
+// The Gemini service. The analysis streams its first part, then holds until release(), so the
+// page can be looked at mid-stream. The Interactions endpoint seeds "interaction-1" and answers
+// follow-up questions with a fixed reply.
+class FakeGemini {
+ public:
+  FakeGemini(std::string first, std::string rest, std::string follow_up_answer) : server_(kGeminiPort) {
+    server_.http().Post(R"(/v1beta/models/.*)", [this, first, rest](const httplib::Request& req, httplib::Response& res) {
+      record(req);
+      res.set_chunked_content_provider("text/event-stream", [this, first, rest](std::size_t, httplib::DataSink& sink) {
+        if (!sink.write(first.data(), first.size())) return false;
+        {
+          std::unique_lock lock(mutex_);
+          // Never held for ever: a test that fails early still ends.
+          changed_.wait_for(lock, 120s, [this] { return released_; });
+        }
+        if (!sink.write(rest.data(), rest.size())) return false;
+        sink.done();
+        return true;
+      });
+    });
+    server_.http().Post("/v1beta/interactions", [this, follow_up_answer](const httplib::Request& req, httplib::Response& res) {
+      json body = record(req);
+      if (body.contains("previous_interaction_id")) {
+        res.set_content(json({{"id", "interaction-2"}, {"outputs", json::array({{{"text", follow_up_answer}}})}}).dump(),
+                        "application/json");
+      } else {
+        res.set_content(R"({"id":"interaction-1"})", "application/json");
+      }
+    });
+  }
+  bool start() { return server_.start(); }
+  void release() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    changed_.notify_all();
+  }
+  // The bodies of the requests to paths that start with `prefix`, once `count` have come.
+  std::vector<json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
+    std::unique_lock lock(mutex_);
+    auto matching = [&] {
+      std::vector<json> out;
+      for (const auto& [path, body] : requests_)
+        if (path.starts_with(prefix)) out.push_back(body);
+      return out;
+    };
+    changed_.wait_for(lock, timeout, [&] { return matching().size() >= count; });
+    return matching();
+  }
+  ~FakeGemini() {
+    release();
+    server_.stop();
+  }
+
+ private:
+  json record(const httplib::Request& req) {
+    json body = json::parse(req.body, nullptr, false);
+    {
+      std::lock_guard lock(mutex_);
+      requests_.emplace_back(req.path, body);
+    }
+    changed_.notify_all();
+    return body;
+  }
+
+  LoopbackServer server_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool released_ = false;
+  std::vector<std::pair<std::string, json>> requests_;
+};
+
+// web/node_modules over HTTP, where the end-to-end page fetches its OCR files.
+class OcrFiles {
+ public:
+  OcrFiles() : server_(kOcrPort) {
+    server_.http().set_mount_point("/", (kWebDir / "node_modules").string());
+    server_.http().set_file_extension_and_mimetype_mapping("js", "text/javascript");
+    server_.http().set_file_extension_and_mimetype_mapping("gz", "application/gzip");
+    server_.http().set_default_headers({{"Access-Control-Allow-Origin", "*"}});
+  }
+  bool start() { return server_.start(); }
+
+ private:
+  LoopbackServer server_;
+};
+
+// A one-page PDF whose lines are real text, in Helvetica.
+std::string make_pdf(const std::vector<std::string>& lines) {
+  std::string text = "BT /F1 16 Tf 72 760 Td 24 TL";
+  for (const auto& line : lines) text += " (" + line + ") Tj T*";
+  text += " ET";
+  const std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
+      "/Contents 5 0 R >>",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+      "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream",
+  };
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (std::size_t offset : offsets) {
+    char entry[21];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+    pdf += entry;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+// What the report screen shows, read from the page.
+constexpr const char* kReadView = R"JS(
+  const q = (s) => document.querySelector(s);
+  const all = (s) => [...document.querySelectorAll(s)];
+  const analysis = q('[data-testid=analysis-container]');
+  return {
+    file: q('[data-testid=file-card] span')?.textContent ?? null,
+    badge: q('[data-testid=journey-badge]')?.textContent ?? null,
+    steps: all('[data-testid=processing-journey] li').map((li) => li.dataset.stepState),
+    bar: q('[data-testid=journey-bar]')?.style.width ?? null,
+    timeLine: q('[data-testid=time-line]')?.textContent ?? null,
+    cursor: !!(analysis && analysis.querySelector(':scope > [data-testid=typing-cursor]')),
+    headings: analysis ? [...analysis.querySelectorAll('h2')].map((h) => h.textContent) : [],
+    items: analysis ? [...analysis.querySelectorAll('ul > li')].map((li) => li.textContent) : [],
+    strong: analysis ? [...analysis.querySelectorAll('strong')].map((s) => s.textContent) : [],
+    rawMarkdown: analysis ? analysis.textContent.includes('## ') : false,
+    buttons: all('button').map((b) => b.textContent.trim()).filter((t) => t),
+    form: !!q('[data-testid=report-screen] form input'),
+    chat: all('[data-testid=chat-messages] [data-role]').map((b) => ({
+      role: b.dataset.role, text: b.textContent, strong: [...b.querySelectorAll('strong')].map((s) => s.textContent),
+      cursor: !!b.querySelector('[data-testid=typing-cursor]') })),
+  };
+)JS";
+
+class PageTest : public ::testing::Test {
+ protected:
+  // Polls kReadView until `ready` holds; gives the last view (the test checks it either way).
+  template <typename Pred>
+  json wait_for_view(Pred ready, std::chrono::seconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      json view = desktop_->driver().execute(kReadView);
+      if (ready(view) || std::chrono::steady_clock::now() > deadline) return view;
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
+  static bool has(const json& list, const std::string& text) {
+    for (const auto& item : list)
+      if (item.is_string() && item.get<std::string>().find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  bool wait_for_script(const std::string& condition, std::chrono::seconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (desktop_->driver().execute("return !!(" + condition + ");") != true) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(100ms);
+    }
+    return true;
+  }
+
+  std::optional<Desktop> desktop_;
+};
+
+TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
+  const std::string first = sse_text("## Key findings\n- Your haemoglobin is **within** the usual range.\n");
+  const std::string rest = sse_text("- Iron is fine.\n\n## What to do at home\nKeep eating well.\n") +
+                           sse_text("", "STOP");
+  FakeGemini gemini(first, rest, "Your iron level is **normal**.");
+  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  OcrFiles ocr;
+  ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
+
+  desktop_.emplace(DesktopOptions{.binary = VANTREL_E2E_APP, .env = {{"GEMINI_API_KEY", "e2e-key"}}});
+  desktop_->wait_for_page();
+  auto main_window = desktop_->wait_for_window("^Vantrel$");
+  ASSERT_TRUE(main_window);
+  auto& wd = desktop_->driver();
+  // The page itself ignores interaction_ready; the test waits for it before asking.
+  json listening = wd.execute_async(R"JS(
+    const done = arguments[0];
+    window.__VANTREL_IPC__.listen('interaction_ready', (e) => { window.__interaction = e.payload; })
+      .then(() => done(true), (e) => done(String(e)));
+  )JS");
+  ASSERT_EQ(listening, true) << listening.dump();
+
+  auto report = desktop_->home() / "bloods-2024.pdf";
+  std::ofstream(report, std::ios::binary)
+      << make_pdf({"City Hospital Laboratory", "Patient Name: Jane Doe", "DOB: 01/02/1980", "Hemoglobin 13.5 g/dL"});
+
+  ASSERT_TRUE(wait_for_script("[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Choose your report'))", 30s))
+      << "the home screen never showed";
+  // Clicked from a timer: the native dialog it opens holds the click until it closes.
+  wd.execute(R"JS(
+    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
+    setTimeout(() => button.click(), 0);
+  )JS");
+  auto dialog = desktop_->wait_for_window("^Open File$");
+  ASSERT_TRUE(dialog) << "no open dialog";
+  desktop_->choose_in_open_dialog(*dialog, report.string());
+  desktop_->focus(*main_window);
+
+  // What left the machine: the blacked-out page image and the scrubbed text.
+  auto analyses = gemini.wait_for("/v1beta/models/", 1, 180s);
+  ASSERT_EQ(analyses.size(), 1u) << "no analysis request after the privacy scan";
+  const json& parts = analyses[0]["contents"][0]["parts"];
+  ASSERT_EQ(parts.size(), 3u) << "one page image, the text, the closing instruction";
+  EXPECT_EQ(parts[0]["inline_data"]["mime_type"], "image/jpeg");
+  EXPECT_TRUE(parts[0]["inline_data"]["data"].get<std::string>().starts_with("/9j/")) << "not JPEG data";
+  const std::string text = parts[1].value("text", "");
+  EXPECT_NE(text.find("[NAME]"), std::string::npos) << text;
+  EXPECT_NE(text.find("[DOB]"), std::string::npos) << text;
+  EXPECT_NE(text.find("Hemoglobin 13.5 g/dL"), std::string::npos) << text;
+  EXPECT_EQ(analyses[0].dump().find("Jane"), std::string::npos) << text;
+
+  // Mid-stream: the first part on screen as Markdown, the journey at its analysing step, the
+  // timer running and the typing cursor.
+  json view = wait_for_view([](const json& v) { return !v["items"].empty(); }, 60s);
+  EXPECT_EQ(view["file"], "bloods-2024.pdf");
+  EXPECT_EQ(view["headings"], json({"Key findings"}));
+  EXPECT_EQ(view["items"], json({"Your haemoglobin is within the usual range."}));
+  EXPECT_EQ(view["strong"], json({"within"}));
+  EXPECT_EQ(view["rawMarkdown"], false);
+  EXPECT_EQ(view["badge"], "75%");
+  EXPECT_EQ(view["steps"], json({"complete", "complete", "current", "later"}));
+  EXPECT_TRUE(std::regex_match(view["timeLine"].get<std::string>(), std::regex(R"(Analyzing… \d+\.\ds)"))) << view["timeLine"];
+  EXPECT_EQ(view["cursor"], true);
+  EXPECT_FALSE(has(view["buttons"], "Export to PDF")) << "actions offered while the analysis runs";
+  EXPECT_EQ(view["form"], false);
+
+  gemini.release();
+  view = wait_for_view([](const json& v) { return has(v["buttons"], "Export to PDF"); }, 60s);
+  EXPECT_TRUE(has(view["buttons"], "Export to PDF")) << view.dump();
+  EXPECT_TRUE(has(view["buttons"], "New Report"));
+  EXPECT_EQ(view["headings"], json({"Key findings", "What to do at home"}));
+  EXPECT_EQ(view["items"], json({"Your haemoglobin is within the usual range.", "Iron is fine."}));
+  EXPECT_EQ(view["badge"], "100%");
+  EXPECT_EQ(view["bar"], "100%");
+  EXPECT_EQ(view["steps"], json({"complete", "complete", "complete", "complete"}));
+  EXPECT_TRUE(std::regex_match(view["timeLine"].get<std::string>(), std::regex(R"(Total analysis time: \d+\.\ds)")))
+      << view["timeLine"];
+  EXPECT_EQ(view["cursor"], false);
+  EXPECT_EQ(view["form"], true);
+  // For a person to look at, once the journey's transitions (up to a second) have settled.
+  std::this_thread::sleep_for(1500ms);
+  wd.save_screenshot("page_e2e_report.png");
+
+  // A follow-up question, typed and sent as a user does, once the interaction is seeded.
+  ASSERT_TRUE(wait_for_script("window.__interaction === 'interaction-1'", 30s)) << "no interaction was seeded";
+  std::string input = wd.find("[data-testid=report-screen] form input");
+  wd.click(input);
+  wd.send_keys(input, "Is my iron level ok?");
+  wd.click(wd.find("[data-testid=report-screen] form button[type=submit]"));
+
+  view = wait_for_view([](const json& v) { return v["chat"].size() == 2 && !v["chat"][1]["strong"].empty() && v["form"] == true; },
+                       60s);
+  ASSERT_EQ(view["chat"].size(), 2u) << view.dump();
+  EXPECT_EQ(view["chat"][0]["role"], "user");
+  EXPECT_EQ(view["chat"][0]["text"], "Is my iron level ok?");
+  EXPECT_EQ(view["chat"][1]["role"], "assistant");
+  EXPECT_EQ(view["chat"][1]["strong"], json({"normal"}));
+  EXPECT_TRUE(std::regex_match(view["chat"][1]["text"].get<std::string>(),
+                               std::regex(R"(Your iron level is normal\.Total analysis time: \d+\.\ds)")))
+      << view["chat"][1]["text"];
+  EXPECT_EQ(view["chat"][1]["cursor"], false);
+  EXPECT_EQ(view["headings"], json({"Key findings", "What to do at home"})) << "the answer went into the analysis";
+
+  auto asked = gemini.wait_for("/v1beta/interactions", 2, 10s);
+  ASSERT_EQ(asked.size(), 2u) << "the question did not go to the seeded interaction";
+  EXPECT_EQ(asked[1]["previous_interaction_id"], "interaction-1");
+  const json& input_items = asked[1]["input"];
+  ASSERT_FALSE(input_items.empty());
+  EXPECT_EQ(input_items.back()["text"], "Regarding this medical report: Is my iron level ok?");
+  EXPECT_EQ(asked[1].dump().find("Jane"), std::string::npos);
+}
+
+TEST_F(PageTest, LanguageAndFontSizeSurviveARestart) {
+  test::TempDir home;
+  const char* kReadSettings = R"JS(
+    const root = document.documentElement;
+    return {
+      lang: root.lang,
+      select: document.getElementById('lang-select')?.value ?? null,
+      label: document.querySelector('label[for=lang-select]')?.textContent ?? null,
+      size: document.querySelector('[data-testid=font-size]')?.textContent ?? null,
+      variable: root.style.getPropertyValue('--base-font-size'),
+      rootFont: getComputedStyle(root).fontSize,
+      upload: document.querySelector('[data-testid=home-screen] button')?.textContent.trim() ?? null,
+    };
+  )JS";
+  json english;
+  {
+    desktop_.emplace(DesktopOptions{.binary = VANTREL_E2E_APP, .home = home.path()});
+    desktop_->wait_for_page();
+    ASSERT_TRUE(wait_for_script("document.getElementById('lang-select')", 30s)) << "the header never showed";
+    auto& wd = desktop_->driver();
+    english = wd.execute(kReadSettings);
+    EXPECT_EQ(english["select"], "en");
+    EXPECT_EQ(english["size"], "16");
+
+    // Clicking the option chooses it; a click on the closed list would open GTK's popup.
+    wd.click(wd.find("#lang-select option[value=fr]"));
+    auto increase = wd.find("button[aria-label='Increase font size']");
+    wd.click(increase);
+    wd.click(increase);
+    ASSERT_TRUE(wait_for_script("document.documentElement.lang === 'fr'", 10s)) << "the language did not switch";
+    json french = wd.execute(kReadSettings);
+    EXPECT_EQ(french["label"], "Langue");
+    EXPECT_EQ(french["size"], "20");
+    EXPECT_EQ(french["rootFont"], "20px");
+    EXPECT_NE(french["upload"], english["upload"]) << "the home screen stayed in English";
+    // Closing the window ends the app, as a user closes it.
+    wd.request("DELETE", "/session/" + wd.session() + "/window");
+    desktop_.reset();
+  }
+
+  desktop_.emplace(DesktopOptions{.binary = VANTREL_E2E_APP, .home = home.path()});
+  desktop_->wait_for_page();
+  ASSERT_TRUE(wait_for_script("document.getElementById('lang-select') && document.querySelector('[data-testid=home-screen] button')", 30s));
+  json again = desktop_->driver().execute(kReadSettings);
+  EXPECT_EQ(again["lang"], "fr");
+  EXPECT_EQ(again["select"], "fr");
+  EXPECT_EQ(again["label"], "Langue");
+  EXPECT_NE(again["upload"], english["upload"]);
+  EXPECT_EQ(again["size"], "20");
+  EXPECT_EQ(again["variable"], "20px");
+  EXPECT_EQ(again["rootFont"], "20px");
+  desktop_.reset();
+}
+
+}  // namespace
+}  // namespace vantrel::e2e

@@ -324,6 +324,14 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   std::this_thread::sleep_for(1500ms);
   wd.save_screenshot("page_e2e_report.png");
 
+  // The user switches to French: the analysis on screen stays as it is, the next answer is asked
+  // for in French.
+  wd.click(wd.find("#lang-select option[value=fr]"));
+  ASSERT_TRUE(wait_for_script("document.documentElement.lang === 'fr'", 10s)) << "the language did not switch";
+  view = wd.execute(kReadView);
+  EXPECT_EQ(view["items"], json({"Your haemoglobin is within the usual range.", "Iron is fine."}));
+  EXPECT_TRUE(has(view["buttons"], "Envoyer")) << view["buttons"];
+
   // A follow-up question, typed and sent as a user does, once the interaction is seeded.
   ASSERT_TRUE(wait_for_script("window.__interaction === 'interaction-1'", 30s)) << "no interaction was seeded";
   std::string input = wd.find("[data-testid=report-screen] form input");
@@ -339,7 +347,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   EXPECT_EQ(view["chat"][1]["role"], "assistant");
   EXPECT_EQ(view["chat"][1]["strong"], json({"normal"}));
   EXPECT_TRUE(std::regex_match(view["chat"][1]["text"].get<std::string>(),
-                               std::regex(R"(Your iron level is normal\.Total analysis time: \d+\.\ds)")))
+                               std::regex(R"(Your iron level is normal\.Temps total d’analyse : \d+\.\d s)")))
       << view["chat"][1]["text"];
   EXPECT_EQ(view["chat"][1]["cursor"], false);
   EXPECT_EQ(view["headings"], json({"Key findings", "What to do at home"})) << "the answer went into the analysis";
@@ -351,6 +359,10 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   ASSERT_FALSE(input_items.empty());
   EXPECT_EQ(input_items.back()["text"], "Regarding this medical report: Is my iron level ok?");
   EXPECT_EQ(asked[1].dump().find("Jane"), std::string::npos);
+  EXPECT_NE(asked[1].value("system_instruction", "").find("\n\nRespond entirely in French."), std::string::npos)
+      << asked[1].value("system_instruction", "");
+  EXPECT_EQ(analyses[0]["system_instruction"]["parts"][0].value("text", "").find("French"), std::string::npos)
+      << "the analysis was asked for in English";
 }
 
 TEST_F(PageTest, LanguageAndFontSizeSurviveARestart) {

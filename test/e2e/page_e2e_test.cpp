@@ -72,9 +72,20 @@ std::string sse_text(const std::string& text, const std::string& finish = "") {
 // follow-up questions with a fixed reply.
 class FakeGemini {
  public:
-  FakeGemini(std::string first, std::string rest, std::string follow_up_answer) : server_(kGeminiPort) {
+  // The first `failures` analyses are turned down with 500 "overloaded".
+  FakeGemini(std::string first, std::string rest, std::string follow_up_answer, int failures = 0)
+      : server_(kGeminiPort), failures_(failures) {
     server_.http().Post(R"(/v1beta/models/.*)", [this, first, rest](const httplib::Request& req, httplib::Response& res) {
       record(req);
+      {
+        std::lock_guard lock(mutex_);
+        if (failures_ > 0) {
+          --failures_;
+          res.status = 500;
+          res.set_content("overloaded", "text/plain");
+          return;
+        }
+      }
       res.set_chunked_content_provider("text/event-stream", [this, first, rest](std::size_t, httplib::DataSink& sink) {
         if (!sink.write(first.data(), first.size())) return false;
         {
@@ -137,6 +148,7 @@ class FakeGemini {
   std::mutex mutex_;
   std::condition_variable changed_;
   bool released_ = false;
+  int failures_;
   std::vector<std::pair<std::string, json>> requests_;
 };
 
@@ -238,7 +250,34 @@ class PageTest : public ::testing::Test {
     return true;
   }
 
+  // Starts the app against the fake services and waits for its window.
+  void start_app() {
+    desktop_.emplace(DesktopOptions{.binary = VANTREL_E2E_APP, .env = {{"GEMINI_API_KEY", "e2e-key"}}});
+    desktop_->wait_for_page();
+    main_window_ = desktop_->wait_for_window("^Vantrel$");
+    ASSERT_TRUE(main_window_) << "no main window";
+  }
+
+  // A text PDF with a patient's name and date of birth, chosen in the native open dialog.
+  void choose_report(const std::filesystem::path& report) {
+    std::ofstream(report, std::ios::binary)
+        << make_pdf({"City Hospital Laboratory", "Patient Name: Jane Doe", "DOB: 01/02/1980", "Hemoglobin 13.5 g/dL"});
+    ASSERT_TRUE(wait_for_script(
+        "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Choose your report'))", 30s))
+        << "the home screen never showed";
+    // Clicked from a timer: the native dialog it opens holds the click until it closes.
+    desktop_->driver().execute(R"JS(
+      const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
+      setTimeout(() => button.click(), 0);
+    )JS");
+    auto dialog = desktop_->wait_for_window("^Open File$");
+    ASSERT_TRUE(dialog) << "no open dialog";
+    desktop_->choose_in_open_dialog(*dialog, report.string());
+    desktop_->focus(*main_window_);
+  }
+
   std::optional<Desktop> desktop_;
+  std::optional<std::string> main_window_;
 };
 
 TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
@@ -250,10 +289,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
 
-  desktop_.emplace(DesktopOptions{.binary = VANTREL_E2E_APP, .env = {{"GEMINI_API_KEY", "e2e-key"}}});
-  desktop_->wait_for_page();
-  auto main_window = desktop_->wait_for_window("^Vantrel$");
-  ASSERT_TRUE(main_window);
+  ASSERT_NO_FATAL_FAILURE(start_app());
   auto& wd = desktop_->driver();
   // The page itself ignores interaction_ready; the test waits for it before asking.
   json listening = wd.execute_async(R"JS(
@@ -263,21 +299,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   )JS");
   ASSERT_EQ(listening, true) << listening.dump();
 
-  auto report = desktop_->home() / "bloods-2024.pdf";
-  std::ofstream(report, std::ios::binary)
-      << make_pdf({"City Hospital Laboratory", "Patient Name: Jane Doe", "DOB: 01/02/1980", "Hemoglobin 13.5 g/dL"});
-
-  ASSERT_TRUE(wait_for_script("[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Choose your report'))", 30s))
-      << "the home screen never showed";
-  // Clicked from a timer: the native dialog it opens holds the click until it closes.
-  wd.execute(R"JS(
-    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
-    setTimeout(() => button.click(), 0);
-  )JS");
-  auto dialog = desktop_->wait_for_window("^Open File$");
-  ASSERT_TRUE(dialog) << "no open dialog";
-  desktop_->choose_in_open_dialog(*dialog, report.string());
-  desktop_->focus(*main_window);
+  ASSERT_NO_FATAL_FAILURE(choose_report(desktop_->home() / "bloods-2024.pdf"));
 
   // What left the machine: the blacked-out page image and the scrubbed text.
   auto analyses = gemini.wait_for("/v1beta/models/", 1, 180s);
@@ -363,6 +385,47 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
       << asked[1].value("system_instruction", "");
   EXPECT_EQ(analyses[0]["system_instruction"]["parts"][0].value("text", "").find("French"), std::string::npos)
       << "the analysis was asked for in English";
+}
+
+TEST_F(PageTest, FailedAnalysisShowsTheErrorAndTryAgainSendsTheSameRedactedContent) {
+  FakeGemini gemini(sse_text("## Summary\nAll values are within range.\n"), sse_text("", "STOP"), "", 1);
+  gemini.release();
+  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  OcrFiles ocr;
+  ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
+  ASSERT_NO_FATAL_FAILURE(start_app());
+  ASSERT_NO_FATAL_FAILURE(choose_report(desktop_->home() / "bloods.pdf"));
+
+  json view = wait_for_view([](const json& v) { return has(v["buttons"], "Try again"); }, 180s);
+  ASSERT_TRUE(has(view["buttons"], "Try again")) << view.dump();
+  json screen = desktop_->driver().execute(
+      "return document.querySelector('[data-testid=report-screen]').textContent;");
+  EXPECT_NE(screen.get<std::string>().find("Analysis was interrupted. Partial result shown below."), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.get<std::string>().find("Error: Gemini API error (500 Internal Server Error): overloaded"),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(view["badge"], nullptr) << "the journey still shows after the failure";
+  EXPECT_FALSE(has(view["buttons"], "Export to PDF"));
+
+  desktop_->driver().execute(
+      "[...document.querySelectorAll('button')].find((b) => b.textContent.includes('Try again')).click();");
+  view = wait_for_view([](const json& v) { return has(v["buttons"], "Export to PDF"); }, 60s);
+  EXPECT_TRUE(has(view["buttons"], "Export to PDF")) << view.dump();
+  EXPECT_FALSE(has(view["buttons"], "Try again"));
+  EXPECT_EQ(view["headings"], json({"Summary"}));
+  EXPECT_EQ(view["badge"], "100%");
+
+  auto analyses = gemini.wait_for("/v1beta/models/", 2, 10s);
+  ASSERT_EQ(analyses.size(), 2u);
+  // Try again sends what the first attempt sent: the blacked-out page and the text, never the
+  // raw file.
+  EXPECT_EQ(analyses[1]["contents"], analyses[0]["contents"]);
+  const json& parts = analyses[1]["contents"][0]["parts"];
+  ASSERT_EQ(parts.size(), 3u) << parts.dump();
+  EXPECT_EQ(parts[0]["inline_data"]["mime_type"], "image/jpeg");
+  EXPECT_NE(parts[1].value("text", "").find("Hemoglobin 13.5 g/dL"), std::string::npos) << parts[1];
+  EXPECT_EQ(analyses[1].dump().find("Jane"), std::string::npos);
 }
 
 TEST_F(PageTest, LanguageAndFontSizeSurviveARestart) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "desktop.h"
+#include "loopback.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -21,38 +22,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 using namespace std::chrono_literals;
-
-constexpr int kIngestPort = 18733;
-
-// One httplib server on a fixed loopback port, run on a thread of its own. The port is held
-// alone: httplib's default SO_REUSEPORT would let another test's server share it silently.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(int port) : port_(port) {
-    server_.set_socket_options([](int sock) {
-      int yes = 1;
-      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-  }
-  ~LoopbackServer() { stop(); }
-  httplib::Server& http() { return server_; }
-  bool start() {
-    if (!server_.bind_to_port("127.0.0.1", port_)) return false;
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() before the loop runs would be lost, and the loop would wait for ever.
-    while (!server_.is_running()) std::this_thread::sleep_for(5ms);
-    return true;
-  }
-  void stop() {
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  int port_;
-  httplib::Server server_;
-  std::thread thread_;
-};
 
 struct IngestRequest {
   std::string app_key;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "desktop.h"
+#include "loopback.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::e2e {
@@ -28,39 +29,6 @@ namespace {
 
 using nlohmann::json;
 using namespace std::chrono_literals;
-
-constexpr int kGeminiPort = 18731;
-constexpr int kCrashReportPort = 18732;
-
-// One httplib server on a fixed loopback port, run on a thread of its own. The port is held
-// alone: httplib's default SO_REUSEPORT would let another test's server share it silently.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(int port) : port_(port) {
-    server_.set_socket_options([](int sock) {
-      int yes = 1;
-      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-  }
-  ~LoopbackServer() { stop(); }
-  httplib::Server& http() { return server_; }
-  bool start() {
-    if (!server_.bind_to_port("127.0.0.1", port_)) return false;
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() before the loop runs would be lost, and the loop would wait for ever.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return true;
-  }
-  void stop() {
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  int port_;
-  httplib::Server server_;
-  std::thread thread_;
-};
 
 std::string read_file(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -17,40 +17,13 @@
 #include <vector>
 
 #include "desktop.h"
+#include "loopback.h"
 
 namespace vantrel::e2e {
 namespace {
 
 using nlohmann::json;
 using namespace std::chrono_literals;
-
-constexpr int kGeminiPort = 18731;
-constexpr int kOcrPort = 18734;
-
-const std::filesystem::path kWebDir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "web";
-
-// One httplib server on a fixed loopback port, run on a thread of its own.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(int port) : port_(port) {}
-  ~LoopbackServer() { stop(); }
-  httplib::Server& http() { return server_; }
-  bool start() {
-    if (!server_.bind_to_port("127.0.0.1", port_)) return false;
-    // The socket listens from bind on; connections wait in its backlog until the loop runs.
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    return true;
-  }
-  void stop() {
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  int port_;
-  httplib::Server server_;
-  std::thread thread_;
-};
 
 // Streams the given analysis, a few lines an event, to every streamed-generation request.
 class FakeGemini {

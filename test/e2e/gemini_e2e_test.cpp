@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "desktop.h"
+#include "loopback.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -25,43 +26,12 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-constexpr int kGeminiPort = 18731;
 constexpr const char* kApiKey = "e2e-secret-key-0123";
 constexpr const char* kStreamPath = "/v1beta/models/gemini-3-flash-preview:streamGenerateContent";
 constexpr const char* kFrenchLine =
     "Respond entirely in French. Use French for the three section headings too (e.g. Ce qu'il faut surveiller, "
     "Ce que vous pouvez fare chez vous, Signes d'alerte), not the English titles.";
 const std::string kReportText = "Patient Name: Jane Doe\nDOB: 01/02/1980\nHemoglobin 13.5 g/dL";
-
-// One httplib server on a fixed loopback port, run on a thread of its own. The port is held
-// alone: httplib's default SO_REUSEPORT would let another test's server share it silently.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(int port) : port_(port) {
-    server_.set_socket_options([](int sock) {
-      int yes = 1;
-      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-  }
-  ~LoopbackServer() { stop(); }
-  httplib::Server& http() { return server_; }
-  bool start() {
-    if (!server_.bind_to_port("127.0.0.1", port_)) return false;
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() before the loop runs would be lost, and the loop would wait for ever.
-    while (!server_.is_running()) std::this_thread::sleep_for(5ms);
-    return true;
-  }
-  void stop() {
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  int port_;
-  httplib::Server server_;
-  std::thread thread_;
-};
 
 struct Recorded {
   std::string path;
@@ -177,7 +147,9 @@ class Gemini : public ::testing::Test {
       const done = arguments[0];
       const ipc = window.__VANTREL_IPC__;
       window.__heard = [];
-      const keep = (name) => (e) => window.__heard.push({ name, payload: e.payload });
+      const keep = (name) => (e) => window.__heard.push({
+        name, payload: e.payload,
+        keys: e.payload && typeof e.payload === 'object' ? Object.keys(e.payload) : null });
       Promise.all([ipc.listen('inference_stream', keep('inference_stream')),
                    ipc.listen('interaction_ready', keep('interaction_ready'))])
         .then(() => done(true), (e) => done(String(e)));
@@ -220,7 +192,11 @@ class Gemini : public ::testing::Test {
   static json stream_events(const json& heard) {
     json out = json::array();
     for (const auto& e : heard)
-      if (e["name"] == "inference_stream") out.push_back(e);
+      if (e["name"] == "inference_stream") {
+        // Every payload reaches the page with its fields in their wire order.
+        EXPECT_EQ(e["keys"], json({"text", "seq", "is_done", "is_error"})) << e.dump();
+        out.push_back({{"name", e["name"]}, {"payload", e["payload"]}});
+      }
     return out;
   }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "desktop.h"
+#include "loopback.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -19,34 +20,6 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-// Ports the end-to-end build of the app talks to.
-constexpr int kGeminiPort = 18731;
-constexpr int kOcrPort = 18734;
-
-const std::filesystem::path kWebDir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "web";
-
-// One httplib server on a fixed loopback port, run on a thread of its own.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(int port) : port_(port) {}
-  ~LoopbackServer() { stop(); }
-  httplib::Server& http() { return server_; }
-  bool start() {
-    if (!server_.bind_to_port("127.0.0.1", port_)) return false;
-    // The socket listens from bind on; connections wait in its backlog until the loop runs.
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    return true;
-  }
-  void stop() {
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  int port_;
-  httplib::Server server_;
-  std::thread thread_;
-};
 
 // Records the bodies of streamed-generation requests and answers each with a short stream.
 class FakeGemini {

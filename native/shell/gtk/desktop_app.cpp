@@ -83,7 +83,7 @@ class DesktopApp final : public App {
         plugins_(std::move(plugins)),
         acl_(context_.permissions),
         hub_([this] { run_on_main([this] { hub_.drain(); }); },
-             [this](const std::string& event, const json& payload, const std::vector<PageListener>& listeners) {
+             [this](const std::string& event, const nlohmann::ordered_json& payload, const std::vector<PageListener>& listeners) {
                deliver(event, payload, listeners);
              }),
         handle_(hub_, std::move(state), context_.package_info),

@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then runs every test layer:
 # C++ (ctest, desktop end-to-end included), page logic (vitest), page in Chromium (vitest + playwright-core).
+#   ./test.sh             everything
+#   ./test.sh --sanitize  the C++ unit tests only, built with address and undefined-behaviour
+#                         sanitizers into build-asan/
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 set -e
 "$here/tools/install_deps.sh"
+
+if [[ ${1:-} == --sanitize ]]; then
+  if [[ ! -f $here/build-asan/build.ninja ]]; then
+    cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON
+  fi
+  cmake --build "$here/build-asan" --parallel "$(nproc)"
+  cd "$here/build-asan"
+  exec ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e
+fi
+
 "$here/tools/build.sh"
 set +e
 

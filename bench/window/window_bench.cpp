@@ -1,0 +1,686 @@
+// Measurements in the real window: vantrel-e2e on a private Xvfb display, driven by
+// WebKitWebDriver, against loopback fake services (Gemini on 18731, the OCR files on 18734 from
+// web/node_modules). Prints figures and ratios to a baseline; asserts nothing.
+//
+//   stream  A streamed analysis of 1,000 paced chunks: from the fake server's write of each chunk
+//           to the page's inference_stream listener (and to the next animation frame), against
+//           the page's own fetch to the same server. Both sides are put on the bench's steady
+//           clock by an offset taken from the fastest of many fetch round trips. Then
+//           cancel_analysis to the closing event of a stalled stream, against a bare invoke.
+//   scan    The privacy scan of the report image and of a 10-page PDF, chosen in the native open
+//           dialog: from the dialog's answer to the analysis request reaching the fake Gemini
+//           service, with the app on all cores and pinned to two (taskset -c 0,1).
+//
+//   cmake --build build-bench --target bench_window
+//   build-bench/bench/window/bench_window [stream|scan|all]
+//   BENCH_CHUNKS=1000 BENCH_CHUNK_MS=5 BENCH_ROUNDS=3 BENCH_APP=<vantrel-e2e> (defaults shown)
+//
+// The fake services use fixed ports: run it while no desktop test or other vantrel-e2e runs.
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+#include "desktop.h"
+#include "loopback.h"
+
+namespace {
+
+using namespace vantrel::e2e;
+using nlohmann::json;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The figures; the app's own stdout (it inherits ours through the driver) goes to /dev/null.
+FILE* g_out = stdout;
+
+double now_ms() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
+
+int env_int(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
+
+// ---------- figures ----------
+
+struct Summary {
+  std::size_t n = 0;
+  double mean = NAN, p50 = NAN, p99 = NAN, max = NAN;
+};
+
+Summary summarize(std::vector<double> v) {
+  Summary s;
+  s.n = v.size();
+  if (v.empty()) return s;
+  std::sort(v.begin(), v.end());
+  const auto at = [&](double q) {
+    const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(v.size())));
+    return v[std::min(v.size() - 1, rank == 0 ? 0 : rank - 1)];
+  };
+  s.p50 = at(0.50);
+  s.p99 = at(0.99);
+  s.max = v.back();
+  double sum = 0;
+  for (double x : v) sum += x;
+  s.mean = sum / static_cast<double>(v.size());
+  return s;
+}
+
+void print_row(const char* label, const Summary& s) {
+  std::fprintf(g_out, "  %-44s n=%4zu  mean %7.2f  p50 %7.2f  p99 %7.2f  max %7.2f ms\n", label, s.n, s.mean, s.p50,
+               s.p99, s.max);
+}
+
+// ---------- the fake Gemini service ----------
+
+// What the next streamed-generation request is answered with.
+struct StreamPlan {
+  int chunks = 1;
+  std::chrono::microseconds interval{0};
+  bool stall = false;  // after the chunks, hold the stream open until release()
+};
+
+std::string sse_text(const std::string& text, bool finish) {
+  json candidate = {{"content", {{"parts", json::array({{{"text", text}}})}, {"role", "model"}}}};
+  if (finish) candidate["finishReason"] = "STOP";
+  return "data: " + json{{"candidates", json::array({candidate})}}.dump() + "\r\n\r\n";
+}
+
+// The chunk text carries its index, so receipts match writes even if chunks were merged.
+std::string chunk_text(int i) {
+  char mark[16];
+  std::snprintf(mark, sizeof mark, "[#%d]", i);
+  return std::string(mark) + " Your haemoglobin is **within** the usual range. ";
+}
+
+int count_inline_images(const json& node) {
+  int n = 0;
+  if (node.is_object()) {
+    for (const char* key : {"inline_data", "inlineData"})
+      if (node.contains(key)) ++n;
+    for (const auto& [_, value] : node.items()) n += count_inline_images(value);
+  } else if (node.is_array()) {
+    for (const auto& value : node) n += count_inline_images(value);
+  }
+  return n;
+}
+
+// Streams as planned and notes, on the bench's clock, when each chunk was written, when each
+// analysis request arrived and when each ping from the page was answered.
+class BenchGemini {
+ public:
+  BenchGemini() : server_(kGeminiPort) {
+    auto& http = server_.http();
+    // The port stays held alone; and no Nagle delay: httplib writes a reply's head and body
+    // apart, and with delayed ACKs the body would wait some 40 ms.
+    http.set_socket_options([](int sock) {
+      int yes = 1;
+      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    });
+    http.Get("/bench/ping", [this](const httplib::Request& req, httplib::Response& res) {
+      const double t = now_ms();
+      const int id = std::atoi(req.get_param_value("i").c_str());
+      {
+        std::lock_guard lock(mutex_);
+        pings_[id] = t;
+      }
+      res.set_header("Access-Control-Allow-Origin", "*");
+      res.set_header("Cache-Control", "no-store");
+      res.set_content("ok", "text/plain");
+    });
+    http.Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+      const double arrived = now_ms();
+      const int images = count_inline_images(json::parse(req.body, nullptr, false));
+      StreamPlan plan;
+      std::uint64_t releases = 0;
+      {
+        std::lock_guard lock(mutex_);
+        plan = plan_;
+        releases = releases_;
+        arrivals_.push_back({arrived, images});
+      }
+      changed_.notify_all();
+      res.set_chunked_content_provider("text/event-stream", [this, plan, releases](std::size_t, httplib::DataSink& sink) {
+        auto next = Clock::now();
+        for (int i = 0; i < plan.chunks; ++i) {
+          std::this_thread::sleep_until(next);
+          next += plan.interval;
+          const std::string line = sse_text(chunk_text(i), false);
+          const double t = now_ms();
+          if (!sink.write(line.data(), line.size())) return false;
+          std::lock_guard lock(mutex_);
+          if (static_cast<std::size_t>(i) < written_.size()) written_[static_cast<std::size_t>(i)] = t;
+        }
+        if (plan.stall) {
+          std::unique_lock lock(mutex_);
+          changed_.wait(lock, [&] { return releases_ != releases; });
+          return false;  // the connection drops; the app has long stopped reading
+        }
+        const std::string last = sse_text("", true);
+        sink.write(last.data(), last.size());
+        sink.done();
+        return true;
+      });
+    });
+    http.Post("/v1beta/interactions", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"id":"bench-interaction","outputs":[]})", "application/json");
+    });
+  }
+  ~BenchGemini() {
+    release();
+    server_.stop();
+  }
+
+  bool start() { return server_.start(); }
+
+  void plan(StreamPlan p) {
+    std::lock_guard lock(mutex_);
+    plan_ = p;
+    arrivals_.clear();
+    written_.assign(static_cast<std::size_t>(p.chunks), NAN);
+  }
+  void release() {
+    {
+      std::lock_guard lock(mutex_);
+      ++releases_;
+    }
+    changed_.notify_all();
+  }
+  std::vector<double> written() {
+    std::lock_guard lock(mutex_);
+    return written_;
+  }
+  std::map<int, double> pings() {
+    std::lock_guard lock(mutex_);
+    return pings_;
+  }
+  struct Arrival {
+    double at;
+    int images;
+  };
+  std::optional<Arrival> wait_for_request(std::chrono::seconds timeout) {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, timeout, [this] { return !arrivals_.empty(); })) return std::nullopt;
+    return arrivals_.front();
+  }
+
+ private:
+  LoopbackServer server_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  StreamPlan plan_;
+  std::uint64_t releases_ = 0;  // a stalled stream ends once this moves past what it saw
+  std::vector<double> written_;
+  std::map<int, double> pings_;
+  std::vector<Arrival> arrivals_;
+};
+
+// web/node_modules over HTTP, where the end-to-end page fetches its OCR files.
+class OcrFiles {
+ public:
+  OcrFiles() : server_(kOcrPort) {
+    server_.http().set_mount_point("/", (kWebDir / "node_modules").string());
+    server_.http().set_file_extension_and_mimetype_mapping("js", "text/javascript");
+    server_.http().set_file_extension_and_mimetype_mapping("gz", "application/gzip");
+    server_.http().set_default_headers({{"Access-Control-Allow-Origin", "*"}});
+  }
+  bool start() { return server_.start(); }
+
+ private:
+  LoopbackServer server_;
+};
+
+// ---------- part 1: stream latency and cancel ----------
+
+// Every inference_stream event the page hears, with performance.now() at receipt and at the next
+// animation frame; when armed, the first chunk of a stream triggers cancel_analysis.
+constexpr const char* kListen = R"JS(
+  const done = arguments[0];
+  const b = window.__bench = { recv: [], frames: [], cancel: null };
+  window.__VANTREL_IPC__.listen('inference_stream', (e) => {
+    const t = performance.now();
+    const p = e.payload || {};
+    const k = b.recv.length;
+    b.recv.push([t, p.text || '', !!p.is_done, !!p.is_error]);
+    requestAnimationFrame(() => b.frames.push([k, performance.now()]));
+    const c = b.cancel;
+    if (!c) return;
+    if (!p.is_done && c.call === undefined) {
+      c.call = performance.now();
+      window.__VANTREL_IPC__.invoke('cancel_analysis', {}).then(
+        () => { c.resolved = performance.now(); }, (err) => { c.failed = String(err); });
+    } else if (p.is_done && c.close === undefined) {
+      c.close = t;
+      c.closing = p;
+    }
+  }).then(() => done(true), (err) => done(String(err)));
+)JS";
+
+// Sequential fetches to the bench server: [id, sent, answered] in page milliseconds.
+constexpr const char* kPings = R"JS(
+  const [from, count, port, done] = arguments;
+  (async () => {
+    const out = [];
+    for (let i = from; i < from + count; i++) {
+      const t0 = performance.now();
+      const r = await fetch(`http://127.0.0.1:${port}/bench/ping?i=${i}`, { cache: 'no-store' });
+      await r.text();
+      out.push([i, t0, performance.now()]);
+    }
+    return out;
+  })().then(done, (err) => done(String(err)));
+)JS";
+
+struct Ping {
+  double sent, answered, served;  // page, page, bench
+};
+
+// The page's performance.now() is floored to whole milliseconds, so a ping sent at page time t0
+// and read at t1 was served by the bench at some moment within [t0, t1 + 1) + offset. Every ping
+// bounds the offset (bench = page + offset) from both sides; the bounds of many pings together
+// pin it down to a fraction of a millisecond.
+constexpr double kPageTick = 1.0;
+
+struct Calibration {
+  std::vector<Ping> pings;
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
+  double best_rtt = NAN;
+  double best_offset = NAN;  // midpoint of the fastest round trip, should the bounds not meet
+  bool consistent() const { return low <= high; }
+  double offset() const { return consistent() ? (low + high) / 2 : best_offset; }
+};
+
+Calibration calibrate(WebDriver& wd, BenchGemini& gemini, int& next_id, int count) {
+  json out = wd.execute_async(kPings, json::array({next_id, count, kGeminiPort}));
+  next_id += count;
+  if (!out.is_array()) throw std::runtime_error("page fetch failed: " + out.dump());
+  auto served = gemini.pings();
+  Calibration c;
+  for (const auto& row : out) {
+    auto it = served.find(row[0].get<int>());
+    if (it == served.end()) continue;
+    c.pings.push_back({row[1].get<double>(), row[2].get<double>(), it->second});
+  }
+  for (const auto& p : c.pings) {
+    c.low = std::max(c.low, p.served - (p.answered + kPageTick));
+    c.high = std::min(c.high, p.served - p.sent);
+    const double rtt = p.answered - p.sent;
+    if (std::isnan(c.best_rtt) || rtt < c.best_rtt) {
+      c.best_rtt = rtt;
+      c.best_offset = p.served - (p.sent + p.answered + kPageTick) / 2;
+    }
+  }
+  return c;
+}
+
+Calibration merge(const Calibration& a, const Calibration& b) {
+  Calibration c = a;
+  c.pings.insert(c.pings.end(), b.pings.begin(), b.pings.end());
+  c.low = std::max(a.low, b.low);
+  c.high = std::min(a.high, b.high);
+  if (b.best_rtt < a.best_rtt) {
+    c.best_rtt = b.best_rtt;
+    c.best_offset = b.best_offset;
+  }
+  return c;
+}
+
+json analysis_args() {
+  return {{"filePath", "/tmp/bench/report.txt"},
+          {"extractedText", "City Hospital Laboratory\nHemoglobin 13.5 g/dL\nFerritin 80 ng/mL"}};
+}
+
+template <typename Pred>
+bool poll_page(WebDriver& wd, const std::string& expr, std::chrono::seconds timeout, Pred until) {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (until(wd.execute("return " + expr + ";"))) return true;
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+struct StreamRun {
+  std::vector<double> written;  // bench ms per chunk
+  json recv, frames;            // page receipts
+};
+
+StreamRun run_stream(Desktop& desktop, BenchGemini& gemini, int chunks, std::chrono::microseconds interval,
+                     const std::string& slot) {
+  auto& wd = desktop.driver();
+  wd.execute("window.__bench.recv = []; window.__bench.frames = []; window.__bench.cancel = null;");
+  gemini.plan({chunks, interval, false});
+  desktop.start_invoke(slot, "analyze_report", analysis_args());
+  const auto budget = std::chrono::duration_cast<std::chrono::seconds>(interval * chunks) + 60s;
+  const bool closed = poll_page(wd, "window.__bench.recv.some((r) => r[2])", budget, [](const json& v) { return v == true; });
+  json reply = desktop.wait_for_invoke(slot, 30s);
+  if (!closed || reply != json({{"ok", nullptr}})) throw std::runtime_error("the stream did not end well: " + reply.dump());
+  std::this_thread::sleep_for(200ms);  // the last animation frames
+  json b = wd.execute("return { recv: window.__bench.recv, frames: window.__bench.frames };");
+  return {gemini.written(), b["recv"], b["frames"]};
+}
+
+// The chunk indices an event's text carries.
+std::vector<int> marks_in(const std::string& text) {
+  std::vector<int> out;
+  for (std::size_t at = text.find("[#"); at != std::string::npos; at = text.find("[#", at + 2))
+    out.push_back(std::atoi(text.c_str() + at + 2));
+  return out;
+}
+
+void bench_stream(const std::string& app) {
+  const int chunks = env_int("BENCH_CHUNKS", 1000);
+  const auto interval = std::chrono::microseconds(env_int("BENCH_CHUNK_MS", 5) * 1000);
+  BenchGemini gemini;
+  if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
+  Desktop desktop({.binary = app, .env = {{"GEMINI_API_KEY", "bench-key"}}});
+  desktop.wait_for_page();
+  auto& wd = desktop.driver();
+  if (wd.execute_async(kListen) != true) throw std::runtime_error("cannot listen");
+
+  int ping_id = 0;
+  calibrate(wd, gemini, ping_id, 50);  // warm the connection
+  run_stream(desktop, gemini, 50, interval, "warm-up");
+
+  Calibration before = calibrate(wd, gemini, ping_id, 500);
+  StreamRun run = run_stream(desktop, gemini, chunks, interval, "stream");
+  Calibration after = calibrate(wd, gemini, ping_id, 500);
+  const Calibration both = merge(before, after);
+  // A floored page time stands for the middle of its millisecond.
+  const double offset = both.offset() + kPageTick / 2;
+  std::vector<double> to_listener, to_frame, gaps;
+  std::vector<double> receipt(static_cast<std::size_t>(chunks), NAN);
+  std::map<std::size_t, double> frame_of;
+  for (const auto& f : run.frames) frame_of.emplace(f[0].get<std::size_t>(), f[1].get<double>());
+  std::size_t events = 0, merged = 0;
+  for (std::size_t k = 0; k < run.recv.size(); ++k) {
+    const json& r = run.recv[k];
+    if (r[2].get<bool>()) continue;
+    ++events;
+    auto marks = marks_in(r[1].get<std::string>());
+    if (marks.size() > 1) merged += marks.size() - 1;
+    for (int i : marks) {
+      if (i < 0 || i >= chunks) continue;
+      const auto ui = static_cast<std::size_t>(i);
+      const double written = run.written[ui];
+      if (std::isnan(written)) continue;
+      receipt[ui] = r[0].get<double>() + offset;
+      to_listener.push_back(receipt[ui] - written);
+      if (auto f = frame_of.find(k); f != frame_of.end()) to_frame.push_back(f->second + offset - written);
+    }
+  }
+  for (std::size_t i = 1; i < receipt.size(); ++i)
+    if (!std::isnan(receipt[i]) && !std::isnan(receipt[i - 1])) gaps.push_back(receipt[i] - receipt[i - 1]);
+
+  std::vector<double> rtt, one_way;
+  for (const auto& p : both.pings) {
+    rtt.push_back(p.answered - p.sent);
+    one_way.push_back(p.answered + offset - p.served);
+  }
+
+  std::fprintf(g_out, "stream: %d chunks, one every %.1f ms, in the real window\n", chunks,
+              static_cast<double>(interval.count()) / 1000.0);
+  if (both.consistent()) {
+    std::fprintf(g_out, "  page clock (1 ms steps) put on the bench clock from %zu fetches: offset known to +-%.2f ms; "
+                 "before/after the stream alone: +-%.2f / +-%.2f ms\n",
+                 both.pings.size(), (both.high - both.low) / 2, (before.high - before.low) / 2,
+                 (after.high - after.low) / 2);
+  } else {
+    std::fprintf(g_out, "  page clock bounds do not meet (the page clock is not floored?); offset from the fastest "
+                 "round trip, %.0f ms: +-%.1f ms\n", both.best_rtt, (both.best_rtt + kPageTick) / 2);
+  }
+  std::fprintf(g_out, "  %zu of %d chunks heard, in %zu events (%zu chunks arrived merged with another)\n",
+              to_listener.size(), chunks, events, merged);
+  const Summary chunk = summarize(to_listener);
+  const Summary frame = summarize(to_frame);
+  const Summary trip = summarize(rtt);
+  const Summary way = summarize(one_way);
+  print_row("server write -> inference_stream listener", chunk);
+  print_row("server write -> next animation frame", frame);
+  print_row("gap between receipts (paced at the interval)", summarize(gaps));
+  std::fprintf(g_out, "  baseline, the page's own fetch to the same loopback server:\n");
+  print_row("fetch round trip", trip);
+  print_row("server answer -> fetch body read in the page", way);
+  std::fprintf(g_out, "  ratio chunk latency / fetch round trip: p50 %.2f, p99 %.2f\n", chunk.p50 / trip.p50, chunk.p99 / trip.p99);
+  std::fprintf(g_out, "  ratio chunk latency / fetch answer->page: p50 %.2f, p99 %.2f\n", chunk.p50 / way.p50, chunk.p99 / way.p99);
+
+  // Cancel of a stalled stream: one chunk, then nothing; the listener cancels on that chunk.
+  const int rounds = env_int("BENCH_CANCEL_ROUNDS", 20);
+  std::vector<double> to_close, to_resolve;
+  std::string closing;
+  for (int round = 0; round < rounds; ++round) {
+    wd.execute("window.__bench.recv = []; window.__bench.frames = []; window.__bench.cancel = {};");
+    gemini.plan({1, 0us, true});
+    const std::string slot = "cancel-" + std::to_string(round);
+    desktop.start_invoke(slot, "analyze_report", analysis_args());
+    const bool closed = poll_page(wd, "window.__bench.cancel", 30s, [](const json& c) {
+      return c.is_object() && c.contains("close") && c.contains("resolved");
+    });
+    json c = wd.execute("return window.__bench.cancel;");
+    gemini.release();
+    json reply = desktop.wait_for_invoke(slot, 30s);
+    if (!closed) {
+      std::fprintf(g_out, "  cancel round %d: no closing event within 30 s (%s)\n", round, c.dump().c_str());
+      continue;
+    }
+    to_close.push_back(c["close"].get<double>() - c["call"].get<double>());
+    to_resolve.push_back(c["resolved"].get<double>() - c["call"].get<double>());
+    if (closing.empty()) closing = c["closing"].dump() + ", invoke: " + reply.dump();
+  }
+  std::vector<double> bare;
+  json trips = wd.execute_async(R"JS(
+    const done = arguments[0];
+    (async () => {
+      const out = [];
+      for (let i = 0; i < 50; i++) {
+        const t0 = performance.now();
+        await window.__VANTREL_IPC__.invoke('cancel_analysis', {});
+        out.push(performance.now() - t0);
+      }
+      return out;
+    })().then(done, (err) => done(String(err)));
+  )JS");
+  if (trips.is_array())
+    for (const auto& t : trips) bare.push_back(t.get<double>());
+  std::fprintf(g_out, "cancel of a stalled stream, %d rounds (page clock)\n", rounds);
+  std::fprintf(g_out, "  closing event: %s\n", closing.c_str());
+  const Summary close = summarize(to_close);
+  const Summary bare_trip = summarize(bare);
+  print_row("cancel_analysis call -> closing event", close);
+  print_row("cancel_analysis call -> its reply", summarize(to_resolve));
+  print_row("baseline: bare cancel_analysis round trip", bare_trip);
+  // Page times are whole milliseconds: the means carry the sub-millisecond part.
+  std::fprintf(g_out, "  ratio cancel-to-close / bare invoke: mean %.1f\n", close.mean / bare_trip.mean);
+}
+
+// ---------- part 2: privacy scan from the open dialog ----------
+
+struct Upload {
+  std::string label;
+  std::filesystem::path file;
+  int pages;
+};
+
+// One measured upload: from the Return that answers the dialog to the analysis request.
+std::optional<BenchGemini::Arrival> choose_and_wait(Desktop& desktop, BenchGemini& gemini, const std::string& main_window,
+                                                    const std::string& home_url, const Upload& upload, double& answered) {
+  auto& wd = desktop.driver();
+  wd.navigate(home_url);  // back to the home screen, with the page's listeners dropped
+  const char* has_button =
+      "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Choose your report'))";
+  if (!poll_page(wd, has_button, 30s, [](const json& v) { return v == true; }))
+    throw std::runtime_error("the home screen never showed");
+  gemini.plan({1, 0us, false});
+  // Clicked from a timer: the native dialog it opens holds the click until it closes.
+  wd.execute(R"JS(
+    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
+    setTimeout(() => button.click(), 0);
+  )JS");
+  auto dialog = desktop.wait_for_window("^Open File$");
+  if (!dialog) throw std::runtime_error("no open dialog");
+  desktop.focus(*dialog);
+  desktop.key("ctrl+l");
+  desktop.key("ctrl+a");
+  desktop.type(upload.file.string());
+  std::this_thread::sleep_for(300ms);
+  desktop.key("Return");
+  answered = now_ms();
+  desktop.focus(main_window);
+  return gemini.wait_for_request(600s);
+}
+
+struct ScanFigures {
+  std::map<std::string, std::vector<double>> ms;  // per upload label
+  std::map<std::string, int> images;
+};
+
+ScanFigures scan_all(const std::string& binary, BenchGemini& gemini, const std::vector<Upload>& uploads, int rounds) {
+  Desktop desktop({.binary = binary, .env = {{"GEMINI_API_KEY", "bench-key"}}});
+  desktop.wait_for_page();
+  auto main_window = desktop.wait_for_window("^Vantrel$");
+  if (!main_window) throw std::runtime_error("no main window");
+  const std::string home_url = desktop.driver().url();
+  ScanFigures out;
+  for (const auto& upload : uploads) {
+    for (int round = -1; round < rounds; ++round) {  // round -1 warms the caches
+      double answered = 0;
+      auto arrival = choose_and_wait(desktop, gemini, *main_window, home_url, upload, answered);
+      if (!arrival) {
+        std::fprintf(g_out, "  %s: no analysis request within 600 s\n", upload.label.c_str());
+        continue;
+      }
+      if (round < 0) continue;
+      out.ms[upload.label].push_back(arrival->at - answered);
+      out.images[upload.label] = arrival->images;
+    }
+  }
+  return out;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return NAN;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void bench_scan(const std::string& app) {
+  const int rounds = env_int("BENCH_ROUNDS", 3);
+  constexpr double kPauseMs = 1000;  // the intake waits this long between scan and analysis
+  BenchGemini gemini;
+  if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
+  OcrFiles ocr;
+  if (!ocr.start()) throw std::runtime_error("port " + std::to_string(kOcrPort) + " is taken");
+
+  std::string dir_template = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
+  if (!mkdtemp(dir_template.data())) throw std::runtime_error("mkdtemp failed");
+  const std::filesystem::path dir = dir_template;
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } cleanup{dir};
+
+  std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", dir / "report.png");
+  const std::string make_pdf =
+      "const [pdf, out] = process.argv.slice(1);"
+      "const { buildPdf, numberedPages } = await import(pdf);"
+      "(await import('node:fs')).writeFileSync(out, buildPdf(numberedPages(10)));";
+  RunResult made = run({"node", "--input-type=module", "-e", make_pdf, "--",
+                        (kWebDir / "fixtures" / "pdf.mjs").string(), (dir / "ten-pages.pdf").string()},
+                       {});
+  if (made.status != 0) throw std::runtime_error("cannot write the 10-page PDF");
+
+  // The app and everything it starts (WebKit's helper processes) on cores 0 and 1.
+  const auto pinned = dir / "vantrel-pinned";
+  std::ofstream(pinned) << "#!/bin/sh\nexec taskset -c 0,1 '" << app << "' \"$@\"\n";
+  std::filesystem::permissions(pinned, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+
+  const std::vector<Upload> uploads = {{"report image 1000x420", dir / "report.png", 1},
+                                       {"10-page PDF", dir / "ten-pages.pdf", 10}};
+  const ScanFigures all = scan_all(app, gemini, uploads, rounds);
+  const ScanFigures two = scan_all(pinned.string(), gemini, uploads, rounds);
+
+  std::fprintf(g_out, "privacy scan in the real window, dialog answer -> analysis request at the fake service\n");
+  std::fprintf(g_out, "median of %d after a warm-up; %u cores vs 2 cores (taskset -c 0,1); the intake's own\n"
+              "1000 ms pause before the request is shown apart\n",
+              rounds, std::thread::hardware_concurrency());
+  std::fprintf(g_out, "  %-38s %12s %12s %8s\n", "", "all cores", "2 cores", "2/all");
+  for (const auto& upload : uploads) {
+    const double a = median(all.ms.count(upload.label) ? all.ms.at(upload.label) : std::vector<double>{});
+    const double b = median(two.ms.count(upload.label) ? two.ms.at(upload.label) : std::vector<double>{});
+    const int images = all.images.count(upload.label) ? all.images.at(upload.label) : 0;
+    std::fprintf(g_out, "  %-38s %9.0f ms %9.0f ms %8.2f   (%d redacted images sent)\n", upload.label.c_str(), a, b, b / a,
+                images);
+    std::fprintf(g_out, "  %-38s %9.0f ms %9.0f ms %8.2f\n", "  less the 1000 ms pause", a - kPauseMs, b - kPauseMs,
+                (b - kPauseMs) / (a - kPauseMs));
+    if (upload.pages > 1) {
+      const double pa = (a - kPauseMs) / upload.pages, pb = (b - kPauseMs) / upload.pages;
+      std::fprintf(g_out, "  %-38s %9.0f ms %9.0f ms %8.2f\n", "  per page, less the pause", pa, pb, pb / pa);
+    }
+  }
+  for (const auto* f : {&all, &two})
+    for (const auto& [label, v] : f->ms) {
+      std::fprintf(g_out, "  runs %-10s %-24s", f == &all ? "all cores" : "2 cores", label.c_str());
+      for (double ms : v) std::fprintf(g_out, " %7.0f", ms);
+      std::fprintf(g_out, " ms\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string what = argc > 1 ? argv[1] : "all";
+  const char* app_env = std::getenv("BENCH_APP");
+  const std::string app = app_env && *app_env ? app_env : VANTREL_E2E_APP;
+  if (what != "stream" && what != "scan" && what != "all") {
+    std::fprintf(stderr, "usage: %s [stream|scan|all]\n", argv[0]);
+    return 2;
+  }
+  if (!std::filesystem::exists(app)) {
+    std::fprintf(stderr, "no app at %s (build the vantrel-e2e target)\n", app.c_str());
+    return 1;
+  }
+  // Children inherit descriptor 1: the app's console chatter goes to /dev/null, the figures to
+  // a copy of our stdout.
+  std::fflush(stdout);
+  const int figures = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (figures < 0 || null < 0 || dup2(null, STDOUT_FILENO) < 0 || !(g_out = fdopen(figures, "w"))) {
+    std::fprintf(stderr, "cannot set up stdout\n");
+    return 1;
+  }
+  close(null);
+  setvbuf(g_out, nullptr, _IOLBF, 0);
+  try {
+    if (what != "scan") bench_stream(app);
+    if (what != "stream") bench_scan(app);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_window: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

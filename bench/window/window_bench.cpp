@@ -236,21 +236,6 @@ class BenchGemini {
   std::vector<Arrival> arrivals_;
 };
 
-// web/node_modules over HTTP, where the end-to-end page fetches its OCR files.
-class OcrFiles {
- public:
-  OcrFiles() : server_(kOcrPort) {
-    server_.http().set_mount_point("/", (kWebDir / "node_modules").string());
-    server_.http().set_file_extension_and_mimetype_mapping("js", "text/javascript");
-    server_.http().set_file_extension_and_mimetype_mapping("gz", "application/gzip");
-    server_.http().set_default_headers({{"Access-Control-Allow-Origin", "*"}});
-  }
-  bool start() { return server_.start(); }
-
- private:
-  LoopbackServer server_;
-};
-
 // ---------- part 1: stream latency and cancel ----------
 
 // Every inference_stream event the page hears, with performance.now() at receipt and at the next

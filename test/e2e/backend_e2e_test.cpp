@@ -22,6 +22,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "text_pdf.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::e2e {
@@ -56,38 +57,6 @@ std::string base64_encode(const std::string& bytes) {
     out += {kAlphabet[(v >> 18) & 63], kAlphabet[(v >> 12) & 63], kAlphabet[(v >> 6) & 63], '='};
   }
   return out;
-}
-
-// A one-page PDF with the lines in Helvetica and a binary comment, so that bytes above 0x7f
-// travel through the read and the write.
-std::string make_pdf(const std::vector<std::string>& lines) {
-  std::string text = "BT /F1 14 Tf 72 770 Td 20 TL";
-  for (const auto& line : lines) text += " (" + line + ") Tj T*";
-  text += " ET";
-  const std::vector<std::string> objects = {
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
-      "/Contents 5 0 R >>",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-      "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream",
-  };
-  std::string pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const std::size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t offset : offsets) {
-    char entry[21];
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-    pdf += entry;
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
 }
 
 // Sends what this process writes to standard error into a file while it lives, so that the
@@ -159,7 +128,7 @@ class BackendFiles : public ::testing::Test {
 };
 
 TEST_F(BackendFiles, PdfIsReadAndWrittenBackByteForByte) {
-  const std::string pdf = make_pdf({"Patient Name: Jane Doe", "Hemoglobin 13.5 g/dL"});
+  const std::string pdf = make_text_pdf({"Patient Name: Jane Doe", "Hemoglobin 13.5 g/dL"});
   auto source = desktop_->home() / "Lab Report.PDF";
   write_file(source, pdf);
 
@@ -190,7 +159,7 @@ TEST_F(BackendFiles, PdfIsReadAndWrittenBackByteForByte) {
 
 TEST_F(BackendFiles, InvalidBase64IsRefusedAndTheFileKeptAsItWas) {
   auto target = desktop_->home() / "kept.pdf";
-  const std::string before = make_pdf({"An older export"});
+  const std::string before = make_text_pdf({"An older export"});
   write_file(target, before);
 
   struct Case {

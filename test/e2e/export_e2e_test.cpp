@@ -53,21 +53,6 @@ class FakeGemini {
   std::string analysis_;
 };
 
-// web/node_modules over HTTP, where the end-to-end page fetches its OCR files.
-class OcrFiles {
- public:
-  OcrFiles() : server_(kOcrPort) {
-    server_.http().set_mount_point("/", (kWebDir / "node_modules").string());
-    server_.http().set_file_extension_and_mimetype_mapping("js", "text/javascript");
-    server_.http().set_file_extension_and_mimetype_mapping("gz", "application/gzip");
-    server_.http().set_default_headers({{"Access-Control-Allow-Origin", "*"}});
-  }
-  bool start() { return server_.start(); }
-
- private:
-  LoopbackServer server_;
-};
-
 std::string run_tool(const Desktop& desktop, std::vector<std::string> argv) {
   RunResult r = run(argv, desktop.env());
   EXPECT_EQ(r.status, 0) << argv[0] << " failed";

@@ -53,31 +53,6 @@ class FakeGemini {
   std::vector<std::string> bodies_;
 };
 
-// web/node_modules over HTTP, as the OCR location of the end-to-end page expects it.
-class OcrFiles {
- public:
-  OcrFiles() : server_(kOcrPort) {
-    server_.http().set_mount_point("/", (kWebDir / "node_modules").string());
-    server_.http().set_file_extension_and_mimetype_mapping("js", "text/javascript");
-    server_.http().set_file_extension_and_mimetype_mapping("gz", "application/gzip");
-    server_.http().set_default_headers({{"Access-Control-Allow-Origin", "*"}});
-    server_.http().set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      served_.push_back(std::to_string(res.status) + " " + req.path);
-    });
-  }
-  bool start() { return server_.start(); }
-  std::vector<std::string> served() {
-    std::lock_guard lock(mutex_);
-    return served_;
-  }
-
- private:
-  LoopbackServer server_;
-  std::mutex mutex_;
-  std::vector<std::string> served_;
-};
-
 // Every base64 "data" member under an inline-data part of the request.
 void collect_inline_images(const json& node, std::vector<std::string>& out) {
   if (node.is_object()) {

@@ -6,7 +6,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -54,6 +57,32 @@ class LoopbackServer {
   int port_;
   httplib::Server server_;
   std::thread thread_;
+};
+
+// web/node_modules over HTTP, where the end-to-end page fetches its OCR files.
+class OcrFiles {
+ public:
+  OcrFiles() : server_(kOcrPort) {
+    server_.http().set_mount_point("/", (kWebDir / "node_modules").string());
+    server_.http().set_file_extension_and_mimetype_mapping("js", "text/javascript");
+    server_.http().set_file_extension_and_mimetype_mapping("gz", "application/gzip");
+    server_.http().set_default_headers({{"Access-Control-Allow-Origin", "*"}});
+    server_.http().set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      served_.push_back(std::to_string(res.status) + " " + req.path);
+    });
+  }
+  bool start() { return server_.start(); }
+  // "<status> <path>" of every request answered so far.
+  std::vector<std::string> served() {
+    std::lock_guard lock(mutex_);
+    return served_;
+  }
+
+ private:
+  LoopbackServer server_;
+  std::mutex mutex_;
+  std::vector<std::string> served_;
 };
 
 }  // namespace vantrel::e2e

@@ -19,6 +19,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "text_pdf.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::e2e {
@@ -118,52 +119,6 @@ class FakeGemini {
   std::vector<std::pair<std::string, json>> requests_;
 };
 
-// web/node_modules over HTTP, where the end-to-end page fetches its OCR files.
-class OcrFiles {
- public:
-  OcrFiles() : server_(kOcrPort) {
-    server_.http().set_mount_point("/", (kWebDir / "node_modules").string());
-    server_.http().set_file_extension_and_mimetype_mapping("js", "text/javascript");
-    server_.http().set_file_extension_and_mimetype_mapping("gz", "application/gzip");
-    server_.http().set_default_headers({{"Access-Control-Allow-Origin", "*"}});
-  }
-  bool start() { return server_.start(); }
-
- private:
-  LoopbackServer server_;
-};
-
-// A one-page PDF whose lines are real text, in Helvetica.
-std::string make_pdf(const std::vector<std::string>& lines) {
-  std::string text = "BT /F1 16 Tf 72 760 Td 24 TL";
-  for (const auto& line : lines) text += " (" + line + ") Tj T*";
-  text += " ET";
-  const std::vector<std::string> objects = {
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
-      "/Contents 5 0 R >>",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-      "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream",
-  };
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const std::size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t offset : offsets) {
-    char entry[21];
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-    pdf += entry;
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
-}
-
 // What the report screen shows, read from the page.
 constexpr const char* kReadView = R"JS(
   const q = (s) => document.querySelector(s);
@@ -227,7 +182,7 @@ class PageTest : public ::testing::Test {
   // A text PDF with a patient's name and date of birth, chosen in the native open dialog.
   void choose_report(const std::filesystem::path& report) {
     std::ofstream(report, std::ios::binary)
-        << make_pdf({"City Hospital Laboratory", "Patient Name: Jane Doe", "DOB: 01/02/1980", "Hemoglobin 13.5 g/dL"});
+        << make_text_pdf({"City Hospital Laboratory", "Patient Name: Jane Doe", "DOB: 01/02/1980", "Hemoglobin 13.5 g/dL"});
     ASSERT_TRUE(wait_for_script(
         "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Choose your report'))", 30s))
         << "the home screen never showed";

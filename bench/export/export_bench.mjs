@@ -3,18 +3,15 @@
 // the raster export. Prints figures; passes or fails nothing.
 //
 //   node bench/export/export_bench.mjs [--runs N] [--dist web/dist]
+import { openChromium, serve } from '../common/browser.mjs';
 import { execFileSync } from 'node:child_process';
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, '..', '..', 'web');
 const requireWeb = createRequire(join(webDir, 'package.json'));
-const { chromium } = requireWeb('playwright-core');
 const { jsPDF } = requireWeb('jspdf');
 
 // The report the fake backend hands over: a one-page PDF (an image would wait for recognition).
@@ -31,23 +28,6 @@ const option = (name, fallback) => {
 };
 const runs = Number(option('--runs', '5'));
 const distDir = resolve(option('--dist', process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist')));
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css', '.json': 'application/json', '.svg': 'image/svg+xml' };
-
-function serve(root) {
-  const server = createServer((req, res) => {
-    let file = normalize(join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
-    if (!file.startsWith(root)) return res.writeHead(403).end();
-    try {
-      if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      res.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-      res.end(readFileSync(file));
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
-}
 
 // A fake backend: one picked PDF report, an analysis streamed in one event, a save dialog that
 // always answers, and a write_pdf_file that only notes the time and the size.
@@ -146,17 +126,9 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 async function main() {
   const server = await serve(distDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const userDir = mkdtempSync(join(tmpdir(), 'vantrel-bench-export-'));
-  const context = await chromium.launchPersistentContext(userDir, {
-    executablePath: '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 800, height: 1080 },
-  });
+  const browser = await openChromium('vantrel-bench-export-');
+  const context = browser.context;
   try {
-    await context.route('**/*', (route) => {
-      const u = route.request().url();
-      return u.startsWith('http://127.0.0.1') || u.startsWith('blob:') || u.startsWith('data:') ? route.continue() : route.abort();
-    });
     await context.addInitScript(backend(reportPdfBase64()));
     const page = context.pages()[0] ?? (await context.newPage());
     page.on('console', (m) => { if (m.type() === 'error' && m.text().startsWith('alert: ')) console.log(m.text()); });
@@ -194,9 +166,8 @@ async function main() {
     console.log(`ratio raster tall / raster baseline: ${(results[3].medianMs / results[2].medianMs).toFixed(1)}x time, ` +
       `${(results[3].peakGrowthMiB / Math.max(results[2].peakGrowthMiB, 0.1)).toFixed(1)}x memory growth`);
   } finally {
-    await context.close();
+    await browser.close();
     server.close();
-    rmSync(userDir, { recursive: true, force: true });
   }
 }
 

@@ -5,12 +5,11 @@
 //
 //   node bench/intake/privacy_scan.mjs        (reads web/dist; build it first with `npx vite build`)
 //   VANTREL_WEB_DIST=/path/to/dist BENCH_ROUNDS=5 node bench/intake/privacy_scan.mjs
+import { openChromium, serve } from '../common/browser.mjs';
 import { spawnSync } from 'node:child_process';
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { cpus, tmpdir } from 'node:os';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { readFileSync } from 'node:fs';
+import { cpus } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -20,24 +19,6 @@ const distDir = process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist');
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 3);
 const PAUSE_MS = 1000; // the intake's pause between scan and analysis
 const uploadButton = 'Choose your report (PDF or image)';
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css', '.json': 'application/json', '.svg': 'image/svg+xml' };
-
-function serve(root) {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
-    const file = normalize(join(root, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(normalize(root))) return res.writeHead(403).end();
-    try {
-      if (!statSync(file).isFile()) throw new Error('not a file');
-      res.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-      res.end(readFileSync(file));
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
-}
 
 const fakeIpc = `(() => {
   const listeners = new Map();
@@ -93,21 +74,12 @@ function median(values) {
 }
 
 async function measure() {
-  const { chromium } = createRequire(join(webDir, 'package.json'))('playwright-core');
   const { buildPdf, numberedPages } = await import(join(webDir, 'fixtures', 'pdf.mjs'));
   const { whitePng } = await import(join(webDir, 'fixtures', 'png.mjs'));
   const server = await serve(distDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const userDir = mkdtempSync(join(tmpdir(), 'vantrel-bench-'));
-  const context = await chromium.launchPersistentContext(userDir, {
-    executablePath: '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 800, height: 1080 },
-  });
-  await context.route('**/*', (route) => {
-    const u = route.request().url();
-    return u.startsWith('http://127.0.0.1') || u.startsWith('blob:') || u.startsWith('data:') ? route.continue() : route.abort();
-  });
+  const browser = await openChromium('vantrel-bench-');
+  const context = browser.context;
   await routeOcr(context);
   await context.addInitScript(fakeIpc);
   const page = context.pages()[0] ?? (await context.newPage());
@@ -126,8 +98,7 @@ async function measure() {
       out[name] = { median: median(runs.map((r) => r.ms)), images: runs[0].images };
     }
   } finally {
-    await context.close();
-    rmSync(userDir, { recursive: true, force: true });
+    await browser.close();
     server.close();
   }
   return out;

@@ -4,39 +4,17 @@
 //
 //   node bench/page/chunk_render.mjs            (reads web/dist; build it first with `npx vite build`)
 //   VANTREL_WEB_DIST=/path/to/dist node bench/page/chunk_render.mjs
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { openChromium, serve } from '../common/browser.mjs';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, '..', '..', 'web');
 const distDir = process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist');
-const { chromium } = createRequire(join(webDir, 'package.json'))('playwright-core');
 
 const SIZES_KB = [10, 30, 60];
 const BASELINE_KB = 1;
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 30);
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css', '.json': 'application/json', '.svg': 'image/svg+xml' };
-
-function serve(root) {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
-    const file = normalize(join(root, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(normalize(root))) return res.writeHead(403).end();
-    try {
-      if (!statSync(file).isFile()) throw new Error('not a file');
-      res.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-      res.end(readFileSync(file));
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
-}
 
 // A one-page PDF with text: the intake cannot scan it here and goes on with its text.
 function textPdf(line) {
@@ -140,17 +118,9 @@ async function measure(page, kb) {
 
 const server = await serve(distDir);
 const origin = `http://127.0.0.1:${server.address().port}`;
-const userDir = mkdtempSync(join(tmpdir(), 'vantrel-bench-'));
-const context = await chromium.launchPersistentContext(userDir, {
-  executablePath: '/usr/bin/chromium',
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  viewport: { width: 800, height: 1080 },
-});
+const browser = await openChromium('vantrel-bench-');
+const context = browser.context;
 try {
-  await context.route('**/*', (route) => {
-    const url = route.request().url();
-    return url.startsWith(origin) || url.startsWith('blob:') || url.startsWith('data:') ? route.continue() : route.abort();
-  });
   await context.addInitScript(fakeIpc);
   const page = context.pages()[0] ?? (await context.newPage());
   page.on('dialog', (d) => void d.dismiss());
@@ -169,7 +139,6 @@ try {
     row(`${kb} KB answer`, stats(r.commit), stats(r.frame));
   }
 } finally {
-  await context.close();
-  rmSync(userDir, { recursive: true, force: true });
+  await browser.close();
   server.close();
 }

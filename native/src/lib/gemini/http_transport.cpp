@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace vantrel::gemini {
@@ -37,13 +39,43 @@ bool starts_with_nocase(std::string_view line, std::string_view prefix) {
   return true;
 }
 
+struct UrlDeleter {
+  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+
+// "scheme://host:port" of a URL, lower-cased, with the scheme's default port filled in;
+// empty when the URL does not parse.
+std::string origin_of(const char* url) {
+  std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
+  if (!u || url == nullptr || curl_url_set(u.get(), CURLUPART_URL, url, 0) != CURLUE_OK) return {};
+  std::string out;
+  for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl_url_get(u.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+    out += text;
+    out += part == CURLUPART_SCHEME ? "://" : part == CURLUPART_HOST ? ":" : "";
+    curl_free(text);
+  }
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
 // Notices when the head of the final response is complete: 1xx heads and redirects that
-// libcurl follows come before it.
+// libcurl follows come before it. Also keeps the API key's header on the origin it was meant
+// for: a redirect to any other origin is stopped before its request goes out.
 struct HeadTracker {
   CURL* easy = nullptr;
   bool done = false;
   bool location = false;
   int redirects = 0;
+  std::string origin;
+
+  static int on_prereq(void* self, char*, char*, int, int) {
+    auto* head = static_cast<HeadTracker*>(self);
+    char* url = nullptr;
+    curl_easy_getinfo(head->easy, CURLINFO_EFFECTIVE_URL, &url);
+    return origin_of(url) == head->origin ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+  }
 
   void on_line(std::string_view line) {
     if (done) return;
@@ -77,6 +109,9 @@ TransferFailure send_failure(CURLcode code, bool after_redirect) {
     case CURLE_TOO_MANY_REDIRECTS:
       failure.description = "error following redirect";
       break;
+    case CURLE_ABORTED_BY_CALLBACK:
+      failure.description = after_redirect ? "error following redirect" : "error sending request";
+      break;
     default:
       failure.description = "error sending request";
       break;
@@ -100,8 +135,10 @@ std::string read_failure(CURLcode code) {
   return std::string("error reading response body: ") + curl_easy_strerror(code);
 }
 
-// Options shared by both kinds of request. The body must outlive the transfer.
-bool configure(CURL* easy, const HttpRequest& request, curl_slist* headers) {
+// Options shared by both kinds of request. The body and the tracker must outlive the transfer.
+bool configure(CURL* easy, const HttpRequest& request, curl_slist* headers, HeadTracker& head) {
+  head.easy = easy;
+  head.origin = origin_of(request.url.c_str());
   bool ok = true;
   const auto set = [&](CURLcode rc) { ok = ok && rc == CURLE_OK; };
   set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
@@ -115,6 +152,8 @@ bool configure(CURL* easy, const HttpRequest& request, curl_slist* headers) {
   set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
   set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
   set(curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L));
+  set(curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &HeadTracker::on_prereq));
+  set(curl_easy_setopt(easy, CURLOPT_PREREQDATA, &head));
   return ok;
 }
 
@@ -209,8 +248,7 @@ std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(con
   if (!impl->multi || !impl->easy || (!impl->headers && !request.headers.empty()))
     return TransferFailure{"builder error", false};
   CURL* easy = impl->easy.get();
-  impl->head.easy = easy;
-  bool ok = configure(easy, impl->request, impl->headers.get());
+  bool ok = configure(easy, impl->request, impl->headers.get(), impl->head);
   ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &StreamedResponse::Impl::on_header) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERDATA, impl.get()) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &StreamedResponse::Impl::on_body) == CURLE_OK;
@@ -298,8 +336,7 @@ std::variant<WholeResponse, TransferFailure> post_whole(const HttpRequest& reque
   SlistPtr headers = make_headers(request);
   EasyPtr easy(curl_easy_init());
   if (!easy || (!headers && !request.headers.empty())) return TransferFailure{"builder error", false};
-  sink.head.easy = easy.get();
-  bool ok = configure(easy.get(), request, headers.get());
+  bool ok = configure(easy.get(), request, headers.get(), sink.head);
   ok = ok && curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count())) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy.get(), CURLOPT_HEADERFUNCTION, &Sink::on_header) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy.get(), CURLOPT_HEADERDATA, &sink) == CURLE_OK;

@@ -139,5 +139,21 @@ TEST(SendWithRetry, FailuresAfterConnectingAreNotRetried) {
   EXPECT_EQ(redirecting.requests().size(), 11u);  // the first request and ten redirects
 }
 
+// The key travels in a header, so a redirect must never carry it to another origin.
+TEST(SendWithRetry, ARedirectToAnotherOriginIsNotFollowed) {
+  FakeGemini elsewhere;
+  FakeGemini redirecting;
+  const std::string target = elsewhere.base_url();
+  redirecting.on_stream([&](const httplib::Request& req, httplib::Response& res) {
+    res.set_redirect(target + req.target, 307);
+  });
+  Reported reported;
+  Sent sent = send(redirecting.base_url(), reported);
+  ASSERT_TRUE(std::holds_alternative<std::string>(sent.result));
+  EXPECT_EQ(std::get<std::string>(sent.result), "Gemini request failed: error following redirect");
+  EXPECT_EQ(redirecting.requests().size(), 1u);
+  EXPECT_EQ(elsewhere.requests().size(), 0u) << "nothing, and so no key, reached the other origin";
+}
+
 }  // namespace
 }  // namespace vantrel::gemini

@@ -9,6 +9,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
+const { buildPdf } = await import(join(here, '..', '..', 'web', 'fixtures', 'pdf.mjs'));
 const webDir = resolve(here, '..', '..', 'web');
 const distDir = process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist');
 
@@ -16,28 +17,6 @@ const SIZES_KB = [10, 30, 60];
 const BASELINE_KB = 1;
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 30);
 
-// A one-page PDF with text: the intake cannot scan it here and goes on with its text.
-function textPdf(line) {
-  const stream = `BT /F1 18 Tf 72 720 Td (${line}) Tj ET`;
-  const objects = [
-    '<< /Type /Catalog /Pages 2 0 R >>',
-    '<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
-    '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>',
-    `<< /Length ${stream.length} >>\nstream\n${stream}\nendstream`,
-    '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>',
-  ];
-  let body = '%PDF-1.4\n';
-  const offsets = [];
-  objects.forEach((o, i) => {
-    offsets.push(body.length);
-    body += `${i + 1} 0 obj\n${o}\nendobj\n`;
-  });
-  const xref = body.length;
-  body += `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n`;
-  for (const off of offsets) body += `${String(off).padStart(10, '0')} 00000 n \n`;
-  body += `trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
-  return Buffer.from(body, 'latin1').toString('base64');
-}
 
 const fakeIpc = `
 (() => {
@@ -48,7 +27,7 @@ const fakeIpc = `
   };
   const handlers = {
     'plugin:dialog|open': () => '/bench/report.pdf',
-    'read_upload_file': () => ({ base64: '${textPdf('Hemoglobin 15.1 g/dL')}', isImage: false, isPdf: true, text: null }),
+    'read_upload_file': () => ({ base64: '${buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64')}', isImage: false, isPdf: true, text: null }),
     'analyze_report': () => { window.__fakeIpc.analyzing = true; return new Promise(() => {}); },
   };
   window.__VANTREL_IPC__ = {

@@ -5,9 +5,7 @@ import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import type { Page, Route } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-// @ts-expect-error: plain JavaScript fixture builder
 import { buildPdf, numberedPages } from '../fixtures/pdf.mjs';
-// @ts-expect-error: plain JavaScript fixture builder
 import { whitePng } from '../fixtures/png.mjs';
 import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
 

@@ -5,32 +5,12 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
+import { buildPdf } from '../fixtures/pdf.mjs';
 
 // A one-page PDF with a text layer: the report the fake backend "reads". Its privacy scan cannot
 // run here (the OCR files are not served), so the intake goes on with the page text alone.
-function textPdf(line: string): string {
-  const stream = `BT /F1 18 Tf 72 720 Td (${line}) Tj ET`;
-  const objects = [
-    '<< /Type /Catalog /Pages 2 0 R >>',
-    '<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
-    '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>',
-    `<< /Length ${stream.length} >>\nstream\n${stream}\nendstream`,
-    '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>',
-  ];
-  let body = '%PDF-1.4\n';
-  const offsets: number[] = [];
-  objects.forEach((o, i) => {
-    offsets.push(body.length);
-    body += `${i + 1} 0 obj\n${o}\nendobj\n`;
-  });
-  const xref = body.length;
-  body += `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n`;
-  for (const off of offsets) body += `${String(off).padStart(10, '0')} 00000 n \n`;
-  body += `trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
-  return Buffer.from(body, 'latin1').toString('base64');
-}
 
-const REPORT_PDF = textPdf('Hemoglobin 15.1 g/dL');
+const REPORT_PDF = buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64');
 
 // The fake backend: the open dialog picks an image; analyze_report and ask_question stay pending
 // until the test settles them, while the test streams events itself.

@@ -31,6 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using vantrel::e2e::Child;
+using vantrel::e2e::start_xvfb;
 using vantrel::e2e::Env;
 
 struct DisplayClose {
@@ -39,20 +40,6 @@ struct DisplayClose {
 struct ImageDestroy {
   void operator()(XImage* i) const { XDestroyImage(i); }
 };
-
-std::string start_xvfb(Child& xvfb) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  xvfb = Child({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {},
-               {fds[1]});
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
-  close(fds[0]);
-  if (number.empty()) throw std::runtime_error("Xvfb did not start");
-  return ":" + number;
-}
 
 // Whether the app's window (800x1080 at the top left: there is no window
 // manager) covers its area and shows content there.

@@ -26,28 +26,6 @@ std::filesystem::path make_home(std::filesystem::path home) {
   return home;
 }
 
-// Starts Xvfb on the first free display; it writes the display number to the pipe.
-std::string start_xvfb(Child& xvfb) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  try {
-    xvfb = Child({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                  "-noreset"},
-                 {}, {fds[1]});
-  } catch (...) {
-    close(fds[0]);
-    close(fds[1]);
-    throw;
-  }
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
-  close(fds[0]);
-  if (number.empty()) throw std::runtime_error("Xvfb did not start");
-  return ":" + number;
-}
-
 }  // namespace
 
 Desktop::Desktop(DesktopOptions options) : home_(make_home(options.home)), own_home_(options.home.empty()) {

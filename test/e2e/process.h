@@ -44,4 +44,7 @@ RunResult run(const std::vector<std::string>& argv, const Env& env);
 // A TCP port on 127.0.0.1 that was free a moment ago.
 int free_port();
 
+// Starts a private Xvfb (1920x1080) on the first free display; gives its name, e.g. ":99".
+std::string start_xvfb(Child& xvfb);
+
 }  // namespace vantrel::e2e

@@ -60,7 +60,8 @@ export default defineConfig({
   plugins: [react(), tailwindcss()],
   base: './',
   clearScreen: false,
-  server: { port: 1420, strictPort: true },
+  // The page reads the personal-data table that the backend embeds too.
+  server: { port: 1420, strictPort: true, fs: { allow: [webDir, `${webDir}../native/src/lib/scrub/pii_labels.json`] } },
   define: {
     __VANTREL_OCR__: JSON.stringify(ocrSettings()),
   },

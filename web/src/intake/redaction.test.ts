@@ -9,15 +9,18 @@ describe('redactionRects: one line', () => {
     // The two worked examples.
     ['Name: John Smith', [100, 200, 500, 230], { x: 235, y: 195, width: 800, height: 40 }],
     ['Collected 03/04/2023', [50, 300, 350, 320], { x: 45, y: 295, width: 310, height: 30 }],
-    // "patient" alone needs a colon or hyphen; "patient name" decides, 12 of 22 characters.
-    ['Patient Name: Jane Doe', [100, 10, 540, 40], { x: 350, y: 5, width: 800, height: 40 }],
+    // "patient" alone needs a colon or hyphen; "patient name" and its colon decide, 13 of 22 characters.
+    ['Patient Name: Jane Doe', [100, 10, 540, 40], { x: 370, y: 5, width: 800, height: 40 }],
     // Label first: the date on the same line is not looked at; wide lines get more than 800.
     ['Patient: Jane Doe DOB: 01/02/1980', [0, 0, 3300, 20], { x: 810, y: -5, width: 2900, height: 30 }],
-    // Patterns match inside words.
-    ['Filename: report', [0, 0, 1600, 20], { x: 910, y: -5, width: 1100, height: 30 }],
+    // Labels are whole words: a file name is no name.
+    ['Filename: report', [0, 0, 1600, 20], null],
     ['Name John Smith', [0, 0, 1500, 20], null],
-    // Table order decides, not the position in the line: "name:" (4) wins over "phone:" (8).
-    ['Phone: 555 Name: X', [0, 0, 1800, 20], { x: 1610, y: -5, width: 800, height: 30 }],
+    // The earliest label in the line decides.
+    ['Phone: 555 Name: X', [0, 0, 1800, 20], { x: 610, y: -5, width: 1600, height: 30 }],
+    // Identifier labels, and e-mail addresses without a label (the whole line).
+    ['MRN 00412345', [0, 0, 1200, 20], { x: 310, y: -5, width: 1300, height: 30 }],
+    ['Contact jane.doe@example.org', [10, 10, 290, 30], { x: 5, y: 5, width: 290, height: 30 }],
     ['PATIENT ID 123', [0, 0, 1400, 20], { x: 1010, y: -5, width: 800, height: 30 }],
     ['DATE OF BIRTH - 1980', [0, 0, 2000, 20], { x: 1510, y: -5, width: 900, height: 30 }],
     ['Nombre: Ana', [0, 0, 1100, 20], { x: 710, y: -5, width: 800, height: 30 }],

@@ -1,5 +1,5 @@
 // Where the privacy scan paints: a pure function of the lines that text recognition found.
-import { datePatterns, labelPatterns } from './piiPatterns';
+import { datePatterns, emailPattern, findLabel } from './piiPatterns';
 
 // One recognised line; the box is in image pixels, x1/y1 being the right and bottom edges.
 export interface OcrLine {
@@ -59,24 +59,21 @@ function codePoints(text: string): number {
 
 // The rectangle after a personal-data label, or null when no label occurs on the line.
 function labelRect(text: string, line: OcrLine): Rect | null {
-  for (const pattern of labelPatterns) {
-    const match = pattern.exec(text);
-    if (!match) continue;
-    const end = match.index + match[0].length;
-    const fraction = codePoints(text.slice(0, end)) / codePoints(text);
-    const endX = line.x0 + (line.x1 - line.x0) * fraction;
-    return {
-      x: endX + 10,
-      y: line.y0 - 5,
-      width: Math.max(800, line.x1 - endX + 400),
-      height: line.y1 - line.y0 + 10,
-    };
-  }
-  return null;
+  const label = findLabel(text);
+  if (!label) return null;
+  const fraction = codePoints(text.slice(0, label.end)) / codePoints(text);
+  const endX = line.x0 + (line.x1 - line.x0) * fraction;
+  return {
+    x: endX + 10,
+    y: line.y0 - 5,
+    width: Math.max(800, line.x1 - endX + 400),
+    height: line.y1 - line.y0 + 10,
+  };
 }
 
-function dateRect(text: string, line: OcrLine): Rect | null {
-  if (!datePatterns.some((pattern) => pattern.test(text))) return null;
+// A date or an e-mail address without a label blacks out the whole line.
+function wholeLineRect(text: string, line: OcrLine): Rect | null {
+  if (!emailPattern.test(text) && !datePatterns.some((pattern) => pattern.test(text))) return null;
   return {
     x: line.x0 - 5,
     y: line.y0 - 5,
@@ -86,13 +83,13 @@ function dateRect(text: string, line: OcrLine): Rect | null {
 }
 
 // A line with a label is blacked out from just after the label onwards; a line without one is
-// blacked out whole when it holds a date.
+// blacked out whole when it holds a date or an e-mail address.
 export function redactionRects(lines: readonly OcrLine[]): Rect[] {
   const rects: Rect[] = [];
   for (const line of lines) {
     const text = line.text.trim();
     if (text === '') continue;
-    const rect = labelRect(text, line) ?? dateRect(text, line);
+    const rect = labelRect(text, line) ?? wholeLineRect(text, line);
     if (rect) rects.push(rect);
   }
   return rects;

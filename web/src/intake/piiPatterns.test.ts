@@ -1,0 +1,88 @@
+import { describe, expect, it } from 'vitest';
+import table from '../../../native/src/lib/scrub/pii_labels.json';
+import { emailPattern, findLabel } from './piiPatterns';
+
+describe('findLabel', () => {
+  // [line, kind, the label as found (separator included), or null for no label]
+  const cases: [string, string | null, string | null][] = [
+    ['Patient Name: Jane Doe', 'name', 'Patient Name:'],
+    ['PATIENT NAME JANE DOE', 'name', 'PATIENT NAME'],
+    ['Patient: Jane Doe DOB: 01/02/1980', 'name', 'Patient:'],
+    ['Date of Birth: 03/04/1975', 'dob', 'Date of Birth:'],
+    ['DOB - 1980', 'dob', 'DOB -'],
+    ['MRN: 00412345', 'id', 'MRN:'],
+    ['Medical Record Number 00412345', 'id', 'Medical Record Number'],
+    ['Chart No. 5512', 'id', 'Chart No'],
+    ['Insurance Member ID: XJH 448812', 'id', 'Insurance Member ID:'],
+    ['Email address: jane@example.org', 'email', 'Email address:'],
+    ['Postal Code - 90210', 'postalCode', 'Postal Code -'],
+    ['City: Dublin', 'city', 'City:'],
+    ['Phone: 555 Name: X', 'phone', 'Phone:'],
+    // French, Spanish, Portuguese, with accents in either case.
+    ['Nom : Dupont', 'name', 'Nom :'],
+    ['Date de naissance : 3 mars 1990', 'dob', 'Date de naissance :'],
+    ['TÉLÉPHONE : 01 23 45 67 89', 'phone', 'TÉLÉPHONE :'],
+    ['N° de sécurité sociale : 1 85 05 78 006 084 36', 'id', 'N° de sécurité sociale :'],
+    ['Nombre: Ana Pérez', 'name', 'Nombre:'],
+    ['Fecha de nacimiento 2/1/1990', 'dob', 'Fecha de nacimiento'],
+    ['Dirección: Calle Mayor 5', 'address', 'Dirección:'],
+    ['Nome do paciente: João da Silva', 'name', 'Nome do paciente:'],
+    ['CPF: 123.456.789-09', 'id', 'CPF:'],
+    ['Endereço: Rua das Flores 12', 'address', 'Endereço:'],
+    // Hindi, with combining vowel signs in the labels.
+    ['नाम: राम शर्मा', 'name', 'नाम:'],
+    ['जन्म तिथि: 15/08/1985', 'dob', 'जन्म तिथि:'],
+    ['आधार संख्या: 1234 5678 9012', 'id', 'आधार संख्या:'],
+    // Chinese in both scripts: a full-width colon, and labels inside a run of Han text.
+    ['姓名：王小明', 'name', '姓名：'],
+    ['患者姓名 王小明', 'name', '患者姓名'],
+    ['身份证号码：110101199003074512', 'id', '身份证号码：'],
+    ['身分證字號 A123456789', 'id', '身分證字號'],
+    ['病歷號：0098812', 'id', '病歷號：'],
+    ['地址：北京市朝阳区建国路88号', 'address', '地址：'],
+    // Not labels: inside longer words, a test's name, no separator where one is needed.
+    ['Filename: report', null, null],
+    ['Ethnicity: unknown', null, null],
+    ['Test name: Complete Blood Count', null, null],
+    ['Name John Smith', null, null],
+    ['姓名 王小明', null, null],
+    ['Hemoglobin 13.5 g/dL (ref 12-16)', null, null],
+    ['Patient identity confirmed', null, null],
+  ];
+
+  it.each(cases)('%j', (line, kind, label) => {
+    const found = findLabel(line);
+    if (kind === null) {
+      expect(found).toBeNull();
+      return;
+    }
+    expect(found).not.toBeNull();
+    expect(found!.kind).toBe(kind);
+    expect(line.slice(found!.start, found!.end)).toBe(label);
+  });
+
+  it('finds every label of the table in the middle of a line', () => {
+    for (const [kind, entry] of Object.entries(table.kinds)) {
+      for (const labels of Object.values(entry.labels)) {
+        for (const label of labels) {
+          const written = label.endsWith(':') ? label : `${label}:`;
+          const found = findLabel(`Report 7 ${written.toUpperCase()} 12345`);
+          expect(found, `${kind} ${label}`).not.toBeNull();
+          expect(found!.start, `${kind} ${label}`).toBe(9);
+        }
+      }
+    }
+  });
+});
+
+describe('emailPattern', () => {
+  it.each([
+    ['jane.doe@example.org', true],
+    ['Contact: j_o+1@mail.co.uk today', true],
+    ['josé@exemplo.com.br', true],
+    ['user@localhost', false],
+    ['13.5 g/dL @ 37 C', false],
+  ])('%j', (text, found) => {
+    expect(emailPattern.test(text)).toBe(found);
+  });
+});

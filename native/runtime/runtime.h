@@ -4,9 +4,11 @@
 #include <asio/any_io_executor.hpp>
 #include <asio/thread_pool.hpp>
 
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace vantrel::runtime {
 
@@ -23,6 +25,12 @@ class Runtime {
   // Runs task on a worker. An exception that escapes the task is caught and
   // written to stderr: it ends the task, never the process. Safe from any thread.
   void spawn(std::function<void()> task);
+
+  // Runs task on a thread of its own, for work that waits long (a network request), so
+  // any number of such tasks can wait at once without holding up the workers or each
+  // other. Same exception handling as spawn. The destructor waits for these tasks.
+  // Safe from any thread.
+  void spawn_blocking(std::function<void()> task);
 
   // While the guard lives, current() on this thread answers this runtime.
   class EnterGuard {
@@ -42,6 +50,9 @@ class Runtime {
 
  private:
   asio::thread_pool pool_;
+  std::mutex blocking_mutex_;
+  std::condition_variable blocking_done_;
+  std::size_t blocking_running_ = 0;
 };
 
 }  // namespace vantrel::runtime

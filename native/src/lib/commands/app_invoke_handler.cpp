@@ -110,7 +110,7 @@ bool app_invoke_handler(shell::Invoke& inv, const LongCommands& bodies) {
       inv.responder.reject(shell::arg_error_text(name, "window", "no window handle"));
       return true;
     }
-    inv.app->async_runtime().spawn([inv, bodies] { run_long(inv, bodies); });
+    inv.app->async_runtime().spawn_blocking([inv, bodies] { run_long(inv, bodies); });
     return true;
   }
   if (name == "read_upload_file" || name == "write_pdf_file" || name == "cancel_analysis" ||

@@ -199,6 +199,35 @@ TEST_F(CommandTable, LongCommandsRunOffTheCallingThread) {
   EXPECT_TRUE(reply->ok);
 }
 
+TEST_F(CommandTable, WaitingLongCommandsNeverHoldBackLaterOnes) {
+  // More waiting commands than the runtime has workers: each waits until all have started.
+  constexpr int kCommands = 5;
+  std::mutex mutex;
+  std::condition_variable cv;
+  int started = 0;
+  const auto wait_for_all = [&]() -> std::optional<std::string> {
+    std::unique_lock lock(mutex);
+    ++started;
+    cv.notify_all();
+    if (!cv.wait_for(lock, std::chrono::seconds(10), [&] { return started >= kCommands; })) return "held back";
+    return std::nullopt;
+  };
+  LongCommands bodies;
+  bodies.analyze_report = [&](shell::AppHandle&, ReportAnalysisRequest, auto, auto) { return wait_for_all(); };
+  bodies.ask_question = [&](shell::AppHandle&, FollowUpRequest, auto, auto) { return wait_for_all(); };
+  std::vector<std::shared_ptr<Reply>> replies(kCommands);
+  for (int i = 0; i < kCommands; ++i) {
+    auto inv = i % 2 == 0 ? shell::testing::make_invoke("analyze_report", {{"filePath", "r.pdf"}}, replies[i])
+                          : shell::testing::make_invoke("ask_question", {{"question", "q"}}, replies[i]);
+    inv.app = &app_;
+    ASSERT_TRUE(app_invoke_handler(inv, bodies));
+  }
+  for (auto& reply : replies) {
+    for (int i = 0; i < 15000 && !reply->answered(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(reply->ok) << reply->error();
+  }
+}
+
 TEST_F(CommandTable, CancelFiresAndEmptiesTheSlot) {
   auto [sender, receiver] = make_cancel_channel();
   app_.cancel->sender = std::move(sender);

@@ -140,7 +140,7 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
     case StreamResult::Kind::Success:
       break;
   }
-  window.async_runtime().spawn([&window, seed = std::move(seed), interaction, settings] {
+  window.async_runtime().spawn_blocking([&window, seed = std::move(seed), interaction, settings] {
     seed_interactions(window, seed, interaction, settings);
   });
   return std::nullopt;

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "json/bounded_parse.h"
+
 namespace vantrel::shell {
 
 namespace {
@@ -41,8 +43,9 @@ void Router::add_plugin(Plugin& plugin) { plugins_[plugin.name()] = &plugin; }
 
 void Router::dispatch(std::string_view message, std::string_view window_label, bool local_origin,
                       Responder responder) const {
-  nlohmann::json request = nlohmann::json::parse(message, nullptr, false);
-  if (request.is_discarded()) return responder.reject("invalid request: not JSON");
+  ParsedJson parsed = parse_bounded_json(message);
+  if (!parsed.ok()) return responder.reject("invalid request: not JSON");
+  nlohmann::json& request = parsed.value;
   if (!request.is_object()) return responder.reject("invalid request: expected an object");
   auto cmd = request.find("cmd");
   if (cmd == request.end() || !cmd->is_string() || cmd->get_ref<const std::string&>().empty())

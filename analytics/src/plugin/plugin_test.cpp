@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "json/bounded_parse.h"
+#include "shell/router.h"
 #include "testing/fake_ingest_server.h"
 
 namespace vantrel::analytics {
@@ -214,6 +216,39 @@ TEST_F(PluginTest, AnEarlierClientStaysManaged) {
   second->on_run_event(app_, shell::RunEvent::Exit);
   ASSERT_EQ(server_.seen().size(), 1u);
   EXPECT_EQ(server_.seen()[0].header("App-Key"), "A-SH-1");
+}
+
+// Props arrive as the page's request text; the deepest the bridge lets through still flush.
+TEST_F(PluginTest, DeepPropsAreRefusedAtTheBridgeAndTheExitFlushSendsTheRest) {
+  auto plugin = set_up("A-SH-1");
+  shell::Router router(
+      [](std::string_view, std::string_view, bool) { return shell::AclDecision{true, "", nullptr}; }, nullptr, &app_);
+  router.add_plugin(*plugin);
+  const auto nested = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  const auto send = [&](const std::string& props) {
+    auto box = std::make_shared<Reply>();
+    router.dispatch(R"({"cmd":"plugin:analytics|track_event","args":{"name":"e","props":{"p":)" + props + "}}}",
+                    "main", true, shell::Responder([box](bool ok, nlohmann::json value) {
+                      box->answered = true;
+                      box->ok = ok;
+                      box->value = std::move(value);
+                    }));
+    return *box;
+  };
+  const Reply deep = send(nested(100'000));
+  ASSERT_TRUE(deep.answered);
+  EXPECT_FALSE(deep.ok);
+  EXPECT_EQ(deep.value, "invalid request: not JSON");
+  // Envelope, args and props take three levels.
+  const Reply deepest = send(nested(kMaxJsonDepth - 3));
+  EXPECT_TRUE(deepest.ok) << deepest.value;
+
+  plugin->on_run_event(app_, shell::RunEvent::Exit);
+  const auto seen = server_.seen();
+  ASSERT_EQ(seen.size(), 1u);
+  const auto records = seen[0].records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["props"]["p"].dump(), nested(kMaxJsonDepth - 3));
 }
 
 TEST(VersionText, FromPackageInformation) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "json/bounded_parse.h"
+#include "shell/router.h"
 #include "shell/testing/reply_capture.h"
 
 namespace vantrel::shell {
@@ -90,6 +92,38 @@ TEST(EventPlugin, BadArgumentsNameTheKey) {
     }
     EXPECT_TRUE(f.hub.listeners().empty());
   }
+}
+
+// Delivery writes the payload out; a payload nested deep enough would end the process there.
+TEST(EventPlugin, DeepPayloadFromThePageIsRefusedBeforeAnyListenerSeesIt) {
+  std::vector<std::string> written;
+  EventHub hub{[] {}, [&](const std::string&, const nlohmann::ordered_json& p, const std::vector<PageListener>&) {
+                 written.push_back(p.dump());
+               }};
+  EventPlugin plugin{hub, "main"};
+  Router router([](std::string_view, std::string_view, bool) { return AclDecision{true, "", nullptr}; }, nullptr,
+                nullptr);
+  router.add_plugin(plugin);
+  const auto request = [&](const std::string& message) {
+    std::shared_ptr<Reply> reply;
+    router.dispatch(message, "main", true, testing::capture(reply));
+    EXPECT_EQ(reply->calls, 1);
+    return reply;
+  };
+  ASSERT_TRUE(request(R"({"cmd":"plugin:event|listen","args":{"event":"e","handler":1}})")->ok);
+  const auto nested = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  const auto emit = [&](const std::string& payload) {
+    return request(R"({"cmd":"plugin:event|emit","args":{"event":"e","payload":)" + payload + "}}");
+  };
+
+  auto refused = emit(nested(100'000));
+  EXPECT_FALSE(refused->ok);
+  EXPECT_EQ(refused->error(), "invalid request: not JSON");
+  // Envelope and args take two levels.
+  EXPECT_TRUE(emit(nested(kMaxJsonDepth - 2))->ok);
+  EXPECT_FALSE(emit(nested(kMaxJsonDepth - 1))->ok);
+  hub.drain();
+  EXPECT_EQ(written, std::vector<std::string>{nested(kMaxJsonDepth - 2)});
 }
 
 }  // namespace

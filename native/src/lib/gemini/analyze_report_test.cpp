@@ -248,6 +248,18 @@ TEST(AnalyzeReport, StreamFailuresEndTheCallWithoutSeeding) {
   }
 }
 
+// Nested too deep to parse: skipped like any line that does not parse.
+TEST(AnalyzeReport, DeeplyNestedStreamLineIsSkipped) {
+  Harness h;
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  h.server.on_stream(h.server.stream({{"data: {\"error\": " + deep + "}\r\n\r\n", data_line({"fine"}, "STOP")}}));
+  h.server.on_interactions(FakeGemini::reply(500, "no"));
+  ReportAnalysisRequest r = request_for("x");
+  r.extracted_text = "t";
+  EXPECT_EQ(analyze(h, r), std::nullopt);
+  EXPECT_EQ(h.rows(), (std::vector<Row>{{"fine", 1, false, false}, {"", 2, true, false}}));
+}
+
 TEST(AnalyzeReport, NoConnectionFailsAfterOneRetry) {
   Harness h;
   h.settings.base_url = "http://127.0.0.1:" + std::to_string(gemini::testing::closed_port());

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "json/bounded_parse.h"
 #include "src/lib/gemini/http_transport.h"
 #include "src/lib/gemini/inference_event.h"
 #include "src/lib/gemini/interactions.h"
@@ -21,11 +22,9 @@ void print_failure(const std::string& text) {
 }  // namespace
 
 ParsedReply parse_reply(const std::string& body) {
-  try {
-    return ParsedReply{nlohmann::json::parse(body), {}};
-  } catch (const nlohmann::json::exception& e) {
-    return ParsedReply{nullptr, std::string("error decoding response body: ") + e.what()};
-  }
+  ParsedJson parsed = parse_bounded_json(body);
+  if (!parsed.ok()) return ParsedReply{nullptr, "error decoding response body: " + parsed.error};
+  return ParsedReply{std::move(parsed.value), {}};
 }
 
 void seed_interactions(shell::AppHandle& window, const SeedJob& job, const std::shared_ptr<InteractionState>& state,

@@ -76,6 +76,7 @@ TEST(SeedInteractions, EachFailurePrintsOneLineAndTouchesNothing) {
   server.on_interactions(FakeGemini::reply(200, "not json"));
   server.on_interactions(FakeGemini::reply(200, long_reply));
   server.on_interactions(FakeGemini::reply(503, "\xFF"));
+  server.on_interactions(FakeGemini::reply(200, std::string(100'000, '[') + std::string(100'000, ']')));
   server.on_interactions(server.stall());
   const std::string prefix = "[vantrel] interactions seed failed: ";
   struct Case {
@@ -88,6 +89,8 @@ TEST(SeedInteractions, EachFailurePrintsOneLineAndTouchesNothing) {
       {server.base_url(), prefix + "seed_interactions: parse error: ", true},
       {server.base_url(), prefix + "seed_interactions: no id in response: " + long_reply.substr(0, 299) + "\n", false},
       {server.base_url(), prefix + "seed_interactions: API error (503 Service Unavailable): \xEF\xBF\xBD\n", false},
+      {server.base_url(),
+       prefix + "seed_interactions: parse error: error decoding response body: nested deeper than 512 levels\n", false},
       {server.base_url(), prefix + "seed_interactions: network error: error sending request\n", false},  // time-out
       {"http://127.0.0.1:" + std::to_string(closed_port()), prefix + "seed_interactions: network error: error sending request\n", false},
   };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json/bounded_parse.h"
 #include "src/lib/gemini/utf8.h"
 
 namespace vantrel::gemini {
@@ -41,8 +42,9 @@ LineOutcome read_event_line(std::string_view raw_line) {
   const std::string_view line = utf8::trim_white_space(decoded);
   constexpr std::string_view kPrefix = "data: ";
   if (line.substr(0, kPrefix.size()) != kPrefix) return outcome;
-  const nlohmann::json value = nlohmann::json::parse(line.substr(kPrefix.size()), nullptr, false);
-  if (value.is_discarded()) return outcome;
+  const ParsedJson parsed = parse_bounded_json(line.substr(kPrefix.size()));
+  if (!parsed.ok()) return outcome;
+  const nlohmann::json& value = parsed.value;
 
   if (value.is_object()) {
     auto error = value.find("error");

@@ -70,6 +70,8 @@ TEST(ReadEventLine, ErrorMemberEndsTheStreamWithItsMessage) {
       {R"(data: {"error":{"code":500}})", R"({"code":500})"},
       // An error beside text is still an error: nothing of that line is forwarded.
       {R"(data: {"candidates":[{"content":{"parts":[{"text":"a"}]}}],"error":{"message":"m"}})", "m"},
+      // As deep as the parser lets through, and written out whole.
+      {"data: {\"error\":" + std::string(511, '[') + std::string(511, ']') + "}", std::string(511, '[') + std::string(511, ']')},
   };
   for (const auto& c : cases) {
     const LineOutcome outcome = read_event_line(c.line);

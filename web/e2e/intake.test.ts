@@ -290,6 +290,25 @@ describe('PDF reports', () => {
     expect(text[11]).toBe('Page 12 of 12 Result line 12: Hemoglobin 13.5 g/dL');
   });
 
+  it('pages scanned side by side come back in page order, each with its own date line blacked out', async () => {
+    // Page k carries its date on line k (0-based), so each image shows which page it is.
+    const dated = Array.from({ length: 4 }, (_, i) => [
+      `Page ${i + 1} of 4`,
+      ...Array.from({ length: i }, () => 'Hemoglobin 13.5 g/dL'),
+      'Collected 03/04/2023',
+    ]);
+    const { analyze, alerts } = await runIntake(page, pdf('/home/me/dated.pdf', makePdf(dated)));
+    expect(alerts).toEqual([]);
+    const images = analyze!.scrubbedImages as string[];
+    expect(images).toHaveLength(4);
+    // Line j of a page rendered at scale 2: 24-point type from 72 pt, 28 pt apart.
+    const line = (j: number): Region => [150, 144 + 56 * j - 28, 330, 144 + 56 * j];
+    for (const [i, image] of images.entries()) {
+      const shares = await darkShare(page, image, 'image/jpeg', [1, 2, 3, 4].map(line));
+      shares.forEach((share, j) => (j === i ? expect(share).toBeGreaterThan(0.95) : expect(share).toBeLessThan(0.6)));
+    }
+  });
+
   it('a PDF of 500 pages sends 10 page images and 500 pages of text', async () => {
     const { analyze } = await runIntake(page, pdf('/home/me/long.pdf', makePdf(pages(500))), 400_000);
     expect(analyze!.scrubbedImages as string[]).toHaveLength(10);

@@ -42,7 +42,8 @@ interface Setup {
   file?: UploadedFile;
   readFails?: string;
   scrub?: (base64: string, type: string) => Promise<string>;
-  pages?: string[] | Error;
+  // Page images in order; an Error in the list fails rendering at that page.
+  pages?: (string | Error)[] | Error;
   text?: string;
 }
 
@@ -54,6 +55,8 @@ function setup(s: Setup) {
   let inFlight = 0;
   let maxInFlight = 0;
   let disposed = 0;
+  let rendering = false;
+  let scansDuringRendering = 0;
   const io: IntakeIo = {
     invoke: async <T,>(cmd: string, args?: Record<string, unknown>) => {
       calls.push([cmd, args]);
@@ -74,6 +77,7 @@ function setup(s: Setup) {
     createScanner: (): ImageScanner => ({
       scrubImagePii: async (base64, type) => {
         scans.push([base64, type]);
+        if (rendering) scansDuringRendering++;
         inFlight++;
         maxInFlight = Math.max(maxInFlight, inFlight);
         try {
@@ -87,17 +91,26 @@ function setup(s: Setup) {
         disposed++;
       },
     }),
-    renderPdfPages: async () => {
+    renderPdfPages: async (_, onPage) => {
       log.push(['renderPdfPages', null]);
       if (s.pages instanceof Error) throw s.pages;
-      return s.pages ?? [];
+      rendering = true;
+      try {
+        for (const page of s.pages ?? []) {
+          await new Promise((resolve) => setTimeout(resolve, 1));
+          if (page instanceof Error) throw page;
+          onPage(page);
+        }
+      } finally {
+        rendering = false;
+      }
     },
     extractPdfText: async () => {
       log.push(['extractPdfText', null]);
       return s.text ?? '';
     },
   };
-  return { host, io, log, runs, calls, scans, stats: () => ({ maxInFlight, disposed }) };
+  return { host, io, log, runs, calls, scans, stats: () => ({ maxInFlight, disposed, scansDuringRendering }) };
 }
 
 const reset: Step[] = [
@@ -184,12 +197,19 @@ describe('handleUploadClick: hand-over after a completed scan', () => {
     expect(t.stats().disposed).toBe(1);
   });
 
-  it('a PDF: pages scanned one after another as JPEG, text stored, then sent with the text', async () => {
+  it('a PDF: pages scanned as JPEG while later ones render, several at once, sent in page order with the text', async () => {
     const pages = Array.from({ length: 10 }, (_, i) => `P${i + 1}`);
-    const t = setup({ chosen: '/r/lab.pdf', file: { base64: 'PDF', isImage: false, isPdf: true }, pages, text: 'page one\npage two' });
+    // Earlier pages take longer, so the scans finish in reverse order.
+    const scrub = async (b: string) => {
+      await new Promise((resolve) => setTimeout(resolve, 40 - 3 * Number(b.slice(1))));
+      return `redacted(${b})`;
+    };
+    const t = setup({ chosen: '/r/lab.pdf', file: { base64: 'PDF', isImage: false, isPdf: true }, pages, scrub, text: 'page one\npage two' });
     await handleUploadClick(t.host, t.io);
     expect(t.scans).toEqual(pages.map((p) => [p, 'image/jpeg']));
-    expect(t.stats().maxInFlight).toBe(1);
+    expect(t.stats().maxInFlight).toBeGreaterThan(1);
+    expect(t.stats().scansDuringRendering).toBeGreaterThan(0);
+    expect(t.stats().disposed).toBe(1);
     expect(t.log).toEqual([
       ...reset,
       ...started('/r/lab.pdf'),
@@ -258,6 +278,15 @@ describe('handleUploadClick: a failed scan never sends what was not scanned', ()
   it.each([
     ['rendering fails', { pages: new Error('Invalid PDF structure.') }],
     ['page 3 of 4 cannot be recognised', { pages: ['P1', 'P2', 'P3', 'P4'], scrub: async (b: string) => (b === 'P3' ? recognitionFails() : `r(${b})`) }],
+    // The last page fails at once, while the earlier ones are still being scanned.
+    [
+      'page 4 of 4 fails first',
+      {
+        pages: ['P1', 'P2', 'P3', 'P4'],
+        scrub: async (b: string) => (b === 'P4' ? recognitionFails() : new Promise((resolve) => setTimeout(() => resolve(`r(${b})`), 30))),
+      },
+    ],
+    ['rendering fails at page 3, after two pages went to the scanner', { pages: ['P1', 'P2', new Error('Bad page.')] }],
   ] as [string, Setup][])('a PDF whose %s goes on with its text alone, at once and without pdfText', async (_, s) => {
     const t = setup({ chosen: '/r/lab.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, text: 'Sodium 140', ...s });
     await handleUploadClick(t.host, t.io);

@@ -25,7 +25,8 @@ export interface IntakeIo {
   alert(text: string): void;
   sleep(ms: number): Promise<void>;
   createScanner(): ImageScanner;
-  renderPdfPages(base64: string): Promise<string[]>;
+  // Renders the page images in page order, handing each to onPage as soon as it is ready.
+  renderPdfPages(base64: string, onPage: (image: string) => void): Promise<void>;
   extractPdfText(base64: string): Promise<string>;
 }
 
@@ -62,10 +63,16 @@ async function scan(file: UploadedFile, base64: string, path: string, host: Inta
       host.setPhase('scrubbed');
       return { ok: true, handOver: { extractedText: null, scrubbedImages: [redacted] } };
     }
-    const pages = await io.renderPdfPages(base64);
-    const redacted: string[] = [];
-    // One page after another: each recognition runs a worker of its own.
-    for (const page of pages) redacted.push(await scanner.scrubImagePii(page, 'image/jpeg'));
+    // Each page is scanned while the next ones render; the scanner runs several at once. The
+    // results keep page order, and one failed page fails the whole scan.
+    const scans: Promise<string>[] = [];
+    await io.renderPdfPages(base64, (page) => {
+      const scanned = scanner.scrubImagePii(page, 'image/jpeg');
+      // Awaited below, unless rendering fails first; then the scanner's disposal ends it.
+      scanned.catch(() => {});
+      scans.push(scanned);
+    });
+    const redacted = await Promise.all(scans);
     host.setPhase('scrubbed');
     const text = await io.extractPdfText(base64);
     host.setPdfText(text);

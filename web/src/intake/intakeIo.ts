@@ -2,7 +2,8 @@
 import { invoke } from '../bridge';
 import { loadOcrResources, browserResourceIo, type OcrResources } from '../ocr/ocrResources';
 import { builtOcrSettings, type OcrSettings } from '../ocr/ocrSettings';
-import { tesseractRecognizer } from '../ocr/tesseractRecognizer';
+import { poolSize, recognizerPool, type RecognizerPool } from '../ocr/recognizerPool';
+import { startTesseractEngine } from '../ocr/tesseractEngine';
 import { engineFileForThisRuntime } from '../ocr/wasmFeatures';
 import type { ImageScanner, IntakeIo } from './handleUploadClick';
 import { extractPdfText, loadPdfjs, renderPdfPages } from './pdfPages';
@@ -13,7 +14,8 @@ function createCanvas(): HTMLCanvasElement {
 }
 
 // One scanner per intake: the OCR resources are fetched and checked once, when the first image
-// needs them, and released when the intake's scan is over.
+// needs them; the OCR workers are started as images wait, each once, and everything is released
+// when the intake's scan is over.
 export function createOcrScanner(settings: OcrSettings | null): ImageScanner {
   let resources: Promise<OcrResources> | null = null;
   const load = () => {
@@ -21,10 +23,16 @@ export function createOcrScanner(settings: OcrSettings | null): ImageScanner {
     resources ??= loadOcrResources(settings, browserResourceIo(engineFileForThisRuntime()));
     return resources;
   };
-  const recognize = tesseractRecognizer(load);
+  let pool: RecognizerPool | null = null;
+  const recognize = (image: Blob) => {
+    pool ??= recognizerPool(async () => startTesseractEngine(await load()), poolSize(navigator.hardwareConcurrency));
+    return pool.recognize(image);
+  };
   return {
     scrubImagePii: (base64, type) => scrubImagePii(base64, type, { recognize, loadImage: loadImageElement, createCanvas }),
     dispose() {
+      pool?.close();
+      pool = null;
       resources?.then((r) => r.dispose()).catch(() => {});
       resources = null;
     },
@@ -37,7 +45,9 @@ export function browserIntakeIo(): IntakeIo {
     alert: (text) => window.alert(text),
     sleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
     createScanner: () => createOcrScanner(builtOcrSettings()),
-    renderPdfPages: (base64) => renderPdfPages(base64, { loadPdf: loadPdfjs, createCanvas }),
+    renderPdfPages: async (base64, onPage) => {
+      await renderPdfPages(base64, { loadPdf: loadPdfjs, createCanvas }, onPage);
+    },
     extractPdfText: (base64) => extractPdfText(base64, loadPdfjs),
   };
 }

@@ -113,10 +113,18 @@ describe('renderPdfPages', () => {
     expect(f.destroyed()).toBe(1);
   });
 
-  it('leaves out a page whose canvas has no 2-D context', async () => {
-    const f = fakePdf(3, { noContext: 2 });
-    const images = await renderPdfPages('JVBE', { loadPdf: async () => f.lib, createCanvas: f.createCanvas });
-    expect(images.map((i) => i.split('@')[0])).toEqual(['1', '3']);
+  it('hands each page over as soon as it is ready, before the next one renders, leaving out a page without a 2-D context', async () => {
+    const f = fakePdf(4, { noContext: 2 });
+    const handed: [string, number[]][] = [];
+    const images = await renderPdfPages('JVBE', { loadPdf: async () => f.lib, createCanvas: f.createCanvas }, (image) =>
+      handed.push([image.split('@')[0], [...f.rendered]]),
+    );
+    expect(images.map((i) => i.split('@')[0])).toEqual(['1', '3', '4']);
+    expect(handed).toEqual([
+      ['1', [1]],
+      ['3', [1, 3]],
+      ['4', [1, 3, 4]],
+    ]);
   });
 
   it('fails with the decoder message on undecodable base64', async () => {

@@ -60,8 +60,9 @@ export interface PdfIo {
   createCanvas(): HTMLCanvasElement;
 }
 
-// The first pages (at most ten) as JPEG images in base64, in page order.
-export async function renderPdfPages(base64: string, io: PdfIo): Promise<string[]> {
+// The first pages (at most ten) as JPEG images in base64, in page order; each is also handed to
+// onPage as soon as it is ready, so that work on it can start while the next one renders.
+export async function renderPdfPages(base64: string, io: PdfIo, onPage?: (image: string) => void): Promise<string[]> {
   const lib = await io.loadPdf();
   const data = decodeBase64Lenient(base64);
   const doc = await openDocument(lib, data);
@@ -79,7 +80,10 @@ export async function renderPdfPages(base64: string, io: PdfIo): Promise<string[
       await page.render({ canvasContext: context, viewport }).promise;
       const image = dataUrlPayload(canvas.toDataURL('image/jpeg', pageJpegQuality));
       // A page too large for a canvas encodes as "data:,"; like a page without a context, it is left out.
-      if (image !== '') images.push(image);
+      if (image !== '') {
+        images.push(image);
+        onPage?.(image);
+      }
       page.cleanup?.();
       canvas.width = 0;
       canvas.height = 0;

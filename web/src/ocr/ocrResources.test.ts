@@ -1,14 +1,15 @@
 import { createHash } from 'node:crypto';
+import { gzipSync } from 'node:zlib';
 import { describe, expect, it } from 'vitest';
-import { loadOcrResources, webSha256Hex, type ResourceIo } from './ocrResources';
+import { loadOcrResources, webGunzip, webSha256Hex, type ResourceIo } from './ocrResources';
 import type { OcrSettings } from './ocrSettings';
 
 const hex = (text: string) => createHash('sha256').update(text).digest('hex');
 
-const files: Record<string, string> = {
+const files: Record<string, string | Uint8Array> = {
   'https://ocr.test/w/worker.min.js': 'worker-bytes',
   'https://ocr.test/core/tesseract-core-simd-lstm.wasm.js': 'engine-bytes',
-  'https://ocr.test/lang/eng.traineddata.gz': 'model-bytes',
+  'https://ocr.test/lang/eng.traineddata.gz': gzipSync('model-bytes'),
 };
 
 const settings: OcrSettings = {
@@ -19,7 +20,7 @@ const settings: OcrSettings = {
   engineSha256: { 'tesseract-core-simd-lstm.wasm.js': hex('engine-bytes').toUpperCase() },
 };
 
-function fakeIo(serve: Record<string, string | number | 'hang'> = files) {
+function fakeIo(serve: Record<string, string | Uint8Array | number | 'hang'> = files) {
   const blobs = new Map<string, Blob>();
   const revoked: string[] = [];
   const fetched: string[] = [];
@@ -32,9 +33,10 @@ function fakeIo(serve: Record<string, string | number | 'hang'> = files) {
       }
       if (body === undefined) return Promise.reject(new TypeError('Failed to fetch'));
       if (typeof body === 'number') return Promise.resolve(new Response('', { status: body }));
-      return Promise.resolve(new Response(body));
+      return Promise.resolve(new Response(body as BodyInit));
     },
     sha256Hex: async (bytes) => createHash('sha256').update(new Uint8Array(bytes)).digest('hex'),
+    gunzip: webGunzip,
     createObjectURL: (blob) => {
       const url = `blob:test/${blobs.size}`;
       blobs.set(url, blob);
@@ -56,8 +58,9 @@ describe('loadOcrResources', () => {
     await expect(body(r.workerUrl)).resolves.toBe('worker-bytes');
     expect(r.corePath).toMatch(/^blob:.*#\.js$/);
     await expect(body(r.corePath)).resolves.toBe('engine-bytes');
-    // The library appends "/eng.traineddata.gz", which must stay inside the fragment.
-    expect(`${r.langPath}/eng.traineddata.gz`).toMatch(/^blob:test\/\d#\/eng\.traineddata\.gz$/);
+    // The library appends "/eng.traineddata", which must stay inside the fragment; the model
+    // arrives decompressed.
+    expect(`${r.langPath}/eng.traineddata`).toMatch(/^blob:test\/\d#\/eng\.traineddata$/);
     await expect(body(r.langPath)).resolves.toBe('model-bytes');
     r.dispose();
     expect(t.revoked.sort()).toEqual([...t.blobs.keys()].sort());
@@ -69,10 +72,17 @@ describe('loadOcrResources', () => {
     ['an unreachable engine', { ...files, 'https://ocr.test/core/tesseract-core-simd-lstm.wasm.js': undefined as unknown as string }, /OCR engine could not be fetched/],
     ['a missing model', { ...files, 'https://ocr.test/lang/eng.traineddata.gz': 404 }, /OCR language model could not be fetched: HTTP 404/],
     ['a worker script that never arrives', { ...files, 'https://ocr.test/w/worker.min.js': 'hang' }, /OCR worker script did not arrive in time/],
-  ] as [string, Record<string, string | number>, RegExp][])('refuses %s', async (_, serve, message) => {
+    ['a broken compressed model', { ...files, 'https://ocr.test/lang/eng.traineddata.gz': gzipSync('model-bytes').subarray(0, 12) }, /OCR language model could not be decompressed/],
+  ] as [string, Record<string, string | Uint8Array | number>, RegExp][])('refuses %s', async (_, serve, message) => {
     const t = fakeIo(serve);
     await expect(loadOcrResources(settings, t.io)).rejects.toThrow(message);
     expect([...t.blobs.keys()]).toEqual([]);
+  });
+
+  it('takes a model that arrives already decompressed as it is', async () => {
+    const t = fakeIo({ ...files, 'https://ocr.test/lang/eng.traineddata.gz': 'model-bytes' });
+    const r = await loadOcrResources(settings, t.io);
+    await expect(t.blobs.get(r.langPath.split('#')[0])!.text()).resolves.toBe('model-bytes');
   });
 
   it('refuses an engine build that has no recorded digest', async () => {

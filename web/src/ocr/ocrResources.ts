@@ -1,13 +1,15 @@
 // Fetches the OCR worker script, engine and English model, checks the two scripts against their
 // recorded SHA-256 and hands all three over as blob: URLs, so the OCR worker only ever runs
-// checked bytes. Nothing is stored beyond the life of the returned object.
+// checked bytes. The model is decompressed here, once, rather than by each OCR worker in script.
+// Nothing is stored beyond the life of the returned object.
 import type { OcrSettings } from './ocrSettings';
 
 export interface OcrResources {
   workerUrl: string;
   // Ends in "#.js": the library loads a path ending in "js" as the engine file itself.
   corePath: string;
-  // A folder-like path: the library appends "/eng.traineddata.gz", which stays in the fragment.
+  // A folder-like path: the library appends "/eng.traineddata", which stays in the fragment.
+  // The model behind it is not compressed.
   langPath: string;
   dispose(): void;
 }
@@ -15,6 +17,7 @@ export interface OcrResources {
 export interface ResourceIo {
   fetch(url: string, init: { signal: AbortSignal }): Promise<Response>;
   sha256Hex(bytes: ArrayBuffer): Promise<string>;
+  gunzip(bytes: ArrayBuffer): Promise<ArrayBuffer>;
   createObjectURL(blob: Blob): string;
   revokeObjectURL(url: string): void;
   // Engine build for this web view (see wasmFeatures.ts).
@@ -74,12 +77,34 @@ async function checked(io: ResourceIo, what: string, url: string, expected: stri
   return bytes;
 }
 
+function isGzip(bytes: ArrayBuffer): boolean {
+  const head = new Uint8Array(bytes, 0, Math.min(2, bytes.byteLength));
+  return head[0] === 0x1f && head[1] === 0x8b;
+}
+
+// A server may have sent the model with a gzip content encoding, which the fetch undid already.
+async function uncompressedModel(io: ResourceIo, bytes: ArrayBuffer): Promise<ArrayBuffer> {
+  if (!isGzip(bytes)) return bytes;
+  try {
+    return await io.gunzip(bytes);
+  } catch (error) {
+    throw new OcrResourceError(`The OCR language model could not be decompressed: ${String(error)}`);
+  }
+}
+
+export async function webGunzip(bytes: ArrayBuffer): Promise<ArrayBuffer> {
+  const stream = new Response(bytes).body!.pipeThrough(new DecompressionStream('gzip'));
+  return new Response(stream).arrayBuffer();
+}
+
 export async function loadOcrResources(settings: OcrSettings, io: ResourceIo): Promise<OcrResources> {
   const engine = io.engineFile;
   const [worker, core, model] = await Promise.all([
     checked(io, 'OCR worker script', settings.workerUrl, settings.workerSha256),
     checked(io, 'OCR engine', `${folder(settings.coreUrl)}/${engine}`, settings.engineSha256[engine]),
-    download(io, 'OCR language model', `${folder(settings.langUrl)}/eng.traineddata.gz`),
+    download(io, 'OCR language model', `${folder(settings.langUrl)}/eng.traineddata.gz`).then((bytes) =>
+      uncompressedModel(io, bytes),
+    ),
   ]);
   const urls: string[] = [];
   const blobUrl = (bytes: ArrayBuffer, type: string) => {
@@ -90,7 +115,7 @@ export async function loadOcrResources(settings: OcrSettings, io: ResourceIo): P
   return {
     workerUrl: blobUrl(worker, 'text/javascript'),
     corePath: `${blobUrl(core, 'text/javascript')}#.js`,
-    langPath: `${blobUrl(model, 'application/gzip')}#`,
+    langPath: `${blobUrl(model, 'application/octet-stream')}#`,
     dispose() {
       for (const url of urls.splice(0)) io.revokeObjectURL(url);
     },
@@ -101,6 +126,7 @@ export function browserResourceIo(engineFile: string, timeoutMs = 60_000): Resou
   return {
     fetch: (url, init) => fetch(url, { ...init, cache: 'no-store', credentials: 'omit' }),
     sha256Hex: webSha256Hex,
+    gunzip: webGunzip,
     createObjectURL: (blob) => URL.createObjectURL(blob),
     revokeObjectURL: (url) => URL.revokeObjectURL(url),
     engineFile,

@@ -13,7 +13,7 @@ struct BuildConfig {
   std::string_view built_in_analytics_host;  // self-hosted analytics base URL
   std::string_view analytics_eu_url;
   std::string_view analytics_us_url;
-  std::string_view project_dir;              // source directory, base of the first .env candidate
+  std::string_view project_dir;              // the backend's folder (native/); its parent holds the first .env candidate
 };
 
 // The settings linked into this executable. Safe from any thread.

@@ -323,7 +323,8 @@ TEST(BackendStartup, MissingApiKeyIsNamedAndTheWindowStillOpens) {
   const std::filesystem::path source_dir = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
   const std::filesystem::path third_ancestor =
       std::filesystem::path(VANTREL_E2E_APP).parent_path().parent_path().parent_path();
-  const std::string dir1 = source_dir.string() + "/../.env";
+  // The build records the backend's folder, so the first candidate is the repository root's .env.
+  const std::string dir1 = (source_dir / "native").string() + "/../.env";
   const std::string dir2 = (third_ancestor == "/" ? "" : third_ancestor.string()) + "/../.env";
   for (const auto& candidate : {dir1, dir2}) {
     if (std::filesystem::exists(candidate)) GTEST_SKIP() << "a .env file exists at " << candidate;

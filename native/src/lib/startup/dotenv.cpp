@@ -18,18 +18,31 @@ struct Fault {};
 
 using Known = std::map<std::string, std::optional<std::string>>;
 
-void substitute(const std::string& name, const EnvGet& env, const Known& known, std::string& out) {
+// Substitution can double a value per line ("D=$D$D"): a few hundred bytes of
+// file would otherwise grow without end. A value that would pass its bound is a
+// faulty line, so the lines before it are kept.
+struct Budget {
+  std::size_t substituted = 0;  // bytes added by $VAR across the file
+};
+
+void substitute(const std::string& name, const EnvGet& env, const Known& known, std::string& out, Budget& budget) {
   if (name.empty()) return;
-  if (auto value = env ? env(name) : std::nullopt) {
-    out += *value;
-  } else if (auto it = known.find(name); it != known.end() && it->second) {
-    out += *it->second;
+  std::optional<std::string> value = env ? env(name) : std::nullopt;
+  if (!value) {
+    auto it = known.find(name);
+    if (it == known.end() || !it->second) return;
+    value = it->second;
   }
+  budget.substituted += value->size();
+  if (out.size() + value->size() > kMaxDotenvValueBytes || budget.substituted > kMaxDotenvSubstitutedBytes) {
+    throw Fault{};
+  }
+  out += *value;
 }
 
 // One value: '...' literal, "..." with escapes and $VAR, bare text with escapes
 // and $VAR that ends at a blank (only a comment may follow).
-std::string parse_value(std::string_view in, const EnvGet& env, const Known& known) {
+std::string parse_value(std::string_view in, const EnvGet& env, const Known& known, Budget& budget) {
   enum class Sub { None, Block, Braced };
   bool strong = false, weak = false, escaped = false, expecting_end = false;
   Sub sub = Sub::None;
@@ -52,7 +65,7 @@ std::string parse_value(std::string_view in, const EnvGet& env, const Known& kno
       if (sub == Sub::Braced) {
         if (c == '}') {
           sub = Sub::None;
-          substitute(name, env, known, out);
+          substitute(name, env, known, out, budget);
           name.clear();
         } else {
           name.push_back(c);
@@ -62,7 +75,7 @@ std::string parse_value(std::string_view in, const EnvGet& env, const Known& kno
       } else if (c == '{' && name.empty()) {
         sub = Sub::Braced;
       } else {
-        substitute(name, env, known, out);
+        substitute(name, env, known, out, budget);
         name.clear();
         if (c == '$') {
           sub = Sub::Block;
@@ -93,7 +106,8 @@ std::string parse_value(std::string_view in, const EnvGet& env, const Known& kno
     }
   }
   if (sub == Sub::Braced || strong || weak || escaped) throw Fault{};
-  substitute(name, env, known, out);
+  substitute(name, env, known, out, budget);
+  if (out.size() > kMaxDotenvValueBytes) throw Fault{};
   return out;
 }
 
@@ -148,6 +162,7 @@ bool quote_open(std::string_view text) {
 DotenvParse parse_dotenv(std::string_view content, const EnvGet& process_env) {
   DotenvParse result;
   Known known;
+  Budget budget;
   std::string logical;
   std::size_t pos = 0;
   while (pos < content.size()) {
@@ -180,7 +195,7 @@ DotenvParse parse_dotenv(std::string_view content, const EnvGet& process_env) {
         if (line.empty() || line.front() == '#') {
           known[key] = std::nullopt;
         } else {
-          value = parse_value(line, process_env, known);
+          value = parse_value(line, process_env, known, budget);
           known[key] = value;
         }
         result.vars.emplace_back(std::move(key), std::move(value));

@@ -10,6 +10,11 @@
 
 namespace vantrel::startup {
 
+// A longer value, or more text brought in by $VAR substitution in one file,
+// makes its line faulty.
+inline constexpr std::size_t kMaxDotenvValueBytes = 64 * 1024;
+inline constexpr std::size_t kMaxDotenvSubstitutedBytes = 1024 * 1024;
+
 using EnvGet = std::function<std::optional<std::string>(const std::string& name)>;
 
 struct DotenvParse {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "config/build_config.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::startup {
@@ -33,6 +34,13 @@ TEST(EnvCandidates, ListTheThreePlacesInOrder) {
       {"root as current directory", {"/p/", std::nullopt, "/"}, {"/p/../.env", "/.env"}},
   };
   for (const auto& c : cases) EXPECT_EQ(env_candidates(c.places), c.list) << c.name;
+}
+
+TEST(EnvCandidates, TheFirstIsTheRepositoryRootsFile) {
+  // The build records the backend's folder; its parent is the repository root.
+  auto list = env_candidates(Places{std::string(build_config().project_dir), std::nullopt, std::string("/tmp")});
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(fs::path(list.front()).lexically_normal(), fs::path(VANTREL_SOURCE_ROOT) / ".env");
 }
 
 TEST(EnvCandidates, DebugListQuotesAndEscapes) {
@@ -73,6 +81,37 @@ TEST(Dotenv, ParsesLinesUntilTheFirstFault) {
     EXPECT_EQ(parsed.vars, c.vars) << c.name;
     EXPECT_EQ(parsed.complete, c.complete) << c.name;
   }
+}
+
+std::string doubling_file(const std::string& name, int lines) {
+  std::string text = name + "=ab\n";
+  for (int i = 0; i < lines; ++i) text += name + "=$" + name + "$" + name + "\n";
+  return text;
+}
+
+TEST(Dotenv, SubstitutionGrowthIsBounded) {
+  // Each line doubles D: the first value over the bound ends the parse, earlier lines stay.
+  auto doubled = parse_dotenv(doubling_file("D", 40) + "AFTER=1\n", nullptr);
+  EXPECT_FALSE(doubled.complete);
+  ASSERT_EQ(doubled.vars.size(), 16u);
+  EXPECT_EQ(doubled.vars.back().second.size(), kMaxDotenvValueBytes);
+
+  // Many lines that each copy a large value: the file's total is bounded too.
+  const std::string big(40 * 1024, 'b');
+  auto env = [&](const std::string& name) -> std::optional<std::string> {
+    if (name == "BIG") return big;
+    return std::nullopt;
+  };
+  std::string copies;
+  for (int i = 0; i < 40; ++i) copies += "E" + std::to_string(i) + "=$BIG\n";
+  auto copied = parse_dotenv(copies, env);
+  EXPECT_FALSE(copied.complete);
+  EXPECT_EQ(copied.vars.size(), kMaxDotenvSubstitutedBytes / big.size());
+
+  // A plain value over the bound is a faulty line as well.
+  auto literal = parse_dotenv("A=1\nB=" + std::string(kMaxDotenvValueBytes + 1, 'x') + "\nC=3\n", nullptr);
+  EXPECT_FALSE(literal.complete);
+  EXPECT_EQ(literal.vars, (std::vector<std::pair<std::string, std::string>>{{"A", "1"}}));
 }
 
 // Runs the probe copied to <root>/p2/x/a/b/, project dir <root>/p1/proj, cwd <root>/cwd.
@@ -160,6 +199,9 @@ TEST_F(Startup, LoadsOnlyTheFirstExistingCandidate) {
        "OTHER=env\nGEMINI_API_KEY=k\nclient=none\n"},
       {"a broken line stops loading", {{"cwd/.env", "OTHER=1\nbroken line\nGEMINI_API_KEY=k\n"}}, {},
        "OTHER=1\nGEMINI_API_KEY unset\nclient=none\n"},
+      {"a file that doubles a value per line keeps the lines it could read",
+       {{"cwd/.env", doubling_file("OTHER", 40) + "GEMINI_API_KEY=k\n"}}, {},
+       "OTHER=ab\nGEMINI_API_KEY unset\nclient=none\n"},
       {"a DSN from the file starts a client", {{"cwd/.env", "SENTRY_DSN=http://k@127.0.0.1:1/1\n"}}, {},
        "OTHER unset\nGEMINI_API_KEY unset\nclient=active\n"},
       {"an empty DSN starts a client that sends nothing", {{"cwd/.env", "SENTRY_DSN=\n"}}, {},

@@ -295,9 +295,8 @@ TEST_F(CommandTable, ReadUploadFileFailures) {
     EXPECT_EQ(error_of("read_upload_file", {{"path", locked}}),
               "Failed to read file: Permission denied (os error 13)");
   }
-  // A FIFO without a writer reads as empty instead of blocking the window.
-  json empty = ok_value("read_upload_file", {{"path", fifo}});
-  EXPECT_EQ(empty["text"], "");
+  // A FIFO is refused instead of blocking the window.
+  EXPECT_EQ(error_of("read_upload_file", {{"path", fifo}}), "Failed to read file: not a regular file");
 }
 
 TEST_F(CommandTable, WritePdfFile) {

@@ -1,9 +1,11 @@
 #include "src/lib/commands/file_commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ namespace {
 constexpr std::string_view kReadFailed = "Failed to read file: ";
 constexpr std::string_view kWriteFailed = "Failed to write file: ";
 constexpr std::string_view kNulInPath = "file name contained an unexpected NUL byte";
+constexpr std::string_view kNotRegular = "not a regular file";
+constexpr int kMaxLinkHops = 40;
+constexpr std::string_view kTooLarge = "file is too large (the limit is 512 MiB)";
 
 // Closes the descriptor on every path out.
 class Fd {
@@ -44,29 +49,34 @@ class Fd {
   int fd_;
 };
 
-// The whole file; the error number on failure.
-Expected<std::string> read_all(const std::string& path) {
-  // Non-blocking open so that a FIFO without a writer cannot hang the window;
-  // blocking reads afterwards, so a FIFO with one is read to its end.
+// The whole file when it is a regular one of at most kMaxUploadBytes.
+Expected<std::string> read_regular_file(const std::string& path) {
+  using Result = Expected<std::string>;
+  // Refuse devices, pipes and sockets before opening them, and again on the
+  // opened descriptor in case the path changed in between: reading one would
+  // hold the window for as long as its writer lives, or for ever.
+  // O_NONBLOCK: opening a FIFO never waits for a writer.
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return Expected<std::string>::failure(os_error_text(errno));
-  int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  if (fd.get() < 0) return Result::failure(os_error_text(errno));
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) return Result::failure(os_error_text(errno));
+  if (S_ISDIR(st.st_mode)) return Result::failure(os_error_text(EISDIR));
+  if (!S_ISREG(st.st_mode)) return Result::failure(std::string(kNotRegular));
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxUploadBytes) return Result::failure(std::string(kTooLarge));
 
   std::string data;
-  struct stat st{};
-  if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    data.reserve(static_cast<std::size_t>(st.st_size));
-  }
+  data.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];
   for (;;) {
     ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Expected<std::string>::failure(os_error_text(errno));
+      return Result::failure(os_error_text(errno));
     }
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
+    // The file may grow while it is read.
+    if (data.size() > kMaxUploadBytes) return Result::failure(std::string(kTooLarge));
   }
   return data;
 }
@@ -93,6 +103,85 @@ mode_t current_umask() {
     if (line.starts_with("Umask:")) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
   }
   return 022;
+}
+
+// The file that `path` names after following links, one hop at a time (a link
+// that points nowhere yet gives the place where its file would be).
+Expected<std::string> link_target(std::string path) {
+  using Result = Expected<std::string>;
+  for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char buffer[PATH_MAX];
+    ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+    if (n < 0) return Result::failure(os_error_text(errno));
+    if (static_cast<std::size_t>(n) == sizeof buffer) return Result::failure(os_error_text(ENAMETOOLONG));
+    std::string next(buffer, static_cast<std::size_t>(n));
+    if (!next.starts_with('/')) {
+      auto slash = path.rfind('/');
+      if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+    }
+    path = std::move(next);
+  }
+  return Result::failure(os_error_text(ELOOP));
+}
+
+// "." + as much of `base` as fits + "." + six random letters: never longer
+// than `name_max`, so it fits wherever the target's own name does.
+std::string temporary_name(std::string_view base, long name_max) {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr std::size_t kExtra = 8;
+  std::size_t room = name_max > static_cast<long>(kExtra) ? static_cast<std::size_t>(name_max) - kExtra : 0;
+  std::size_t cut = std::min(base.size(), room);
+  // Cut between characters, not inside one.
+  while (cut > 0 && cut < base.size() && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  std::string name = "." + std::string(base.substr(0, cut)) + ".";
+  for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
+  return name;
+}
+
+// Writes a new file beside the target and renames it over the target, so a
+// failed write leaves an existing file as it was. The error number, or 0.
+int write_replacing(const std::string& target, std::span<const std::uint8_t> bytes, mode_t mode) {
+  auto slash = target.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  // Names relative to the folder: a target near the longest path still works.
+  Fd folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return errno;
+  long name_max = ::fpathconf(folder.get(), _PC_NAME_MAX);
+  if (name_max <= 0) name_max = NAME_MAX;
+
+  std::string temp;
+  int fd_number = -1;
+  for (int attempt = 0; attempt < 100 && fd_number < 0; ++attempt) {
+    temp = temporary_name(base, name_max);
+    fd_number = ::openat(folder.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_number < 0 && errno != EEXIST) return errno;
+  }
+  if (fd_number < 0) return EEXIST;
+  Fd fd(fd_number);
+
+  int error = 0;
+  bool ok = write_all(fd.get(), bytes, &error);
+  if (ok && ::fchmod(fd.get(), mode) != 0) ok = false, error = errno;
+  if (ok && ::fsync(fd.get()) != 0) ok = false, error = errno;
+  if (int close_error = fd.close(); ok && close_error != 0) ok = false, error = close_error;
+  if (ok && ::renameat(folder.get(), temp.c_str(), folder.get(), base.c_str()) != 0) ok = false, error = errno;
+  if (!ok) ::unlinkat(folder.get(), temp.c_str(), 0);
+  return ok ? 0 : error;
+}
+
+// Truncates the file and writes the bytes into it. The error number, or 0.
+int write_in_place(const std::string& target, std::span<const std::uint8_t> bytes) {
+  Fd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (fd.get() < 0) return errno;
+  int error = 0;
+  if (!write_all(fd.get(), bytes, &error)) return error;
+  if (::fsync(fd.get()) != 0) return errno;
+  return fd.close();
 }
 
 }  // namespace
@@ -129,12 +218,13 @@ Expected<nlohmann::json> read_upload_file(const std::string& path) {
   using Result = Expected<nlohmann::json>;
   struct stat st{};
   if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0) return Result::failure("File not found");
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return Result::failure(std::string(kReadFailed) + std::string(kNotRegular));
 
   std::string ext = file_extension(path).value_or("");
   bool is_pdf = ext == "pdf";
   bool is_image = ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "webp";
 
-  auto data = read_all(path);
+  auto data = read_regular_file(path);
   if (!data) return Result::failure(std::string(kReadFailed) + data.error());
 
   nlohmann::json file = nlohmann::json::object();
@@ -158,34 +248,22 @@ std::optional<std::string> write_pdf_file(const std::string& path, std::string_v
   if (path.find('\0') != std::string::npos) return std::string(kWriteFailed) + std::string(kNulInPath);
   if (path.empty()) return failed(ENOENT);
 
-  // Through a link, replace the file it names, as writing through it would.
-  std::string target = path;
+  // Through links, write the file they name (created when it does not exist
+  // yet, as opening through a link would); the links stay as they are.
+  auto target = link_target(path);
+  if (!target) return std::string(kWriteFailed) + target.error();
   struct stat st{};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved)) target = resolved;
-  }
-  bool exists = ::stat(target.c_str(), &st) == 0;
+  bool exists = ::stat(target->c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) return failed(EISDIR);
-  mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~current_umask());
-
-  auto slash = target.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temp = (dir == "/" ? "" : dir) + "/." + base + ".XXXXXX";
-  Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (fd.get() < 0) return failed(errno);
-
   int error = 0;
-  bool ok = write_all(fd.get(), *bytes, &error);
-  if (ok && ::fchmod(fd.get(), mode) != 0) ok = false, error = errno;
-  if (ok && ::fsync(fd.get()) != 0) ok = false, error = errno;
-  if (int close_error = fd.close(); ok && close_error != 0) ok = false, error = close_error;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return failed(error);
+  if (exists && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+    // Other names share this file: replacing it by a new one would part them.
+    error = write_in_place(*target, *bytes);
+  } else {
+    mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~current_umask());
+    error = write_replacing(*target, *bytes, mode);
   }
+  if (error != 0) return failed(error);
   return std::nullopt;
 }
 

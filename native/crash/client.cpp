@@ -61,7 +61,7 @@ Client::Client(ClientOptions options) : options_(std::move(options)) {
   if (!options_.clock) options_.clock = [] { return std::chrono::system_clock::now(); };
   if (dsn_) {
     transport_ = options_.transport ? options_.transport(*dsn_)
-                                    : std::make_unique<BackgroundTransport>(curl_send);
+                                    : std::make_unique<BackgroundTransport>(curl_sender());
   }
 }
 

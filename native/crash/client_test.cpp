@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/connect_proxy.h"
+
 namespace vantrel::crash {
 namespace {
 
@@ -94,6 +96,7 @@ class FakeService {
     thread_.join();
   }
   std::string dsn() const { return "http://abcdef@127.0.0.1:" + std::to_string(port_) + "/42"; }
+  int port() const { return port_; }
   std::vector<httplib::Request> requests() {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -208,7 +211,7 @@ TEST(Client, TooManyRequestsDropsTheReport) {
   options.dsn = service.dsn();
   auto transport = std::make_shared<BackgroundTransport*>(nullptr);
   options.transport = [transport](const Dsn&) {
-    auto t = std::make_unique<BackgroundTransport>(curl_send);
+    auto t = std::make_unique<BackgroundTransport>(curl_sender());
     *transport = t.get();
     return t;
   };
@@ -218,6 +221,24 @@ TEST(Client, TooManyRequestsDropsTheReport) {
   ASSERT_TRUE(guard.client()->flush(std::chrono::seconds(10)));
   EXPECT_EQ(service.requests().size(), 2u);  // each tried once, never again
   EXPECT_EQ((*transport)->dropped(), 2u);
+}
+
+TEST(Transport, ThroughAConnectProxyTheStatusIsTheServices) {
+  for (int status : {200, 429}) {
+    FakeService service(status);
+    test::ConnectProxy proxy;
+    HttpRequest request{"http://127.0.0.1:" + std::to_string(service.port()) + "/api/42/envelope/", {}, "{}"};
+    EXPECT_EQ(curl_send(request, proxy.url()), status);
+    EXPECT_EQ(service.requests().size(), 1u) << status;
+    ASSERT_EQ(proxy.requests().size(), 1u);
+    EXPECT_EQ(proxy.requests()[0].rfind("CONNECT 127.0.0.1:", 0), 0u) << proxy.requests()[0];
+  }
+  // A refused tunnel is no answer from the service.
+  FakeService service;
+  test::ConnectProxy refusing(407);
+  HttpRequest request{"http://127.0.0.1:" + std::to_string(service.port()) + "/api/42/envelope/", {}, "{}"};
+  EXPECT_EQ(curl_send(request, refusing.url()), 0);
+  EXPECT_TRUE(service.requests().empty());
 }
 
 TEST(Client, DsnChoice) {

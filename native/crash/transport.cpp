@@ -18,7 +18,7 @@ size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 
 }  // namespace
 
-int curl_send(const HttpRequest& request) {
+int curl_send(const HttpRequest& request, const std::string& proxy) {
   std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
   if (!curl) return 0;
   std::unique_ptr<curl_slist, ListDeleter> headers;
@@ -45,10 +45,19 @@ int curl_send(const HttpRequest& request) {
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 10'000L);
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 30'000L);
+  curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  if (!proxy.empty()) {
+    curl_easy_setopt(c, CURLOPT_PROXY, proxy.c_str());
+    curl_easy_setopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L);
+  }
   if (curl_easy_perform(c) != CURLE_OK) return 0;
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   return static_cast<int>(status);
+}
+
+Sender curl_sender(std::string proxy) {
+  return [proxy = std::move(proxy)](const HttpRequest& request) { return curl_send(request, proxy); };
 }
 
 BackgroundTransport::BackgroundTransport(Sender sender, std::size_t capacity)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "crash/envelope.h"
@@ -16,8 +17,14 @@ namespace vantrel::crash {
 // Sends one request and gives back the HTTP status, or 0 when no answer came.
 using Sender = std::function<int(const HttpRequest&)>;
 
-// libcurl POST with short time-outs; never verbose, never prints the URL.
-int curl_send(const HttpRequest& request);
+// libcurl POST with short time-outs; never verbose, never prints the URL. The
+// status is the service's, also behind a proxy; a refused CONNECT gives 0.
+// `proxy` empty: libcurl's own choice from the environment; otherwise a proxy
+// that every request is tunnelled through.
+int curl_send(const HttpRequest& request, const std::string& proxy);
+
+// A Sender that calls curl_send with `proxy`.
+Sender curl_sender(std::string proxy = {});
 
 class Transport {
  public:

@@ -12,6 +12,7 @@
 #include "client/client.h"
 #include "dispatcher/ingest_request.h"
 #include "log/logger.h"
+#include "support/connect_proxy.h"
 #include "testing/fake_ingest_server.h"
 
 namespace vantrel::analytics {
@@ -234,6 +235,45 @@ TEST(Flush, BrokenRepliesHoldTheBatchBack) {
   fill(*d, 0, 2);
   dispatcher_flush(*d);
   EXPECT_EQ(left_in(*d), names_from(0, 2));
+}
+
+// The same dispatcher, its requests tunnelled through `proxy`.
+std::shared_ptr<Dispatcher> through(std::shared_ptr<Dispatcher> d, const std::string& proxy) {
+  HttpClientSettings settings = d->http_client->settings();
+  settings.proxy = proxy;
+  std::string error;
+  d->http_client = HttpClient::build(settings, error);
+  EXPECT_TRUE(d->http_client) << error;
+  return d;
+}
+
+TEST(Flush, ThroughAConnectProxyTheServiceAnswers) {
+  // The proxy's "200 Connection established" must not pass for the service's answer.
+  FakeIngestServer server;
+  server.plan_statuses({503, 200});
+  test::ConnectProxy proxy;
+  auto d = through(dispatcher_for(server.ingest_url()), proxy.url());
+  fill(*d, 0, 30);
+  dispatcher_flush(*d);
+  auto seen = server.wait_for(2);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(names(seen[0].records()), names_from(0, 25));
+  EXPECT_EQ(left_in(*d), names_from(0, 25));  // the service's 503 holds the batch back
+  ASSERT_EQ(proxy.requests().size(), 2u);
+  for (const auto& line : proxy.requests()) EXPECT_EQ(line.rfind("CONNECT 127.0.0.1:", 0), 0u) << line;
+}
+
+TEST(Flush, AProxyThatRefusesTheTunnelHoldsTheBatchBack) {
+  for (int status : {407, 403, 502}) {
+    FakeIngestServer server;
+    test::ConnectProxy proxy(status);
+    auto d = through(dispatcher_for(server.ingest_url()), proxy.url());
+    fill(*d, 0, 2);
+    dispatcher_flush(*d);
+    EXPECT_EQ(left_in(*d), names_from(0, 2)) << status;
+    EXPECT_TRUE(server.seen().empty()) << status;
+    EXPECT_EQ(proxy.requests().size(), 1u) << status;
+  }
 }
 
 TEST(Flush, StalledAnswerTimesOutAndIsHeldBack) {

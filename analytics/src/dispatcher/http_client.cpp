@@ -158,6 +158,13 @@ HttpOutcome HttpClient::send(const HttpRequest& request) const {
   set(curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &on_header));
   set(curl_easy_setopt(c, CURLOPT_HEADERDATA, &head));
   set(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &discard_body));
+  // A proxy's "200 Connection established" is not the service's answer: keep it
+  // from the header callback. A refused CONNECT then ends as a transport error.
+  set(curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L));
+  if (!settings_.proxy.empty()) {
+    set(curl_easy_setopt(c, CURLOPT_PROXY, settings_.proxy.c_str()));
+    set(curl_easy_setopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L));
+  }
   if (rc != CURLE_OK) {
     outcome.error = curl_easy_strerror(rc);
     return outcome;

@@ -23,6 +23,9 @@ struct HttpClientSettings {
   std::chrono::milliseconds timeout = kRequestTimeout;
   Headers default_headers;
   std::string user_agent;
+  // Empty: libcurl's own choice from the environment (https_proxy and the like).
+  // Otherwise every request is tunnelled through this proxy with CONNECT.
+  std::string proxy;
 };
 
 // Header values may not hold 0x00-0x08, 0x0A-0x1F or 0x7F; a tab and bytes from 0x80 up pass.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then runs every test layer:
-# C++ (ctest, desktop end-to-end included), page types (tsc), page logic (vitest),
-# page in Chromium (vitest + playwright-core).
+# C++ (ctest, desktop end-to-end included), fuzz targets (libFuzzer, when clang is
+# there), page types (tsc), page logic (vitest), page in Chromium (vitest + playwright-core).
 #   ./test.sh             everything
 #   ./test.sh --sanitize  the C++ unit tests only, built with address and undefined-behaviour
 #                         sanitizers into build-asan/
@@ -25,6 +25,9 @@ set +e
 status=0
 echo "== C++ tests (ctest)"
 (cd "$here/build" && ctest --output-on-failure --timeout 600 -j "$(nproc)") || status=1
+
+echo "== fuzz targets (libFuzzer, 20 s each)"
+"$here/tools/fuzz.sh" 20 || status=1
 
 echo "== page types (tsc)"
 (cd "$here/web" && npx tsc --noEmit -p .) || status=1

@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(libwebkit2gtk-4.1-dev libgtk-3-dev libcurl4-openssl-dev nlohmann-json3-dev libpcre2-dev
   libasio-dev libbrotli-dev libssl-dev libcpp-httplib-dev libgtest-dev pkg-config cmake g++ ninja-build
   xvfb xauth webkit2gtk-driver chromium imagemagick fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-noto-color-emoji poppler-utils xdotool
-  nodejs npm)
+  clang libclang-rt-14-dev nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

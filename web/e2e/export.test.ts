@@ -58,6 +58,18 @@ const FRENCH = [
   '**Signes d’alerte :** fièvre, douleur thoracique.',
 ].join('\n');
 
+const SIGNS = [
+  '## Kidney function',
+  '',
+  '| Test | Result | Reference |',
+  '|---|---|---|',
+  '| eGFR | 72 | ≥ 60 |',
+  '| LDL | 2.9 | ≤ 3.0 |',
+  '',
+  '- Creatinine: high → normal ✓',
+  '- β-HCG: negative 👍',
+].join('\n');
+
 // Tall enough for several pages of strips.
 const CHINESE = [
   '## 检查结果摘要',
@@ -232,6 +244,22 @@ describe('PDF export in Chromium', () => {
     expect(screen.filter(Boolean).length).toBeGreaterThan(50);
     expect(Math.abs(bestShift(screen.slice(0, picture.length), picture))).toBeLessThanOrEqual(2);
     expect(dialogs).toEqual([]);
+  });
+
+  it('exports an English analysis with signs Helvetica lacks as pictures, never as junk text', async () => {
+    const { page } = browser;
+    const file = join(work, 'signs.pdf');
+    await showAnalysis(page, SIGNS, file);
+    await exportAndRead(page, 'signs.pdf');
+
+    // No text layer that could be garbled: the page is a picture of the analysis on screen.
+    expect(poppler('pdftotext', file, '-').trim()).toBe('');
+    expect(readFileSync(file, 'latin1')).not.toMatch(/\) Tj/);
+    const images = poppler('pdfimages', '-list', file).trim().split('\n').slice(2);
+    expect(images).toHaveLength(pageCount(file));
+    const prefix = join(work, 'signs-page');
+    execFileSync('pdftoppm', ['-r', '40', '-f', '1', '-l', '1', '-singlefile', '-gray', file, prefix]);
+    expect(grayPixels(readFileSync(`${prefix}.pgm`)).filter((v) => v < 128).length).toBeGreaterThan(100);
   });
 
   it('writes nothing and shows nothing when the save dialog is cancelled', async () => {

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { ExportHost } from '../seams';
-import { defaultDeps, exportPdf, type ExportDeps, type PdfDocument } from './exportPdf';
+import { defaultDeps, exportPdf, NO_PICTURE, type ExportDeps, type PdfDocument } from './exportPdf';
 
 function host(analysis: string, container: HTMLElement | null = null) {
   const logged: [string, unknown][] = [];
@@ -97,12 +97,38 @@ describe('exportPdf', () => {
     expect(logged instanceof Error ? logged.message : logged).toBe(message);
   });
 
-  it('uses the text layout for a complex script when the container is not on screen', async () => {
-    const h = host('血红蛋白正常', null);
+  it('fails rather than write text Helvetica cannot draw when the container is not on screen', async () => {
+    const h = host('eGFR ≥ 60', null);
     const d = deps();
     await exportPdf(h.host, d.deps);
     expect(d.deps.takePicture).not.toHaveBeenCalled();
-    expect(d.writes).toHaveLength(1);
+    expect(d.writes).toEqual([]);
+    expect(d.alerts).toEqual([`Export failed: ${NO_PICTURE}`]);
+    expect(h.logged.map(([scope]) => scope)).toEqual(['export_pdf']);
+  });
+
+  it.each([
+    ['a Chinese analysis', '血红蛋白正常'],
+    ['an English analysis with a sign Helvetica lacks', 'eGFR ≥ 60 mL/min'],
+    ['an English analysis with an emoji', 'All fine 👍'],
+  ])('takes the picture road for %s', async (_name, analysis) => {
+    const container = document.createElement('div');
+    document.body.append(container);
+    const d = deps({ takePicture: vi.fn(() => Promise.reject(new Error('picture taken'))) });
+    await exportPdf(host(analysis, container).host, d.deps);
+    expect(d.deps.takePicture).toHaveBeenCalledWith(container);
+    expect(d.alerts).toEqual(['Export failed: picture taken']);
+    container.remove();
+  });
+
+  it('keeps the text layout for WinAnsi text while the container is on screen', async () => {
+    const container = document.createElement('div');
+    document.body.append(container);
+    const d = deps();
+    await exportPdf(host('Résumé – “normal” • 5 €', container).host, d.deps);
+    expect(d.deps.takePicture).not.toHaveBeenCalled();
+    expect(pdfText(d.writes[0].base64)).toContain('Tj');
+    container.remove();
   });
 
   it('takes a picture of the container for a complex script and reports a failed picture', async () => {

@@ -5,7 +5,7 @@ import { invoke } from '../bridge';
 import { describeError } from '../errorLog';
 import type { ExportHost } from '../seams';
 import { bytesToBase64 } from './base64';
-import { hasComplexScript } from './complexScript';
+import { helveticaCanDraw } from './helveticaCoverage';
 import { createCanvas, layoutRaster, takePicture, type CanvasFactory, type RasterDocument } from './rasterLayout';
 import { layoutText, type TextDocument } from './textLayout';
 
@@ -13,6 +13,7 @@ export const DEFAULT_FILE_NAME = 'Vantrel-Report.pdf';
 export const NOTHING_TO_EXPORT = 'No analysis to export yet.';
 export const EXPORT_FAILED = 'Export failed: ';
 export const LOG_SCOPE = 'export_pdf';
+export const NO_PICTURE = 'The analysis holds characters that need a picture of it, and it is not on screen.';
 
 export interface PdfDocument extends TextDocument, RasterDocument {
   output(type: 'arraybuffer'): ArrayBuffer;
@@ -53,11 +54,14 @@ function onScreen(container: HTMLElement | null): container is HTMLElement {
 // Builds the whole document and gives its bytes as base64.
 export async function buildPdfBase64(analysis: string, container: HTMLElement | null, deps: ExportDeps): Promise<string> {
   const doc = deps.createDocument();
-  if (hasComplexScript(analysis) && onScreen(container)) {
+  if (helveticaCanDraw(analysis)) {
+    layoutText(doc, analysis);
+  } else if (onScreen(container)) {
     const picture = await deps.takePicture(container);
     layoutRaster(doc, picture, deps.createCanvas);
   } else {
-    layoutText(doc, analysis);
+    // Helvetica would write such lines as junk: no document rather than a garbled one.
+    throw new Error(NO_PICTURE);
   }
   return bytesToBase64(new Uint8Array(doc.output('arraybuffer')));
 }

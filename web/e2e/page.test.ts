@@ -5,29 +5,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
-import { buildPdf } from '../fixtures/pdf.mjs';
-
-// A one-page PDF with a text layer: the report the fake backend "reads". Its privacy scan cannot
-// run here (the OCR files are not served), so the intake goes on with the page text alone.
-
-const REPORT_PDF = buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64');
-
-// The fake backend: the open dialog picks an image; analyze_report and ask_question stay pending
-// until the test settles them, while the test streams events itself.
-const backendScript = `
-(() => {
-  const h = window.__fakeIpc.handlers;
-  const pending = [];
-  window.__pageTest = {
-    settle(error) { const p = pending.shift(); if (p) error ? p.reject(error) : p.resolve(null); },
-  };
-  const wait = () => new Promise((resolve, reject) => pending.push({ resolve, reject }));
-  h['plugin:dialog|open'] = () => '/home/patient/report.pdf';
-  h['read_upload_file'] = () => ({ base64: '${REPORT_PDF}', isImage: false, isPdf: true, text: null });
-  h['analyze_report'] = wait;
-  h['ask_question'] = wait;
-})();
-`;
+import { backendScript, calls, emit, openReport, waitForCall } from './pendingBackend';
 
 const shotsDir = process.env.VANTREL_SCREENSHOTS;
 
@@ -37,39 +15,6 @@ async function shot(page: Page, name: string) {
   // Let the journey's transitions settle so the picture shows the final state.
   await page.waitForTimeout(1200);
   await page.screenshot({ path: join(shotsDir, `${name}.png`), fullPage: true });
-}
-
-interface Call {
-  cmd: string;
-  args: Record<string, unknown>;
-}
-
-function calls(page: Page, cmd: string): Promise<Call[]> {
-  return page.evaluate(
-    (c) => (window as unknown as { __fakeIpc: { calls: Call[] } }).__fakeIpc.calls.filter((x) => x.cmd === c),
-    cmd,
-  );
-}
-
-async function waitForCall(page: Page, cmd: string, count = 1): Promise<Call[]> {
-  await page.waitForFunction(
-    ([c, n]) => (window as unknown as { __fakeIpc: { calls: Call[] } }).__fakeIpc.calls.filter((x) => x.cmd === c).length >= n,
-    [cmd, count] as const,
-    { timeout: 20_000 },
-  );
-  return calls(page, cmd);
-}
-
-function emit(page: Page, text: string, seq: number, isDone = false, isError = false) {
-  return page.evaluate(
-    (p) => (window as unknown as { __fakeIpc: { emit(e: string, p: unknown): void } }).__fakeIpc.emit('inference_stream', p),
-    { text, seq, is_done: isDone, is_error: isError },
-  );
-}
-
-async function openReport(page: Page) {
-  await page.getByText('Choose your report (PDF or image)').click();
-  await waitForCall(page, 'analyze_report');
 }
 
 const TABLE_ANSWER = [
@@ -179,7 +124,7 @@ describe('built page in Chromium', () => {
     expect(await table.locator('tbody tr').first().locator('td').allTextContents()).toEqual(['Hemoglobin', '15.1 g/dL', '13.5–17.5']);
     expect(await page.locator('[data-testid="analysis-container"] del').textContent()).toBe('Fasting');
     expect(await page.locator('[data-testid="analysis-container"] input[type="checkbox"]').count()).toBe(2);
-    await page.getByText(/^Total analysis time: \d+\.\ds$/).waitFor();
+    await page.getByTestId('time-line').getByText(/^Total analysis time: \d+\.\ds$/).waitFor();
     expect(await page.getByTestId('journey-badge').textContent()).toBe('100%');
     await page.getByText('Export to PDF').waitFor();
     await shot(page, 'report-done');
@@ -211,7 +156,7 @@ describe('built page in Chromium', () => {
     await emit(page, 'Partial **answer**', 0);
     await emit(page, 'timed out', 1, true, true);
     await page.evaluate(() => (window as unknown as { __pageTest: { settle(e: string): void } }).__pageTest.settle('Stream cancelled'));
-    await page.getByText('Analysis was interrupted. Partial result shown below.').waitFor();
+    await page.getByTestId('interrupted-banner').getByText('Analysis was interrupted. Partial result shown below.').waitFor();
     await page.getByText('Error: Stream cancelled').waitFor();
     expect(await page.getByText('Export to PDF').count()).toBe(0);
     await shot(page, 'report-interrupted');
@@ -219,7 +164,7 @@ describe('built page in Chromium', () => {
     await page.getByRole('button', { name: 'Try again' }).click();
     const [first, second] = await waitForCall(page, 'analyze_report', 2);
     expect(second.args).toEqual(first.args);
-    expect(await page.getByText('Analysis was interrupted. Partial result shown below.').count()).toBe(0);
+    expect(await page.getByTestId('interrupted-banner').count()).toBe(0);
   });
 
   it('never requests an image of the answer and shows its alt text instead', async () => {

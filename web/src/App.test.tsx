@@ -161,7 +161,7 @@ describe('a report on screen', () => {
     await openReport(['IMG1', 'IMG2'], 'page text');
     emit({ text: 'Partial', seq: 0, is_done: false, is_error: false });
     emit({ text: '', seq: 1, is_done: true, is_error: true });
-    expect(screen.getByText('Analysis was interrupted. Partial result shown below.')).toBeTruthy();
+    expect(screen.getByTestId('interrupted-banner').textContent).toContain('Analysis was interrupted. Partial result shown below.');
     fireEvent.click(screen.getByText('Try again'));
     await flush();
     const [first, second] = analyzeCalls();
@@ -233,5 +233,65 @@ describe('links and images in the answer', () => {
     const container = screen.getByTestId('analysis-container');
     expect(container.querySelector('img')).toBeNull();
     expect(container.textContent).toContain('<img src="http://127.0.0.1:9/x.png">');
+  });
+});
+
+describe('times, focus and announcements of a run', () => {
+  const clock = (ms: number) => vi.spyOn(Date, 'now').mockReturnValue(ms);
+  const liveLines = () => Array.from(screen.getByTestId('live-region').querySelectorAll('p'), (p) => p.textContent);
+
+  it('keeps the analysis time through a follow-up whose reply shows its own, and says each end once', async () => {
+    clock(1000);
+    await openReport(null, 'page text');
+    emit({ text: 'All fine.', seq: 0, is_done: false, is_error: false });
+    expect(liveLines()).toEqual([]);
+    clock(5100);
+    emit({ text: '', seq: 1, is_done: true, is_error: false });
+    expect(screen.getByTestId('time-line').textContent).toBe('Total analysis time: 4.1s');
+    expect(liveLines()).toEqual(['Complete', 'Total analysis time: 4.1s']);
+
+    const box = screen.getByRole('textbox', { name: 'Ask a follow up question...' });
+    fireEvent.change(box, { target: { value: 'Why?' } });
+    clock(6000);
+    fireEvent.submit(box.closest('form')!);
+    await flush();
+    // The form is gone while the reply runs: focus has fallen to the document.
+    expect(screen.queryByRole('textbox')).toBeNull();
+    clock(8000);
+    emit({ text: 'Because.', seq: 0, is_done: false, is_error: false });
+    expect(screen.getByTestId('time-line').textContent).toBe('Total analysis time: 4.1s');
+    expect(liveLines()).toEqual([]);
+    clock(9300);
+    emit({ text: '', seq: 1, is_done: true, is_error: false });
+    expect(screen.getByTestId('time-line').textContent).toBe('Total analysis time: 4.1s');
+    expect(screen.getByTestId('chat-messages').textContent).toContain('Total analysis time: 3.3s');
+    expect(liveLines()).toEqual(['Complete', 'Total analysis time: 3.3s']);
+    expect(document.activeElement).toBe(screen.getByRole('textbox', { name: 'Ask a follow up question...' }));
+  });
+
+  it('leaves focus where the user put it while the answer streamed', async () => {
+    await openReport(null, 'page text');
+    emit({ text: 'All fine.', seq: 0, is_done: false, is_error: false });
+    const lang = screen.getByLabelText('Language');
+    lang.focus();
+    emit({ text: '', seq: 1, is_done: true, is_error: false });
+    expect(document.activeElement).toBe(lang);
+  });
+
+  it('says a failed run was interrupted', async () => {
+    await openReport(null, 'page text');
+    emit({ text: 'Part', seq: 0, is_done: false, is_error: false });
+    emit({ text: '', seq: 1, is_done: true, is_error: true });
+    expect(liveLines()).toEqual(['Analysis was interrupted. Partial result shown below.']);
+  });
+
+  it('gives focus to the upload zone after Clear', async () => {
+    await openReport(null, 'page text');
+    emit({ text: 'All fine.', seq: 0, is_done: false, is_error: false });
+    const clearButton = screen.getByRole('button', { name: 'Clear' });
+    clearButton.focus();
+    fireEvent.click(clearButton);
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Choose your report (PDF or image)' }));
+    expect(liveLines()).toEqual([]);
   });
 });

@@ -5,6 +5,7 @@ import { trackEvent } from './analytics';
 import { runAnalysis, type RunDeps } from './analysisRun';
 import { invoke, listen, unlisten, type UnlistenFn } from './bridge';
 import HomeScreen from './components/HomeScreen';
+import LiveRegion from './components/LiveRegion';
 import Header from './components/Header';
 import ReportScreen from './components/ReportScreen';
 import { restoreErrorReportingConsent } from './consent';
@@ -18,6 +19,7 @@ import type { ExportHost, IntakeHost } from './seams';
 import { readSetting, writeSetting } from './storage';
 import { readStreamPayload } from './streamEvent';
 import type { AnalysisInput, Translate } from './types';
+import { useAnswerEnd } from './useAnswerEnd';
 import { useStore } from './useStore';
 
 const now = () => Date.now();
@@ -32,6 +34,10 @@ export default function App() {
   const [state, dispatch, getState] = useStore();
   const analysisRef = useRef<HTMLDivElement>(null);
   const anchorRef = useRef<HTMLDivElement>(null);
+  const questionRef = useRef<HTMLInputElement>(null);
+  const uploadRef = useRef<HTMLButtonElement>(null);
+  // Clear removes the button that had focus: the upload zone takes it once it is back.
+  const focusUploadZone = useRef(false);
   // What the first attempt for the report on screen sent, so Try again can send it again.
   const reportInput = useRef<AnalysisInput | null>(null);
   const started = useRef(false);
@@ -82,6 +88,15 @@ export default function App() {
     anchorRef.current?.scrollIntoView?.({ behavior: 'smooth' });
   }, [state.analysis, state.messages]);
 
+  const announcement = useAnswerEnd(state, t, questionRef);
+  const onHome = state.filePath === null && !state.busy;
+  useEffect(() => {
+    if (onHome && focusUploadZone.current) {
+      focusUploadZone.current = false;
+      uploadRef.current?.focus();
+    }
+  }, [onHome]);
+
   const runDeps = useMemo<RunDeps>(
     () => ({
       invoke: (cmd, args) => invoke(cmd, args),
@@ -120,6 +135,7 @@ export default function App() {
   const clear = useCallback(() => {
     invoke('cancel_analysis').catch(() => {});
     reportInput.current = null;
+    focusUploadZone.current = true;
     dispatch({ type: 'clear', now: now() });
   }, [dispatch]);
 
@@ -180,7 +196,6 @@ export default function App() {
     writeSetting(FONT_SIZE_STORAGE_KEY, String(next));
   };
 
-  const onHome = state.filePath === null && !state.busy;
   return (
     <div className="flex h-dvh min-h-screen flex-col">
       <Header
@@ -193,13 +208,14 @@ export default function App() {
       />
       <main className="flex-1 overflow-y-auto">
         {onHome ? (
-          <HomeScreen t={t} onUpload={upload} />
+          <HomeScreen t={t} onUpload={upload} uploadRef={uploadRef} />
         ) : (
           <ReportScreen
             state={state}
             t={t}
             analysisRef={analysisRef}
             anchorRef={anchorRef}
+            questionRef={questionRef}
             onClear={clear}
             onNewReport={upload}
             onExport={startExport}
@@ -210,6 +226,7 @@ export default function App() {
           />
         )}
       </main>
+      <LiveRegion lines={announcement} />
     </div>
   );
 }

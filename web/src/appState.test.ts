@@ -102,7 +102,18 @@ describe('stream handler: follow-up mode', () => {
   it('adds the closing text to the reply, times it and keeps the phase', () => {
     const s = run(asking, stream(chunk(0, 'Mild')), stream(closing(1, '.'), 14_200));
     expect(s.messages[1]).toEqual({ role: 'assistant', content: 'Mild.', timing_ms: 4200 });
-    expect(s).toMatchObject({ busy: false, followUp: false, phase: 'done', elapsedMs: 4200 });
+    expect(s).toMatchObject({ busy: false, followUp: false, phase: 'done', startTime: null });
+  });
+
+  it('keeps the analysis time on the time line while a reply runs, ends or fails', () => {
+    expect(done.elapsedMs).toBe(4000);
+    const ticked = run(asking, { type: 'tick', now: 12_000 });
+    const answered = run(ticked, stream(chunk(0, 'Mild')), stream(closing(1), 14_200));
+    const failed = run(ticked, stream(failure(0), 13_000));
+    const refused = run(ticked, { type: 'questionFailed', now: 12_500 });
+    for (const s of [asking, ticked, answered, failed, refused]) expect(s.elapsedMs).toBe(4000);
+    // The next analysis times itself again.
+    expect(run(answered, { type: 'analysisStarted', now: 20_000 }, { type: 'tick', now: 21_500 }).elapsedMs).toBe(1500);
   });
 
   it('an error event keeps the partial reply and shows the banner', () => {
@@ -117,15 +128,15 @@ describe('stream handler: follow-up mode', () => {
     expect(s.messages[1].content).toBe('x');
   });
 
-  it('asking clears the question, the banner and the old time, and starts the timer', () => {
+  it('asking clears the question and the banner, and starts the reply timer', () => {
     const interrupted = run(done, { type: 'set', patch: { interrupted: true } });
     const s = run(interrupted, { type: 'questionAsked', question: 'Why?', now: 20_000 });
-    expect(s).toMatchObject({ question: '', interrupted: false, busy: true, followUp: true, startTime: 20_000, elapsedMs: 0 });
+    expect(s).toMatchObject({ question: '', interrupted: false, busy: true, followUp: true, startTime: 20_000 });
   });
 
   it('a failed call stops the timer and ends the question, leaving its bubbles and the banner state', () => {
     const s = run(asking, { type: 'questionFailed', now: 12_500 });
-    expect(s).toMatchObject({ busy: false, followUp: false, startTime: null, elapsedMs: 2500, interrupted: false });
+    expect(s).toMatchObject({ busy: false, followUp: false, startTime: null, interrupted: false });
     expect(s.messages).toHaveLength(2);
   });
 });

@@ -57,13 +57,15 @@ export type Action =
   | { type: 'questionAsked'; question: string; now: number }
   | { type: 'questionFailed'; now: number };
 
+// `elapsedMs` is the analysis's own time: a follow-up's timer only measures its reply, whose
+// duration goes to the reply's message.
 function startTimer(s: AppState, now: number): AppState {
-  return { ...s, startTime: now, elapsedMs: 0 };
+  return s.followUp ? { ...s, startTime: now } : { ...s, startTime: now, elapsedMs: 0 };
 }
 
 function stopTimer(s: AppState, now: number): AppState {
   if (s.startTime === null) return s;
-  return { ...s, elapsedMs: now - s.startTime, startTime: null };
+  return s.followUp ? { ...s, startTime: null } : { ...s, elapsedMs: now - s.startTime, startTime: null };
 }
 
 function applyStreamEvent(state: AppState, event: InferenceStreamPayload, now: number): AppState {
@@ -119,7 +121,7 @@ export function reducer(state: AppState, action: Action): AppState {
     case 'stream':
       return applyStreamEvent(state, action.event, action.now);
     case 'tick':
-      return state.startTime === null ? state : { ...state, elapsedMs: action.now - state.startTime };
+      return state.startTime === null || state.followUp ? state : { ...state, elapsedMs: action.now - state.startTime };
     case 'clear':
       return {
         ...stopTimer(state, action.now),
@@ -138,7 +140,6 @@ export function reducer(state: AppState, action: Action): AppState {
           messages: [...state.messages, { role: 'user', content: action.question }, { role: 'assistant', content: '' }],
           lastSeq: -1,
           busy: true,
-          elapsedMs: null,
           interrupted: false,
           followUp: true,
         },

@@ -64,7 +64,7 @@ function harness(start: Partial<AppState>, invoke: AskDeps['invoke']) {
   return { deps, state: () => state };
 }
 
-const ready: Partial<AppState> = { filePath: '/r.png', analysis: 'An analysis', question: 'Is it bad?', phase: 'done' };
+const ready: Partial<AppState> = { filePath: '/r.png', analysis: 'An analysis', question: 'Is it bad?', phase: 'done', elapsedMs: 4100 };
 
 describe('askFollowUp', () => {
   afterEach(() => vi.restoreAllMocks());
@@ -107,7 +107,8 @@ describe('askFollowUp', () => {
     await askFollowUp(deps);
     expect(deps.errors).toEqual([['ask_question', error]]);
     expect(deps.alerts).toEqual([shown]);
-    expect(state()).toMatchObject({ busy: false, followUp: false, startTime: null, elapsedMs: 0, interrupted: false });
+    // The time line keeps the analysis's time.
+    expect(state()).toMatchObject({ busy: false, followUp: false, startTime: null, elapsedMs: 4100, interrupted: false });
     expect(state().messages).toHaveLength(2);
   });
 

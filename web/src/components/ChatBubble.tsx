@@ -27,7 +27,7 @@ export default function ChatBubble({ message, showCursor, showTiming, onOpenUrl,
         <MarkdownView text={message.content} onOpenUrl={onOpenUrl} />
         {showCursor && <TypingCursor />}
         {showTiming && message.timing_ms ? (
-          <p className="mt-2 text-[10px] font-bold uppercase tracking-wider text-indigo-400">
+          <p className="mt-2 text-[10px] font-bold uppercase tracking-wider text-indigo-700">
             {t('report.analysisTime', { time: formatSeconds(message.timing_ms) })}
           </p>
         ) : null}

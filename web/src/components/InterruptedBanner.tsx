@@ -3,7 +3,7 @@ import Icon from './Icon';
 
 export default function InterruptedBanner({ t, onTryAgain }: { t: Translate; onTryAgain(): void }) {
   return (
-    <div role="alert" className="mb-5 flex flex-wrap items-center gap-3 rounded-lg border border-amber-200 bg-amber-50 p-3 text-amber-800">
+    <div data-testid="interrupted-banner" className="mb-5 flex flex-wrap items-center gap-3 rounded-lg border border-amber-200 bg-amber-50 p-3 text-amber-800">
       <Icon name="warning" className="h-5 w-5 shrink-0" />
       <span className="min-w-0 flex-1 text-sm">{t('error.analysisInterrupted')}</span>
       <button type="button" onClick={onTryAgain}

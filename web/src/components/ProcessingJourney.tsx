@@ -41,7 +41,7 @@ export default function ProcessingJourney({ phase, active, t }: Props) {
                   ? 'bg-white border-indigo-600 scale-110'
                   : 'bg-white border-slate-300 text-slate-300 grayscale';
             const label =
-              current ? 'text-slate-900' : state === 'complete' ? 'text-indigo-600' : 'text-slate-400';
+              current ? 'text-slate-900' : state === 'complete' ? 'text-indigo-600' : 'text-slate-600';
             return (
               <li key={step.phase} className="flex w-20 flex-col items-center gap-2" data-step-state={state}>
                 <span className={`flex h-10 w-10 items-center justify-center rounded-full border-2 transition-all duration-700 ${circle}`}>

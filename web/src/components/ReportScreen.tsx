@@ -15,6 +15,7 @@ interface Props {
   t: Translate;
   analysisRef: Ref<HTMLDivElement>;
   anchorRef: Ref<HTMLDivElement>;
+  questionRef: Ref<HTMLInputElement>;
   onClear(): void;
   onNewReport(): void;
   onExport(): void;
@@ -24,7 +25,7 @@ interface Props {
   onOpenUrl(url: string): void;
 }
 
-export default function ReportScreen({ state, t, analysisRef, anchorRef, ...on }: Props) {
+export default function ReportScreen({ state, t, analysisRef, anchorRef, questionRef, ...on }: Props) {
   const { filePath, analysis, busy, interrupted, scanning, phase, messages, elapsedMs } = state;
   const hasAnalysis = analysis !== '';
   return (
@@ -47,10 +48,16 @@ export default function ReportScreen({ state, t, analysisRef, anchorRef, ...on }
             t={t}
           />
         )}
-        {elapsedMs !== null && <TimeLine elapsedMs={elapsedMs} busy={busy} t={t} />}
+        {elapsedMs !== null && <TimeLine elapsedMs={elapsedMs} running={busy && !state.followUp} t={t} />}
         {messages.length > 0 && <ChatMessages messages={messages} busy={busy} onOpenUrl={on.onOpenUrl} t={t} />}
         {!busy && hasAnalysis && (
-          <QuestionForm question={state.question} onQuestionChange={on.onQuestionChange} onSubmit={on.onAsk} t={t} />
+          <QuestionForm
+            question={state.question}
+            onQuestionChange={on.onQuestionChange}
+            onSubmit={on.onAsk}
+            inputRef={questionRef}
+            t={t}
+          />
         )}
         <div ref={anchorRef} />
       </section>

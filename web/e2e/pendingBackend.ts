@@ -1,0 +1,58 @@
+// A fake backend whose analyze_report and ask_question stay pending until the test settles
+// them, while the test streams the answer's events itself.
+import type { Page } from 'playwright-core';
+import { buildPdf } from '../fixtures/pdf.mjs';
+
+// A one-page PDF with a text layer: the report the fake backend "reads". Its privacy scan cannot
+// run here (the OCR files are not served), so the intake goes on with the page text alone.
+const REPORT_PDF = buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64');
+
+// The open dialog picks that report; window.__pageTest.settle(error?) settles the oldest pending call.
+export const backendScript = `
+(() => {
+  const h = window.__fakeIpc.handlers;
+  const pending = [];
+  window.__pageTest = {
+    settle(error) { const p = pending.shift(); if (p) error ? p.reject(error) : p.resolve(null); },
+  };
+  const wait = () => new Promise((resolve, reject) => pending.push({ resolve, reject }));
+  h['plugin:dialog|open'] = () => '/home/patient/report.pdf';
+  h['read_upload_file'] = () => ({ base64: '${REPORT_PDF}', isImage: false, isPdf: true, text: null });
+  h['analyze_report'] = wait;
+  h['ask_question'] = wait;
+})();
+`;
+
+export interface Call {
+  cmd: string;
+  args: Record<string, unknown>;
+}
+
+export function calls(page: Page, cmd: string): Promise<Call[]> {
+  return page.evaluate(
+    (c) => (window as unknown as { __fakeIpc: { calls: Call[] } }).__fakeIpc.calls.filter((x) => x.cmd === c),
+    cmd,
+  );
+}
+
+export async function waitForCall(page: Page, cmd: string, count = 1): Promise<Call[]> {
+  await page.waitForFunction(
+    ([c, n]) => (window as unknown as { __fakeIpc: { calls: Call[] } }).__fakeIpc.calls.filter((x) => x.cmd === c).length >= n,
+    [cmd, count] as const,
+    { timeout: 20_000 },
+  );
+  return calls(page, cmd);
+}
+
+export function emit(page: Page, text: string, seq: number, isDone = false, isError = false) {
+  return page.evaluate(
+    (p) => (window as unknown as { __fakeIpc: { emit(e: string, p: unknown): void } }).__fakeIpc.emit('inference_stream', p),
+    { text, seq, is_done: isDone, is_error: isError },
+  );
+}
+
+export async function openReport(page: Page) {
+  await page.getByText('Choose your report (PDF or image)').click();
+  await waitForCall(page, 'analyze_report');
+}
+

@@ -274,6 +274,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   view = wd.execute(kReadView);
   EXPECT_EQ(view["items"], json({"Your haemoglobin is within the usual range.", "Iron is fine."}));
   EXPECT_TRUE(has(view["buttons"], "Envoyer")) << view["buttons"];
+  const json analysis_time = view["timeLine"];
 
   // A follow-up question, typed and sent as a user does, once the interaction is seeded.
   ASSERT_TRUE(wait_for_script("window.__interaction === 'interaction-1'", 30s)) << "no interaction was seeded";
@@ -294,6 +295,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
       << view["chat"][1]["text"];
   EXPECT_EQ(view["chat"][1]["cursor"], false);
   EXPECT_EQ(view["headings"], json({"Key findings", "What to do at home"})) << "the answer went into the analysis";
+  EXPECT_EQ(view["timeLine"], analysis_time) << "the reply's time replaced the analysis's";
 
   auto asked = gemini.wait_for("/v1beta/interactions", 2, 10s);
   ASSERT_EQ(asked.size(), 2u) << "the question did not go to the seeded interaction";

@@ -3,9 +3,9 @@
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
-import { backendScript, calls, emit, openReport, waitForCall } from './pendingBackend';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { distDir } from './harness';
+import { calls, emit, openReport, usePendingPage, waitForCall } from './pendingBackend';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -41,25 +41,10 @@ const focused = (page: Page) =>
 const liveText = (page: Page) => page.getByTestId('live-region').textContent();
 
 describe('accessibility of the built page', () => {
-  let server: StaticServer;
-  let browser: Browser;
+  const suite = usePendingPage();
   let page: Page;
-
-  beforeAll(async () => {
-    server = await serveStatic(distDir);
-    browser = await openBrowser({ initScripts: [backendScript] });
-    page = browser.page;
-    page.on('dialog', (dialog) => void dialog.dismiss());
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
   beforeEach(async () => {
-    await page.goto(`${server.url}/index.html`);
-    await page.evaluate(() => localStorage.clear());
-    await page.reload();
-    await page.getByText('Why was Vantrel created?').waitFor();
+    page = suite.page;
     await page.addStyleTag({ content: stillAnimations });
   });
 

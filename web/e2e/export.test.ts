@@ -189,6 +189,22 @@ describe('PDF export in Chromium', () => {
   const poppler = (tool: string, ...args: string[]) => execFileSync(tool, args, { encoding: 'utf8' });
   const pageCount = (file: string) => Number(/Pages:\s+(\d+)/.exec(poppler('pdfinfo', file))![1]);
 
+  // Checks a document of the raster layout: no text at all, one image on every page, and a first
+  // page that carries the drawn analysis rather than a blank panel. Gives the images' columns
+  // (page, num, type, width, height, ...).
+  function picturePages(file: string): string[][] {
+    expect(poppler('pdftotext', file, '-').trim()).toBe('');
+    // The document lists the standard fonts but never shows a string.
+    expect(readFileSync(file, 'latin1')).not.toMatch(/\) Tj/);
+    const pages = pageCount(file);
+    const images = poppler('pdfimages', '-list', file).trim().split('\n').slice(2).map((line) => line.trim().split(/\s+/));
+    expect(images.map((cols) => Number(cols[0]))).toEqual(Array.from({ length: pages }, (_, i) => i + 1));
+    const prefix = `${file}-page`;
+    execFileSync('pdftoppm', ['-r', '40', '-f', '1', '-l', '1', '-singlefile', '-gray', file, prefix]);
+    expect(grayPixels(readFileSync(`${prefix}.pgm`)).filter((v) => v < 128).length).toBeGreaterThan(100);
+    return images;
+  }
+
   it('exports a French analysis as text that pdftotext reads back', async () => {
     const { page } = browser;
     const file = join(work, 'french.pdf');
@@ -216,25 +232,13 @@ describe('PDF export in Chromium', () => {
     await showAnalysis(page, CHINESE, file);
     await exportAndRead(page, 'chinese.pdf');
 
-    expect(poppler('pdftotext', file, '-').trim()).toBe('');
-    // No text is drawn at all: the document lists the standard fonts but never shows a string.
-    expect(readFileSync(file, 'latin1')).not.toMatch(/\) Tj/);
-    const pages = pageCount(file);
-    expect(pages).toBeGreaterThan(1);
-    const images = poppler('pdfimages', '-list', file).trim().split('\n').slice(2).map((line) => line.trim().split(/\s+/));
-    // One image on every page: columns are page, num, type, width, height.
-    expect(images.map((cols) => Number(cols[0]))).toEqual(Array.from({ length: pages }, (_, i) => i + 1));
+    const images = picturePages(file);
+    expect(images.length).toBeGreaterThan(1);
     const widths = new Set(images.map((cols) => cols[3]));
     expect(widths.size).toBe(1);
     // The strips are stored compressed, not as raw pixels.
     const rawBytes = images.reduce((sum, cols) => sum + Number(cols[3]) * Number(cols[4]) * 3, 0);
     expect(statSync(file).size).toBeLessThan(rawBytes / 4);
-
-    // The first page carries the drawn analysis, not a blank panel.
-    const prefix = join(work, 'chinese-page');
-    execFileSync('pdftoppm', ['-r', '40', '-f', '1', '-l', '1', '-singlefile', '-gray', file, prefix]);
-    const dark = grayPixels(readFileSync(`${prefix}.pgm`)).filter((v) => v < 128).length;
-    expect(dark).toBeGreaterThan(100);
 
     // The picture shows the text where the screen shows it (the strip is at scale 2). Hinting and
     // anti-aliasing differ a little at twice the size; a misplaced baseline drops text by ~9 px.
@@ -252,14 +256,8 @@ describe('PDF export in Chromium', () => {
     await showAnalysis(page, SIGNS, file);
     await exportAndRead(page, 'signs.pdf');
 
-    // No text layer that could be garbled: the page is a picture of the analysis on screen.
-    expect(poppler('pdftotext', file, '-').trim()).toBe('');
-    expect(readFileSync(file, 'latin1')).not.toMatch(/\) Tj/);
-    const images = poppler('pdfimages', '-list', file).trim().split('\n').slice(2);
-    expect(images).toHaveLength(pageCount(file));
-    const prefix = join(work, 'signs-page');
-    execFileSync('pdftoppm', ['-r', '40', '-f', '1', '-l', '1', '-singlefile', '-gray', file, prefix]);
-    expect(grayPixels(readFileSync(`${prefix}.pgm`)).filter((v) => v < 128).length).toBeGreaterThan(100);
+    // No text layer that could be garbled: the pages are a picture of the analysis on screen.
+    expect(picturePages(file).length).toBeGreaterThan(0);
   });
 
   it('writes nothing and shows nothing when the save dialog is cancelled', async () => {

@@ -3,9 +3,9 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
-import { backendScript, calls, emit, openReport, waitForCall } from './pendingBackend';
+import { beforeEach, describe, expect, it } from 'vitest';
+import type { Browser, StaticServer } from './harness';
+import { calls, emit, openReport, usePendingPage, waitForCall } from './pendingBackend';
 
 const shotsDir = process.env.VANTREL_SCREENSHOTS;
 
@@ -25,25 +25,12 @@ const TABLE_ANSWER = [
 ];
 
 describe('built page in Chromium', () => {
+  const suite = usePendingPage();
   let server: StaticServer;
   let browser: Browser;
   let page: Page;
-
-  beforeAll(async () => {
-    server = await serveStatic(distDir);
-    browser = await openBrowser({ initScripts: [backendScript] });
-    page = browser.page;
-    page.on('dialog', (dialog) => void dialog.dismiss());
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
-  beforeEach(async () => {
-    await page.goto(`${server.url}/index.html`);
-    await page.evaluate(() => localStorage.clear());
-    await page.reload();
-    await page.getByText('Why was Vantrel created?').waitFor();
+  beforeEach(() => {
+    ({ server, browser, page } = suite);
   });
 
   it('starts on the home screen, reports its start and subscribes to the stream', async () => {

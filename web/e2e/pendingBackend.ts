@@ -1,6 +1,8 @@
 // A fake backend whose analyze_report and ask_question stay pending until the test settles
 // them, while the test streams the answer's events itself.
 import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, beforeEach } from 'vitest';
+import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
 import { buildPdf } from '../fixtures/pdf.mjs';
 
 // A one-page PDF with a text layer: the report the fake backend "reads". Its privacy scan cannot
@@ -56,3 +58,33 @@ export async function openReport(page: Page) {
   await waitForCall(page, 'analyze_report');
 }
 
+
+export interface PendingPage {
+  server: StaticServer;
+  browser: Browser;
+  page: Page;
+}
+
+// The suite's hooks: one browser with this backend for the whole suite, message boxes dismissed,
+// and a fresh home screen with empty storage before each test.
+export function usePendingPage(): PendingPage {
+  const suite = {} as PendingPage;
+  beforeAll(async () => {
+    suite.server = await serveStatic(distDir);
+    suite.browser = await openBrowser({ initScripts: [backendScript] });
+    suite.page = suite.browser.page;
+    suite.page.on('dialog', (dialog) => void dialog.dismiss());
+  });
+  afterAll(async () => {
+    await suite.browser?.close();
+    await suite.server?.close();
+  });
+  beforeEach(async () => {
+    const { page, server } = suite;
+    await page.goto(`${server.url}/index.html`);
+    await page.evaluate(() => localStorage.clear());
+    await page.reload();
+    await page.getByText('Why was Vantrel created?').waitFor();
+  });
+  return suite;
+}

@@ -25,8 +25,8 @@ constexpr std::string_view kReadFailed = "Failed to read file: ";
 constexpr std::string_view kWriteFailed = "Failed to write file: ";
 constexpr std::string_view kNulInPath = "file name contained an unexpected NUL byte";
 constexpr std::string_view kNotRegular = "not a regular file";
-constexpr int kMaxLinkHops = 40;
 constexpr std::string_view kTooLarge = "file is too large (the limit is 512 MiB)";
+constexpr int kMaxLinkHops = 40;
 
 // Closes the descriptor on every path out.
 class Fd {
@@ -52,10 +52,10 @@ class Fd {
 // The whole file when it is a regular one of at most kMaxUploadBytes.
 Expected<std::string> read_regular_file(const std::string& path) {
   using Result = Expected<std::string>;
-  // Refuse devices, pipes and sockets before opening them, and again on the
-  // opened descriptor in case the path changed in between: reading one would
-  // hold the window for as long as its writer lives, or for ever.
-  // O_NONBLOCK: opening a FIFO never waits for a writer.
+  // Devices, pipes and sockets are refused: reading one would hold the window
+  // for as long as its writer lives, or for ever. The caller has looked at the
+  // path already; the opened descriptor is looked at again in case the path
+  // changed in between. O_NONBLOCK: opening a FIFO never waits for a writer.
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return Result::failure(os_error_text(errno));
   struct stat st{};
@@ -218,7 +218,9 @@ Expected<nlohmann::json> read_upload_file(const std::string& path) {
   using Result = Expected<nlohmann::json>;
   struct stat st{};
   if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0) return Result::failure("File not found");
-  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return Result::failure(std::string(kReadFailed) + std::string(kNotRegular));
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    return Result::failure(std::string(kReadFailed) + std::string(kNotRegular));
+  }
 
   std::string ext = file_extension(path).value_or("");
   bool is_pdf = ext == "pdf";

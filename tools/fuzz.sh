@@ -12,8 +12,9 @@ if ! command -v clang++ >/dev/null || ! compgen -G "/usr/lib/llvm-*/lib/clang/*/
   exit 0
 fi
 if [[ ! -f $here/build-fuzz/build.ninja ]]; then
-  CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVANTREL_FUZZ=ON >/dev/null
+  # -O1 and line tables only: quicker to build than a release, still fast and symbolised.
+  CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_C_FLAGS="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DVANTREL_FUZZ=ON >/dev/null
 fi
 cmake --build "$here/build-fuzz" --target vantrel_fuzz --parallel "$(nproc)"
 

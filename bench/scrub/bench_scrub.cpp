@@ -71,8 +71,7 @@ int main() {
   double compile_only = best_seconds(20, [&] {
     auto a = Pattern::compile(DOB_PATTERN);
     auto b = Pattern::compile(PHONE_PATTERN);
-    auto c = Pattern::compile(ADDRESS_PATTERN);
-    sink = sink + a.ok() + b.ok() + c.ok();
+    sink = sink + a.ok() + b.ok();
   });
   double typical_total = best_seconds(20, [&] {
     auto out = scrub_report_text(typical);

@@ -26,18 +26,9 @@ constexpr int kMaxOutputTokens = 4096;
 // The page puts the raw report text into the context, so it is scrubbed like the report text,
 // with the names found both there and in the extracted text.
 Expected<std::string> scrub_context(const std::string& context, const std::optional<std::string>& extracted_text) {
-  auto dob = scrub::Pattern::compile(scrub::DOB_PATTERN);
-  auto phone = scrub::Pattern::compile(scrub::PHONE_PATTERN);
-  auto address = scrub::Pattern::compile(scrub::ADDRESS_PATTERN);
-  if (!dob) return Expected<std::string>::failure(dob.error());
-  if (!phone) return Expected<std::string>::failure(phone.error());
-  if (!address) return Expected<std::string>::failure(address.error());
-  auto names = scrub::build_name_patterns(extracted_text.value_or(std::string()));
+  auto names = scrub::find_names(extracted_text.value_or(std::string()));
   if (!names) return Expected<std::string>::failure(names.error());
-  auto context_names = scrub::build_name_patterns(context);
-  if (!context_names) return Expected<std::string>::failure(context_names.error());
-  names->insert(names->end(), context_names->begin(), context_names->end());
-  return scrub::scrub_personal_data(context, *dob, *phone, *address, *names);
+  return scrub::scrub_report_text(context, *names);
 }
 
 // True when the answer was delivered. Every failure is silent: the caller falls back.

@@ -1,0 +1,174 @@
+#include "src/lib/scrub/pii_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace vantrel::scrub {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr std::string_view kBlanks = "[^\\S\\r\\n]*";
+constexpr std::string_view kWordChar = "[\\p{L}\\p{M}\\p{N}]";
+
+// Decodes the code point at the start of a UTF-8 text (0 when empty or malformed).
+char32_t first_code_point(std::string_view s) {
+  if (s.empty()) return 0;
+  auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  unsigned char c = b(0);
+  if (c < 0x80) return c;
+  std::size_t n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+  if (s.size() <= n) return 0;
+  char32_t cp = c & (0x3F >> n);
+  for (std::size_t i = 1; i <= n; ++i) cp = (cp << 6) | (b(i) & 0x3F);
+  return cp;
+}
+
+char32_t last_code_point(std::string_view s) {
+  std::size_t i = s.size();
+  while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
+  return i > 0 ? first_code_point(s.substr(i - 1)) : 0;
+}
+
+std::size_t code_points(std::string_view s) {
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Han labels also stand inside a run of Han text, which has no blanks between words.
+bool is_han(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Whether a label ends in a letter, mark or digit, so that a longer word must not go on from it.
+// Labels end in ASCII letters or digits, Latin letters with accents, or letters and signs of
+// other scripts; ASCII punctuation is the only thing that ends one otherwise.
+bool ends_in_word_char(std::string_view label) {
+  char32_t c = last_code_point(label);
+  if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return c != 0x2019 && c != 0xB0 && c != 0xBA && c != 0xAA;  // ’ ° º ª
+}
+
+std::string escape_text(std::string_view text) {
+  static constexpr std::string_view kSpecial = "\\^$.*+?()[]{}|/";
+  std::string out;
+  for (char c : text) {
+    if (kSpecial.find(c) != std::string_view::npos) out.push_back('\\');
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::string separator_pattern(const std::vector<std::string>& separators) {
+  std::string cls;
+  for (const auto& s : separators) {
+    if (s == "\\" || s == "]" || s == "-" || s == "^") cls.push_back('\\');
+    cls += s;
+  }
+  return std::string(kBlanks) + "[" + cls + "]";
+}
+
+std::vector<std::string> split_blanks(std::string_view s) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : s) {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(std::move(word)), word.clear();
+    } else {
+      word.push_back(c);
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+ValueShape shape_of(const std::string& value) {
+  if (value == "name") return ValueShape::Name;
+  if (value == "date") return ValueShape::Date;
+  if (value == "code") return ValueShape::Code;
+  if (value == "phone") return ValueShape::Phone;
+  if (value == "email") return ValueShape::Email;
+  return ValueShape::Line;
+}
+
+PiiTable parse_table(std::string_view json_text) {
+  auto j = ordered_json::parse(json_text);
+  PiiTable table;
+  table.separators = j.at("separators").get<std::vector<std::string>>();
+  table.email_pattern = j.at("emailPattern").get<std::string>();
+  for (auto& p : j.at("nameParticles").get<std::vector<std::string>>()) {
+    (p.ends_with('\'') || p.ends_with("’") ? table.name_prefixes : table.name_particles).push_back(std::move(p));
+  }
+  table.name_stops = j.at("nameStops").get<std::vector<std::string>>();
+  for (const auto& [key, entry] : j.at("kinds").items()) {
+    PiiKind kind;
+    kind.key = key;
+    kind.tag = entry.at("tag").get<std::string>();
+    kind.value = shape_of(entry.at("value").get<std::string>());
+    kind.max_words = entry.value("maxWords", 0);
+    kind.not_after = entry.value("notAfter", std::vector<std::string>{});
+    std::set<std::string> seen;
+    for (const auto& [lang, labels] : entry.at("labels").items()) {
+      for (const auto& label : labels) {
+        if (seen.insert(label.get<std::string>()).second) kind.labels.push_back(label.get<std::string>());
+      }
+    }
+    // Longer labels first, so that "patient name" wins over "patient:" at the same place.
+    std::stable_sort(kind.labels.begin(), kind.labels.end(), [](const std::string& a, const std::string& b) {
+      std::size_t na = code_points(a), nb = code_points(b);
+      return na != nb ? na > nb : a < b;
+    });
+    table.kinds.push_back(std::move(kind));
+  }
+  return table;
+}
+
+}  // namespace
+
+const PiiTable& pii_table() {
+  static const PiiTable table = [] {
+    try {
+      return parse_table(pii_table_json());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "[vantrel] the embedded personal-data table is broken: %s\n", e.what());
+      std::abort();
+    }
+  }();
+  return table;
+}
+
+std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
+  const std::string separator = separator_pattern(table.separators);
+  std::string pattern = "(?i)(?:";
+  bool first = true;
+  for (const auto& label : kind.labels) {
+    const bool needs_separator = label.ends_with(':');
+    std::string_view core(label);
+    if (needs_separator) core.remove_suffix(1);
+    std::string body;
+    for (const auto& word : split_blanks(core)) {
+      if (!body.empty()) body += kBlanks;
+      body += escape_text(word);
+    }
+    const bool han = is_han(first_code_point(label));
+    std::string alt = han ? "" : "(?<!" + std::string(kWordChar) + ")";
+    alt += body;
+    if (needs_separator) {
+      alt += separator;
+    } else {
+      if (!han && ends_in_word_char(core)) alt += "(?!" + std::string(kWordChar) + ")";
+      alt += "(?:" + separator + ")?";
+    }
+    if (!first) pattern += "|";
+    pattern += alt;
+    first = false;
+  }
+  pattern += ")";
+  return pattern;
+}
+
+}  // namespace vantrel::scrub

@@ -1,0 +1,42 @@
+// The personal-data label table shared with the page, and the label patterns built from it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::scrub {
+
+// What follows a label of a kind.
+enum class ValueShape { Name, Date, Line, Code, Phone, Email };
+
+struct PiiKind {
+  std::string key;  // "name", "dob", ...
+  std::string tag;  // replaces the value, e.g. "[NAME]"
+  ValueShape value = ValueShape::Line;
+  int max_words = 0;  // for ValueShape::Line
+  std::vector<std::string> labels;     // every language's, each once, longest first
+  std::vector<std::string> not_after;  // words that make a label before them no label
+};
+
+struct PiiTable {
+  std::vector<std::string> separators;
+  std::string email_pattern;
+  std::vector<std::string> name_particles;  // words of their own
+  std::vector<std::string> name_prefixes;   // glued to the word after them (d', d’)
+  std::vector<std::string> name_stops;
+  std::vector<PiiKind> kinds;  // in table order
+};
+
+// The JSON text as the build embedded it.
+std::string_view pii_table_json();
+
+// The embedded table, read once. Aborts on a table that does not parse: it is
+// part of the build, and a scrubber without its labels must not run.
+const PiiTable& pii_table();
+
+// One pattern (case-insensitive, PCRE2 syntax) that finds any label of the kind; a
+// match covers the label and its separator. The page builds the same expression.
+std::string label_pattern_text(const PiiTable& table, const PiiKind& kind);
+
+}  // namespace vantrel::scrub

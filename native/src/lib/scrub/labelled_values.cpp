@@ -227,8 +227,10 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     if (!b || !*b) return Result::failure(b ? std::string("no blanks") : b.error());
     std::size_t start = (*b)->end;
     std::size_t end = line_end(text, start);
+    bool next_line = false;
     // A label that ends its line takes its value from the next line.
     if (start == end && end < text.size()) {
+      next_line = true;
       auto nl = r.line_break.find(text, end, text.size());
       if (!nl) return Result::failure(nl.error());
       if (*nl) {
@@ -248,6 +250,12 @@ Expected<Findings> find_labelled_values(std::string_view text) {
         auto e = take_name(text, start, end, r, name);
         if (!e) return Result::failure(e.error());
         value_end = *e;
+        // One capitalised word on the next line is as likely a heading as a name.
+        if (next_line && name.tokens.size() < 2) {
+          auto han = r.han_start.find(text, start, end);
+          if (!han) return Result::failure(han.error());
+          if (!*han) value_end = start;
+        }
         break;
       }
       case ValueShape::Line:

@@ -75,6 +75,8 @@ TEST(ScrubReportText, ReplacesEveryWordOfTheNameWhereverItStands) {
       {"surname first, with a comma", "Patient: Doe, Jane\nJane reported pain", "Patient: [NAME]\n[NAME] reported pain"},
       {"name stays on its line", "Patient Name: John Smith\nAddress: 1 Main St", "Patient Name: [NAME]\nAddress: [ADDRESS]"},
       {"label value on the next line", "Name:\nJane Doe", "Name:\n[NAME]"},
+      {"a lone word on the next line is no name", "Patient:\nHemoglobin 13.5 g/dL\nhemoglobin normal",
+       "Patient:\nHemoglobin 13.5 g/dL\nhemoglobin normal"},
       // Typographic apostrophe in the label, typed one elsewhere; the hyphenated name whole and in parts.
       {"hyphen and apostrophe", "Patient Name: Siobhán O’Connor-Lindqvist\nO'Connor-Lindqvist, Ms Lindqvist and Mr O’Connor agreed.",
        "Patient Name: [NAME]\n[NAME], Ms [NAME] and Mr [NAME] agreed."},

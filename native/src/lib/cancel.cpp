@@ -10,6 +10,7 @@ void detail::CancelShared::cancel() {
     cancelled = true;
     wake = std::move(waker);
   }
+  fired.notify_all();
   if (wake) wake();
 }
 
@@ -40,6 +41,12 @@ bool CancelReceiver::cancelled() const {
   if (!shared_) return true;
   std::lock_guard lock(shared_->mutex);
   return shared_->cancelled;
+}
+
+bool CancelReceiver::wait_for(std::chrono::milliseconds limit) const {
+  if (!shared_) return true;
+  std::unique_lock lock(shared_->mutex);
+  return shared_->fired.wait_for(lock, limit, [this] { return shared_->cancelled; });
 }
 
 void CancelReceiver::on_cancel(std::function<void()> fn) {

@@ -1,6 +1,8 @@
 // One-shot cancel signal: firing the sender, or dropping it, cancels the receiver.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -15,6 +17,7 @@ std::pair<CancelSender, CancelReceiver> make_cancel_channel();
 namespace detail {
 struct CancelShared {
   std::mutex mutex;
+  std::condition_variable fired;
   bool cancelled = false;
   std::function<void()> waker;  // called once, outside the lock, when cancelled
   void cancel();
@@ -42,6 +45,8 @@ class CancelReceiver {
  public:
   CancelReceiver() = default;
   bool cancelled() const;
+  // Waits until the signal fires or limit passes; true when it has fired.
+  bool wait_for(std::chrono::milliseconds limit) const;
   // Runs fn once when the signal fires (at once when it already has). Safe from any thread.
   void on_cancel(std::function<void()> fn);
 

@@ -15,6 +15,8 @@
 #include "shell/testing/reply_capture.h"
 #include "src/lib/base64/base64.h"
 #include "src/lib/commands/file_commands.h"
+#include "src/lib/gemini/testing/fake_gemini.h"
+#include "src/lib/long_commands.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::commands {
@@ -226,6 +228,53 @@ TEST_F(CommandTable, WaitingLongCommandsNeverHoldBackLaterOnes) {
     for (int i = 0; i < 15000 && !reply->answered(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(reply->ok) << reply->error();
   }
+}
+
+// Questions waiting on a silent Interactions endpoint (which no cancel reaches) take none of the
+// room a later analysis needs: the healthy service gets its request and the page its answer.
+TEST_F(CommandTable, QuestionsStalledOnASilentServiceLeaveRoomForALaterAnalysis) {
+  using namespace std::chrono_literals;
+  auto silent = std::make_unique<gemini::testing::SilentPeer>();
+  gemini::testing::FakeGemini healthy;
+  healthy.on_stream(healthy.stream({{gemini::testing::data_line({"ok"}, "STOP")}}));
+  healthy.on_interactions(gemini::testing::FakeGemini::reply(500, "no"));
+  gemini::Settings stalled;
+  stalled.base_url = silent->base_url();
+  stalled.follow_up_timeout = 60s;
+  stalled.retry_delay = 10ms;
+  stalled.env = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+  gemini::Settings good = stalled;
+  good.base_url = healthy.base_url();
+  LongCommands bodies;
+  bodies.ask_question = [stalled](shell::AppHandle& w, FollowUpRequest r, auto c, auto i) {
+    return ask_question(w, std::move(r), std::move(c), std::move(i), stalled);
+  };
+  bodies.analyze_report = [good](shell::AppHandle& w, ReportAnalysisRequest r, auto c, auto i) {
+    return analyze_report(w, std::move(r), std::move(c), std::move(i), good);
+  };
+  app_.interaction->id = "int-1";
+
+  constexpr int kQuestions = 6;  // more than the runtime has workers
+  std::vector<std::shared_ptr<Reply>> questions(kQuestions);
+  ::testing::internal::CaptureStderr();
+  for (auto& reply : questions) {
+    auto inv = shell::testing::make_invoke("ask_question", {{"question", "q"}}, reply);
+    inv.app = &app_;
+    ASSERT_TRUE(app_invoke_handler(inv, bodies));
+  }
+  ASSERT_TRUE(silent->wait_for_accepted(kQuestions));
+  std::shared_ptr<Reply> analysis;
+  ASSERT_TRUE(call("analyze_report", {{"filePath", "r.pdf"}, {"extractedText", "t"}}, analysis, bodies));
+  EXPECT_TRUE(analysis->ok) << analysis->error();
+  EXPECT_EQ(healthy.requests_to("streamGenerateContent").size(), 1u);
+  for (auto& reply : questions) EXPECT_FALSE(reply->answered());
+
+  silent.reset();  // the questions fail over to their fallback, which finds nobody listening
+  for (auto& reply : questions) {
+    for (int i = 0; i < 10000 && !reply->answered(); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(reply->answered());
+  }
+  ::testing::internal::GetCapturedStderr();
 }
 
 TEST_F(CommandTable, CancelFiresAndEmptiesTheSlot) {

@@ -118,12 +118,16 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
   std::fflush(stdout);
 
   CancelReceiver cancelled = install_cancel(*cancel);
-  auto sent = send_with_retry(stream_request(settings.base_url, api_key, body), kOperation, settings.retry_delay, report);
+  auto sent = send_with_retry(stream_request(settings.base_url, api_key, body), kOperation,
+                              send_options(settings, cancelled), report);
+  if (std::holds_alternative<SendCancelled>(sent)) return close_cancelled_before_body(window);
   if (auto* error = std::get_if<std::string>(&sent)) return std::move(*error);
   StreamedResponse& response = *std::get<std::unique_ptr<StreamedResponse>>(sent);
 
   if (response.status() < 200 || response.status() > 299) {
-    const std::string message = "Gemini API error (" + describe_status(response.status()) + "): " + read_error_body(response);
+    const ErrorBody error_body = read_error_body(response, Clock::now() + settings.error_body_timeout, cancelled);
+    if (error_body.cancelled) return close_cancelled_before_body(window);
+    const std::string message = "Gemini API error (" + describe_status(response.status()) + "): " + error_body.text;
     std::fprintf(stderr, "[vantrel] %s\n", message.c_str());
     emit_request_error(window);
     return report(kOperation, message);

@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "src/lib/gemini/command_support.h"
 #include "src/lib/gemini/testing/command_harness.h"
 #include "src/lib/long_commands.h"
 #include "src/lib/prompts/prompts.h"
@@ -18,6 +19,7 @@ using gemini::testing::data_line;
 using gemini::testing::FakeGemini;
 using gemini::testing::Harness;
 using gemini::testing::RawPeer;
+using gemini::testing::SilentPeer;
 using gemini::testing::Row;
 using gemini::testing::StreamScript;
 using nlohmann::json;
@@ -298,6 +300,73 @@ TEST(AnalyzeReport, SecondAnalysisOrCancelCommandEndsAStreamingOne) {
     EXPECT_EQ(first.get(), "Analysis cancelled");
     EXPECT_EQ(h.rows(), (std::vector<Row>{{"first", 1, false, false}, {"", 2, true, true}}));
     h.server.release();
+  }
+}
+
+// What cancel_analysis does: take the sender out under the lock and fire it.
+void cancel_analysis(AnalysisCancel& slot) {
+  std::lock_guard lock(slot.mutex);
+  if (slot.sender) slot.sender->fire();
+  slot.sender.reset();
+}
+
+// Before any body is read the call still ends at once, with the closing event of a cancelled
+// stream, and nothing is reported: waiting for the head, pausing to retry, reading an error body.
+TEST(AnalyzeReport, CancelEndsTheCallInEveryWaitBeforeTheStream) {
+  SilentPeer silent;
+  SilentPeer error_body_stalls("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 100\r\n\r\npartial");
+  struct Case {
+    const char* name;
+    std::string base_url;
+    SilentPeer* peer;  // waited for before the cancel; none: the wait is the pause
+  } cases[] = {
+      {"response head", silent.base_url(), &silent},
+      {"retry pause", "http://127.0.0.1:" + std::to_string(gemini::testing::closed_port()), nullptr},
+      {"error body", error_body_stalls.base_url(), &error_body_stalls},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    h.settings.base_url = c.base_url;
+    h.settings.head_timeout = 60s;
+    h.settings.retry_delay = 60s;
+    h.settings.error_body_timeout = 60s;
+    ReportAnalysisRequest r = request_for("x");
+    r.extracted_text = "t";
+    Console console;
+    const auto start = std::chrono::steady_clock::now();
+    auto call = std::async(std::launch::async, [&] { return analyze(h, r, &console); });
+    if (c.peer) {
+      ASSERT_TRUE(c.peer->wait_for_accepted(1)) << c.name;
+    }
+    std::this_thread::sleep_for(200ms);
+    cancel_analysis(*h.cancel);
+    EXPECT_EQ(call.get(), "Analysis cancelled") << c.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s) << c.name;
+    EXPECT_EQ(h.rows(), (std::vector<Row>{{"", 1, true, true}})) << c.name;
+    EXPECT_EQ(console.err.find("[analyze_report] Gemini"), std::string::npos) << c.name << ": " << console.err;
+  }
+}
+
+// An error body is read for a bounded time and up to a bounded size.
+TEST(AnalyzeReport, ErrorBodyIsBoundedInTimeAndSize) {
+  SilentPeer stalls("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 100\r\n\r\npartial");
+  FakeGemini long_body;
+  long_body.on_stream(FakeGemini::reply(500, std::string(gemini::kErrorBodyLimit - 1, 'e') + "\xC3\xA9" + "tail"));
+  struct Case {
+    std::string base_url;
+    std::string error;
+  } cases[] = {
+      {stalls.base_url(), "Gemini API error (500 Internal Server Error): "},
+      {long_body.base_url(), "Gemini API error (500 Internal Server Error): " + std::string(gemini::kErrorBodyLimit - 1, 'e')},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    h.settings.base_url = c.base_url;
+    h.settings.error_body_timeout = 200ms;
+    ReportAnalysisRequest r = request_for("x");
+    r.extracted_text = "t";
+    EXPECT_EQ(analyze(h, r), c.error);
+    EXPECT_EQ(h.rows(), (std::vector<Row>{{"", kMax, true, true}}));
   }
 }
 

@@ -224,6 +224,23 @@ TEST(AskQuestion, FallbackCancelsAStreamingAnalysis) {
   h.server.release();
 }
 
+TEST(AskQuestion, CancelEndsAFallbackThatWaitsForItsHead) {
+  Harness h;
+  gemini::testing::SilentPeer silent;
+  h.settings.base_url = silent.base_url();
+  h.settings.head_timeout = 60s;
+  auto call = std::async(std::launch::async, [&] { return ask(h, question("q")); });
+  ASSERT_TRUE(silent.wait_for_accepted(1));
+  std::this_thread::sleep_for(100ms);
+  {
+    std::lock_guard lock(h.cancel->mutex);
+    h.cancel->sender->fire();
+    h.cancel->sender.reset();
+  }
+  EXPECT_EQ(call.get(), "Analysis cancelled");
+  EXPECT_EQ(h.rows(), (std::vector<Row>{{"", 1, true, true}}));
+}
+
 TEST(AskQuestion, AnswerArrivingAfterANewAnalysisBeganIsNotStored) {
   Harness h;
   h.interaction->id = "int-1";

@@ -27,9 +27,31 @@ CancelReceiver install_cancel(AnalysisCancel& slot) {
   return std::move(receiver);
 }
 
-std::string read_error_body(StreamedResponse& response) {
-  std::optional<std::string> body = response.read_all();
-  return body ? utf8::decode_lossy(*body) : std::string();
+SendOptions send_options(const Settings& settings, CancelReceiver& cancel) {
+  return SendOptions{settings.retry_delay, settings.head_timeout, &cancel};
+}
+
+ErrorBody read_error_body(StreamedResponse& response, Clock::time_point deadline, CancelReceiver& cancel) {
+  cancel.on_cancel(response.waker());
+  const std::function<bool()> interrupted = [&] { return cancel.cancelled(); };
+  std::string bytes;
+  for (;;) {
+    BodyItem item = response.next(deadline, interrupted);
+    switch (item.kind) {
+      case BodyItem::Kind::Chunk:
+        bytes += item.bytes;
+        if (bytes.size() >= kErrorBodyLimit)
+          return ErrorBody{utf8::decode_lossy(utf8::cut_at_char_boundary(bytes, kErrorBodyLimit)), false};
+        break;
+      case BodyItem::Kind::End:
+        return ErrorBody{utf8::decode_lossy(bytes), false};
+      case BodyItem::Kind::Interrupted:
+        return ErrorBody{{}, true};
+      case BodyItem::Kind::Failed:
+      case BodyItem::Kind::DeadlinePassed:
+        return ErrorBody{};
+    }
+  }
 }
 
 }  // namespace vantrel::gemini

@@ -1,11 +1,13 @@
 // Steps both long commands take: choosing the key, installing the cancel signal,
-// reading an error body.
+// sending, reading an error body.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "src/lib/cancel.h"
 #include "src/lib/gemini/http_transport.h"
+#include "src/lib/gemini/send_with_retry.h"
 #include "src/lib/gemini/settings.h"
 #include "src/lib/managed_state.h"
 
@@ -17,7 +19,18 @@ std::string choose_api_key(const Settings& settings);
 // Puts a fresh sender into the slot; the sender it replaces is dropped, which cancels its stream.
 CancelReceiver install_cancel(AnalysisCancel& slot);
 
-// The whole body as text, invalid UTF-8 replaced; empty when it cannot be read.
-std::string read_error_body(StreamedResponse& response);
+// How a streamed request is sent: the settings' limits, and the cancel that ends every wait.
+SendOptions send_options(const Settings& settings, CancelReceiver& cancel);
+
+// More of an error body says nothing the first part does not.
+inline constexpr std::size_t kErrorBodyLimit = 64 * 1024;
+
+struct ErrorBody {
+  std::string text;        // invalid UTF-8 replaced; empty when the body could not be read in time
+  bool cancelled = false;  // the cancel fired while reading
+};
+
+// The body of a non-success status, cut to kErrorBodyLimit bytes (whole characters).
+ErrorBody read_error_body(StreamedResponse& response, Clock::time_point deadline, CancelReceiver& cancel);
 
 }  // namespace vantrel::gemini

@@ -96,7 +96,17 @@ struct HeadTracker {
   }
 };
 
-TransferFailure send_failure(CURLcode code, bool after_redirect) {
+// libcurl turns down an answer that does not begin like HTTP (it takes it for HTTP/0.9) with the
+// code it also gives for a URL scheme it will not use; only the first comes after the request
+// went out.
+constexpr const char* kNotHttp = "not an HTTP response";
+
+bool request_sent(CURL* easy) {
+  long size = 0;
+  return curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &size) == CURLE_OK && size > 0;
+}
+
+TransferFailure send_failure(CURLcode code, bool after_redirect, bool sent) {
   TransferFailure failure;
   switch (code) {
     case CURLE_URL_MALFORMAT:
@@ -104,7 +114,10 @@ TransferFailure send_failure(CURLcode code, bool after_redirect) {
       failure.description = "builder error";
       break;
     case CURLE_UNSUPPORTED_PROTOCOL:
-      failure.description = after_redirect ? "error following redirect" : "builder error";
+      failure.description = after_redirect ? "error following redirect" : sent ? kNotHttp : "builder error";
+      break;
+    case CURLE_WEIRD_SERVER_REPLY:
+      failure.description = kNotHttp;
       break;
     case CURLE_TOO_MANY_REDIRECTS:
       failure.description = "error following redirect";
@@ -238,7 +251,8 @@ struct StreamedResponse::Impl {
 StreamedResponse::StreamedResponse(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 StreamedResponse::~StreamedResponse() = default;
 
-std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(const HttpRequest& request) {
+std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(const HttpRequest& request,
+                                                                             const WaitLimits& limits) {
   global_init();
   auto impl = std::make_unique<StreamedResponse::Impl>();
   impl->request = request;
@@ -261,10 +275,21 @@ std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(con
     impl->wake_slot->multi = impl->multi.get();
   }
 
+  if (limits.cancel != nullptr) limits.cancel->on_cancel([slot = impl->wake_slot] { slot->wake(); });
+
   while (!impl->head.done && !impl->finished) {
-    if (impl->drive() && !impl->head.done && !impl->finished) impl->wait(std::chrono::milliseconds(1000));
+    if (!impl->drive() || impl->head.done || impl->finished) continue;
+    if (limits.cancel != nullptr && limits.cancel->cancelled()) return TransferFailure{"cancelled", false, true};
+    std::chrono::milliseconds limit(1000);
+    if (limits.deadline) {
+      const auto now = Clock::now();
+      if (now >= *limits.deadline) return TransferFailure{"error sending request", true, false};
+      limit = std::chrono::ceil<std::chrono::milliseconds>(*limits.deadline - now);
+    }
+    impl->wait(limit);
   }
-  if (!impl->head.done && impl->result != CURLE_OK) return send_failure(impl->result, impl->head.redirects > 0);
+  if (!impl->head.done && impl->result != CURLE_OK)
+    return send_failure(impl->result, impl->head.redirects > 0, request_sent(easy));
   long status = 0;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   auto response = std::unique_ptr<StreamedResponse>(new StreamedResponse(std::move(impl)));
@@ -302,22 +327,6 @@ std::function<void()> StreamedResponse::waker() {
   return [slot = impl_->wake_slot] { slot->wake(); };
 }
 
-std::optional<std::string> StreamedResponse::read_all() {
-  std::string all;
-  for (;;) {
-    BodyItem item = next(std::nullopt, nullptr);
-    switch (item.kind) {
-      case BodyItem::Kind::Chunk:
-        all += item.bytes;
-        break;
-      case BodyItem::Kind::End:
-        return all;
-      default:
-        return std::nullopt;
-    }
-  }
-}
-
 std::variant<WholeResponse, TransferFailure> post_whole(const HttpRequest& request,
                                                          std::chrono::milliseconds timeout) {
   global_init();
@@ -345,7 +354,7 @@ std::variant<WholeResponse, TransferFailure> post_whole(const HttpRequest& reque
   if (!ok) return TransferFailure{"builder error", false};
 
   const CURLcode rc = curl_easy_perform(easy.get());
-  if (rc != CURLE_OK && !sink.head.done) return send_failure(rc, sink.head.redirects > 0);
+  if (rc != CURLE_OK && !sink.head.done) return send_failure(rc, sink.head.redirects > 0, request_sent(easy.get()));
   WholeResponse response;
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
   response.body = std::move(sink.body);

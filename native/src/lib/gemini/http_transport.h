@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "src/lib/cancel.h"
 #include "src/lib/gemini/wire.h"
 
 namespace vantrel::gemini {
@@ -20,6 +21,13 @@ using Clock = std::chrono::steady_clock;
 struct TransferFailure {
   std::string description;
   bool retryable = false;  // no connection was made, or a time-out
+  bool cancelled = false;  // the cancel signal ended the wait
+};
+
+// What ends a wait for a response head before it arrives.
+struct WaitLimits {
+  std::optional<Clock::time_point> deadline;  // passing it counts as a time-out
+  CancelReceiver* cancel = nullptr;           // firing it ends the wait at once
 };
 
 // One step of reading a body.
@@ -52,21 +60,20 @@ class StreamedResponse : public BodyStream {
   BodyItem next(std::optional<Clock::time_point> deadline, const std::function<bool()>& interrupted) override;
   std::function<void()> waker() override;
 
-  // The rest of the body, read without a limit; none when reading fails.
-  std::optional<std::string> read_all();
-
   struct Impl;
 
  private:
-  friend std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(const HttpRequest&);
+  friend std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(const HttpRequest&,
+                                                                                     const WaitLimits&);
   explicit StreamedResponse(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
   long status_ = 0;
 };
 
-// Sends the request and waits, without a limit of its own, for the response head.
+// Sends the request and waits for the response head within the limits.
 // Redirects are followed, at most 10 in a row.
-std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(const HttpRequest& request);
+std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(const HttpRequest& request,
+                                                                             const WaitLimits& limits = {});
 
 struct WholeResponse {
   long status = 0;

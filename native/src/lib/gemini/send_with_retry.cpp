@@ -4,22 +4,36 @@
 #include <thread>
 
 namespace vantrel::gemini {
+namespace {
 
-std::variant<std::unique_ptr<StreamedResponse>, std::string> send_with_retry(
-    const HttpRequest& request, std::string_view operation, std::chrono::milliseconds retry_delay,
-    const ErrorReporter& report, const Opener& open) {
-  auto first = open(request);
+// True when the cancel fired during the pause.
+bool pause(const SendOptions& options) {
+  if (options.cancel != nullptr) return options.cancel->wait_for(options.retry_delay);
+  std::this_thread::sleep_for(options.retry_delay);
+  return false;
+}
+
+}  // namespace
+
+SendResult send_with_retry(const HttpRequest& request, std::string_view operation, const SendOptions& options,
+                           const ErrorReporter& report, const Opener& open) {
+  const auto attempt = [&] { return open(request, WaitLimits{Clock::now() + options.head_timeout, options.cancel}); };
+
+  auto first = attempt();
   if (auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&first)) return std::move(*response);
   const TransferFailure& failure = std::get<TransferFailure>(first);
+  if (failure.cancelled) return SendCancelled{};
   if (!failure.retryable) return report(operation, "Gemini request failed: " + failure.description);
 
   std::fprintf(stderr, "[%.*s] network error, retrying in 1s: %s\n", static_cast<int>(operation.size()),
                operation.data(), failure.description.c_str());
-  std::this_thread::sleep_for(retry_delay);
+  if (pause(options)) return SendCancelled{};
 
-  auto second = open(request);
+  auto second = attempt();
   if (auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&second)) return std::move(*response);
-  return report(operation, "Gemini request failed after retry: " + std::get<TransferFailure>(second).description);
+  const TransferFailure& last = std::get<TransferFailure>(second);
+  if (last.cancelled) return SendCancelled{};
+  return report(operation, "Gemini request failed after retry: " + last.description);
 }
 
 }  // namespace vantrel::gemini

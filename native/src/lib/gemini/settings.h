@@ -20,6 +20,10 @@ struct Settings {
   std::chrono::milliseconds analysis_deadline{120'000};
   std::chrono::milliseconds answer_deadline{60'000};
   std::chrono::milliseconds retry_delay{1'000};
+  // Each attempt of a streamed request: connecting, sending and the response head. Two attempts
+  // and the pause still end before the page stops waiting for an analysis.
+  std::chrono::milliseconds head_timeout{60'000};
+  std::chrono::milliseconds error_body_timeout{10'000};  // the body of a non-success status
   std::chrono::milliseconds seed_timeout{30'000};
   std::chrono::milliseconds follow_up_timeout{60'000};
   EnvReader env = read_process_env;

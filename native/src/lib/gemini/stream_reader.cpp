@@ -25,7 +25,7 @@ StreamResult stream_response(shell::AppHandle& window, BodyStream& body, CancelR
   const auto close = [&](bool is_error) { emit_inference(window, InferenceStreamPayload{"", seq + 1, true, is_error}); };
   const auto cancelled = [&] {
     close(true);
-    return StreamResult{StreamResult::Kind::Failed, "Analysis cancelled"};
+    return StreamResult{StreamResult::Kind::Failed, std::string(kCancelledError)};
   };
   const auto read_error = [&](const std::string& description) {
     close(true);
@@ -61,6 +61,11 @@ StreamResult stream_response(shell::AppHandle& window, BodyStream& body, CancelR
       }
     }
   }
+}
+
+std::string close_cancelled_before_body(shell::AppHandle& window) {
+  emit_inference(window, InferenceStreamPayload{"", 1, true, true});
+  return std::string(kCancelledError);
 }
 
 }  // namespace vantrel::gemini

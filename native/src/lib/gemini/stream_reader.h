@@ -3,12 +3,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/app_handle.h"
 #include "src/lib/cancel.h"
 #include "src/lib/gemini/http_transport.h"
 
 namespace vantrel::gemini {
+
+inline constexpr std::string_view kCancelledError = "Analysis cancelled";
 
 struct StreamResult {
   enum class Kind { Success, Failed, TimedOut };
@@ -21,5 +24,9 @@ struct StreamResult {
 // the caller can close the stream its own way. The deadline is checked on every cycle.
 StreamResult stream_response(shell::AppHandle& window, BodyStream& body, CancelReceiver cancel,
                              std::optional<Clock::time_point> deadline);
+
+// For a cancel that fired before the body was read: emits the closing event of a reader
+// cancelled at its start and gives its error text.
+std::string close_cancelled_before_body(shell::AppHandle& window);
 
 }  // namespace vantrel::gemini

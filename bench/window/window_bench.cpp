@@ -7,9 +7,12 @@
 //           the page's own fetch to the same server. Both sides are put on the bench's steady
 //           clock by an offset taken from the fastest of many fetch round trips. Then
 //           cancel_analysis to the closing event of a stalled stream, against a bare invoke.
-//   scan    The privacy scan of the report image and of a 10-page PDF, chosen in the native open
-//           dialog: from the dialog's answer to the analysis request reaching the fake Gemini
-//           service, with the app on all cores and pinned to two (taskset -c 0,1).
+//   scan    The privacy scan of the report image, of a sparse 10-page PDF and of a dense one (60
+//           result lines a page), chosen in the native open dialog: from the dialog's answer to
+//           the analysis request reaching the fake Gemini service, with the app on all cores and
+//           pinned to two (taskset -c 0,1). Baseline: native tesseract 5 (Debian's tesseract-ocr,
+//           installed here with apt-get when missing) recognising the same PDF pages rendered at
+//           the same scale (pdftoppm, 144 dpi), two at a time on the same two cores.
 //
 //   cmake --build build-bench --target bench_window
 //   build-bench/bench/window/bench_window [stream|scan|all]
@@ -23,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -570,6 +574,54 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// ---------- the native baseline ----------
+
+bool have_program(const std::string& name) { return run({"sh", "-c", "command -v " + name}, {}).status == 0; }
+
+// Debian's tesseract-ocr, for this measurement only: the app never uses it.
+bool ensure_native_tesseract() {
+  if (have_program("tesseract")) return true;
+  std::fprintf(g_out, "installing tesseract-ocr for the native baseline (apt-get)\n");
+  run({"sh", "-c",
+       "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends tesseract-ocr tesseract-ocr-eng "
+       ">/dev/null 2>&1"},
+      {});
+  return have_program("tesseract");
+}
+
+// The first ten pages as PNG at 144 dpi, the scale at which the app renders them.
+std::vector<std::filesystem::path> native_pages(const std::filesystem::path& pdf, const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  if (run({"pdftoppm", "-r", "144", "-l", "10", "-png", pdf.string(), (dir / "page").string()}, {}).status != 0)
+    throw std::runtime_error("pdftoppm failed on " + pdf.string());
+  std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() == ".png") pages.push_back(entry.path());
+  std::sort(pages.begin(), pages.end());
+  return pages;
+}
+
+// Milliseconds for native tesseract to read every page, two processes at a time, one thread
+// each, on cores 0 and 1. NaN when a page fails.
+double native_scan_ms(const std::vector<std::filesystem::path>& pages, const std::vector<std::string>& model_args) {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  const auto start = Clock::now();
+  std::vector<std::thread> lanes;
+  for (int lane = 0; lane < 2; ++lane) {
+    lanes.emplace_back([&] {
+      for (std::size_t i; (i = next++) < pages.size();) {
+        std::vector<std::string> argv = {"taskset", "-c", "0,1", "tesseract", pages[i].string(), "stdout"};
+        argv.insert(argv.end(), model_args.begin(), model_args.end());
+        argv.insert(argv.begin(), {"sh", "-c", "exec \"$@\" 2>/dev/null", "sh"});
+        if (run(argv, {{"OMP_THREAD_LIMIT", "1"}}).status != 0) failed = true;
+      }
+    });
+  }
+  for (auto& lane : lanes) lane.join();
+  return failed ? NAN : std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 void bench_scan(const std::string& app) {
   const int rounds = env_int("BENCH_ROUNDS", 3);
   constexpr double kPauseMs = 1000;  // the intake waits this long between scan and analysis
@@ -591,13 +643,15 @@ void bench_scan(const std::string& app) {
 
   std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", dir / "report.png");
   const std::string make_pdf =
-      "const [pdf, out] = process.argv.slice(1);"
-      "const { buildPdf, numberedPages } = await import(pdf);"
-      "(await import('node:fs')).writeFileSync(out, buildPdf(numberedPages(10)));";
-  RunResult made = run({"node", "--input-type=module", "-e", make_pdf, "--",
-                        (kWebDir / "fixtures" / "pdf.mjs").string(), (dir / "ten-pages.pdf").string()},
+      "const [pdf, sparse, dense] = process.argv.slice(1);"
+      "const { buildPdf, numberedPages, denseResultPages } = await import(pdf);"
+      "const { writeFileSync } = await import('node:fs');"
+      "writeFileSync(sparse, buildPdf(numberedPages(10)));"
+      "writeFileSync(dense, buildPdf(denseResultPages(10, 60), { fontSize: 10 }));";
+  RunResult made = run({"node", "--input-type=module", "-e", make_pdf, "--", (kWebDir / "fixtures" / "pdf.mjs").string(),
+                        (dir / "ten-pages.pdf").string(), (dir / "dense-pages.pdf").string()},
                        {});
-  if (made.status != 0) throw std::runtime_error("cannot write the 10-page PDF");
+  if (made.status != 0) throw std::runtime_error("cannot write the 10-page PDFs");
 
   // The app and everything it starts (WebKit's helper processes) on cores 0 and 1.
   const auto pinned = dir / "vantrel-pinned";
@@ -605,7 +659,43 @@ void bench_scan(const std::string& app) {
   std::filesystem::permissions(pinned, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 
   const std::vector<Upload> uploads = {{"report image 1000x420", dir / "report.png", 1},
-                                       {"10-page PDF", dir / "ten-pages.pdf", 10}};
+                                       {"10-page PDF", dir / "ten-pages.pdf", 10},
+                                       {"dense 10-page PDF", dir / "dense-pages.pdf", 10}};
+
+  // The baseline first, with the same rounds: a warm-up, then the median.
+  struct Native {
+    std::string label;
+    double debian_model = NAN, app_model = NAN;
+  };
+  std::vector<Native> native;
+  if (!ensure_native_tesseract() || !have_program("pdftoppm")) {
+    std::fprintf(g_out, "no native tesseract or pdftoppm: the native baseline is left out\n");
+  } else {
+    // The app's own model (4.0.0_best_int) as well, for a like-for-like reading.
+    const auto app_model = dir / "tessdata-app";
+    std::filesystem::create_directories(app_model);
+    const auto model_gz = kWebDir / "node_modules" / "@tesseract.js-data" / "eng" / "4.0.0_best_int" / "eng.traineddata.gz";
+    const bool have_app_model =
+        run({"sh", "-c", "gzip -dc \"$0\" > \"$1\"", model_gz.string(), (app_model / "eng.traineddata").string()}, {})
+            .status == 0;
+    for (const auto& upload : uploads) {
+      if (upload.pages < 2) continue;
+      const auto pages = native_pages(upload.file, dir / ("native-" + upload.file.stem().string()));
+      Native n{upload.label};
+      std::vector<double> debian, app_data;
+      for (int round = -1; round < rounds; ++round) {
+        const double a = native_scan_ms(pages, {});
+        const double b = have_app_model ? native_scan_ms(pages, {"--tessdata-dir", app_model.string()}) : NAN;
+        if (round < 0) continue;
+        debian.push_back(a);
+        app_data.push_back(b);
+      }
+      n.debian_model = median(debian);
+      n.app_model = median(app_data);
+      native.push_back(n);
+    }
+  }
+
   const ScanFigures all = scan_all(app, gemini, uploads, rounds);
   const ScanFigures two = scan_all(pinned.string(), gemini, uploads, rounds);
 
@@ -633,6 +723,21 @@ void bench_scan(const std::string& app) {
       for (double ms : v) std::fprintf(g_out, " %7.0f", ms);
       std::fprintf(g_out, " ms\n");
     }
+
+  if (native.empty()) return;
+  std::fprintf(g_out, "against native tesseract 5 on the same pages (pdftoppm at 144 dpi), two processes at a time with\n"
+              "one thread each, taskset -c 0,1; median of %d after a warm-up. The app figure is its 2-core time,\n"
+              "dialog answer to analysis request, with and without its 1000 ms pause\n", rounds);
+  std::fprintf(g_out, "  %-22s %10s %10s %12s %7s %7s %12s %7s\n", "", "app", "app-pause", "native/deb", "ratio", "-pause",
+              "native/app", "ratio");
+  for (const auto& n : native) {
+    const double b = median(two.ms.count(n.label) ? two.ms.at(n.label) : std::vector<double>{});
+    std::fprintf(g_out, "  %-22s %7.0f ms %7.0f ms %9.0f ms %7.2f %7.2f %9.0f ms %7.2f\n", n.label.c_str(), b,
+                b - kPauseMs, n.debian_model, b / n.debian_model, (b - kPauseMs) / n.debian_model, n.app_model,
+                b / n.app_model);
+  }
+  std::fprintf(g_out, "  (native/deb: Debian's English model; native/app: the app's model, 4.0.0_best_int)\n");
+  std::fprintf(g_out, "  goals: dense 10-page PDF at most 2x native; 10-page PDF on 2 cores at most 8000 ms\n");
 }
 
 }  // namespace

@@ -8,6 +8,11 @@ function fakeCanvas(encoded = 'data:image/x;base64,ENCODED', png: Blob | null = 
     fillStyle: '',
     fillRect: (x: number, y: number, w: number, h: number) => ops.push(['fillRect', context.fillStyle, x, y, w, h]),
     drawImage: (_: unknown, x: number, y: number) => ops.push(['drawImage', x, y]),
+    getImageData: (x: number, y: number, w: number, h: number) => {
+      ops.push(['getImageData', x, y, w, h]);
+      if (!png) throw new RangeError('out of memory');
+      return { data: new Uint8ClampedArray(w * h * 4).fill(200) };
+    },
   };
   const canvas = {
     width: 0,
@@ -57,17 +62,29 @@ describe('scrubImagePii', () => {
     const t = io();
     await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).resolves.toBe('ENCODED');
     expect(t.sources).toEqual(['data:image/jpeg;base64,AAAA']);
-    // Recognition reads the PNG bytes of the drawn canvas.
+    // Recognition reads the pixels of the drawn canvas, raw, since it is opaque.
     expect(t.recognized).toHaveLength(1);
-    await expect((t.recognized[0] as Blob).text()).resolves.toBe('png');
+    const pixels = new Uint8Array(await (t.recognized[0] as Blob).arrayBuffer());
+    expect(new TextDecoder().decode(pixels.subarray(0, 16))).toBe('P6\n1000 420\n255\n');
+    expect(pixels).toHaveLength(16 + 1000 * 420 * 3);
     expect(t.canvas.width).toBe(1000);
     expect(t.canvas.height).toBe(420);
     expect(t.ops).toEqual([
       ['fillRect', '#ffffff', 0, 0, 1000, 420],
       ['drawImage', 0, 0],
-      ['toBlob', 'image/png'],
+      ['getImageData', 0, 0, 1000, 420],
       ['fillRect', '#000000', 235, 195, 800, 40],
       ['toDataURL', 'image/jpeg', 0.8],
+    ]);
+  });
+
+  it('hands a PNG report, which may be transparent, to recognition as the PNG of the canvas', async () => {
+    const t = io();
+    await scrubImagePii('AAAA', 'image/png', t.io);
+    await expect((t.recognized[0] as Blob).text()).resolves.toBe('png');
+    expect(t.ops.slice(0, 2)).toEqual([
+      ['drawImage', 0, 0],
+      ['toBlob', 'image/png'],
     ]);
   });
 
@@ -98,7 +115,9 @@ describe('scrubImagePii', () => {
     ['a canvas too large to encode', { canvas: fakeCanvas('data:,').canvas }],
     ['a canvas too large to hand to recognition', { canvas: fakeCanvas(undefined, null).canvas }],
   ])('fails with a decoding error for %s', async (_, overrides) => {
-    const t = io(overrides as Partial<ImageScanIo>);
-    await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).rejects.toBeInstanceOf(ImageDecodeError);
+    for (const type of ['image/jpeg', 'image/png'] as const) {
+      const t = io(overrides as Partial<ImageScanIo>);
+      await expect(scrubImagePii('AAAA', type, t.io)).rejects.toBeInstanceOf(ImageDecodeError);
+    }
   });
 });

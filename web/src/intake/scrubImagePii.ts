@@ -2,10 +2,12 @@
 // label and every line holding a date, and re-encode it.
 import { dataUrlPayload } from './base64';
 import type { ImageType } from './imageType';
+import { ppmOf } from './ppm';
 import { collectOcrLines, redactionRects, type Rect } from './redaction';
 
 export interface ImageScanIo {
-  // Recognition of the image (PNG bytes of the canvas); resolves to the library's block list.
+  // Recognition of the image (the canvas as PNG, or as PPM when opaque); resolves to the
+  // library's block list.
   recognize(image: Blob): Promise<unknown>;
   loadImage(src: string): Promise<HTMLImageElement>;
   createCanvas(): HTMLCanvasElement;
@@ -41,6 +43,23 @@ export function paintRects(context: CanvasRenderingContext2D, rects: readonly Re
   for (const r of rects) context.fillRect(r.x, r.y, r.width, r.height);
 }
 
+// A canvas beyond the browser's limits draws nothing and encodes to nothing; the recogniser
+// would wait for ever on it.
+async function pngPixels(canvas: HTMLCanvasElement): Promise<Blob> {
+  const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+  if (!png || png.size === 0) throw new ImageDecodeError(`The image (${canvas.width}x${canvas.height}) is too large to scan.`);
+  return png;
+}
+
+// Drawn on white, so opaque: recognition can take the raw pixels.
+function opaquePixels(context: CanvasRenderingContext2D, width: number, height: number): Blob {
+  try {
+    return ppmOf(context.getImageData(0, 0, width, height).data, width, height);
+  } catch (error) {
+    throw new ImageDecodeError(`The image (${width}x${height}) is too large to scan.`, { cause: error });
+  }
+}
+
 export async function scrubImagePii(base64: string, type: ImageType, io: ImageScanIo): Promise<string> {
   let image: HTMLImageElement;
   try {
@@ -64,10 +83,7 @@ export async function scrubImagePii(base64: string, type: ImageType, io: ImageSc
   }
   context.drawImage(image, 0, 0);
 
-  // A canvas beyond the browser's limits draws nothing and encodes to nothing; the recogniser
-  // would wait for ever on it.
-  const pixels = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
-  if (!pixels || pixels.size === 0) throw new ImageDecodeError(`The image (${width}x${height}) is too large to scan.`);
+  const pixels = type === 'image/png' ? await pngPixels(canvas) : opaquePixels(context, width, height);
 
   try {
     const blocks = await io.recognize(pixels);

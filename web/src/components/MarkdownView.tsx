@@ -1,10 +1,27 @@
-// The model's Markdown. Nothing in it may load from outside or move the window: images become
-// their alt text and address, links go to the system opener when it may open them.
-import { memo, useMemo, type MouseEvent } from 'react';
+// The model's Markdown, rendered block by block: while an answer streams in, only its last block
+// renders again.
+import { Fragment, memo, useMemo, useRef } from 'react';
 import Markdown, { type Components } from 'react-markdown';
 import remarkGfm from 'remark-gfm';
-import { isOpenableUrl } from '../links';
+import { MarkdownBlockSplitter } from '../markdownBlocks';
+import { markdownComponents } from './markdownComponents';
 import MarkdownBoundary from './MarkdownBoundary';
+
+const remarkPlugins = [remarkGfm];
+
+interface BlockProps {
+  source: string;
+  components: Components;
+}
+
+// A finished block keeps its source and its components, so it renders once.
+const MarkdownBlock = memo(function MarkdownBlock({ source, components }: BlockProps) {
+  return (
+    <Markdown remarkPlugins={remarkPlugins} components={components}>
+      {source}
+    </Markdown>
+  );
+});
 
 interface Props {
   text: string;
@@ -12,37 +29,23 @@ interface Props {
 }
 
 function MarkdownView({ text, onOpenUrl }: Props) {
-  const components = useMemo<Components>(
-    () => ({
-      img: ({ alt, src }) => {
-        const address = typeof src === 'string' ? src : '';
-        return (
-          <span className="text-slate-500" data-md-image="">
-            {alt ?? ''}
-            {address ? ` (${address})` : ''}
-          </span>
-        );
-      },
-      a: ({ href, children, title }) => {
-        const follow = (e: MouseEvent<HTMLAnchorElement>) => {
-          e.preventDefault();
-          if (isOpenableUrl(href)) onOpenUrl(href);
-        };
-        return (
-          <a href={href} title={title} onClick={follow} onAuxClick={(e) => e.preventDefault()}>
-            {children}
-          </a>
-        );
-      },
-    }),
-    [onOpenUrl],
-  );
+  const splitter = useRef<MarkdownBlockSplitter>(null);
+  const blocks = useMemo(() => (splitter.current ??= new MarkdownBlockSplitter()).split(text), [text]);
+  const components = useMemo(() => markdownComponents(onOpenUrl), [onOpenUrl]);
   return (
     <div className="prose prose-indigo max-w-none">
       <MarkdownBoundary text={text}>
-        <Markdown remarkPlugins={[remarkGfm]} components={components}>
-          {text}
-        </Markdown>
+        {blocks === null ? (
+          <MarkdownBlock source={text} components={components} />
+        ) : (
+          // A whole render puts a line feed between top-level blocks; so do the blocks here.
+          blocks.map((block, i) => (
+            <Fragment key={block.key}>
+              {i > 0 && '\n'}
+              <MarkdownBlock source={block.source} components={components} />
+            </Fragment>
+          ))
+        )}
       </MarkdownBoundary>
     </div>
   );

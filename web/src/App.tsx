@@ -10,10 +10,8 @@ import Header from './components/Header';
 import ReportScreen from './components/ReportScreen';
 import { restoreErrorReportingConsent } from './consent';
 import { logError } from './errorLog';
-import { exportPdf } from './export/exportPdf';
 import { decreaseFontSize, FONT_SIZE_STORAGE_KEY, increaseFontSize, parseStoredFontSize } from './fontSize';
 import { askFollowUp } from './followUpRun';
-import { handleUploadClick } from './intake/handleUploadClick';
 import { effectiveLanguage, LANGUAGE_STORAGE_KEY } from './languages';
 import type { ExportHost, IntakeHost } from './seams';
 import { readSetting, writeSetting } from './storage';
@@ -166,11 +164,17 @@ export default function App() {
     getLanguage,
   };
 
+  // The intake and the export bring the heavy libraries (pdf.js, OCR, jsPDF, html2canvas): they
+  // load on first use, so that start-up fetches and parses none of them.
   const upload = () => {
-    handleUploadClick(intakeHost).catch((error: unknown) => console.error('[handleUploadClick] failed:', error));
+    import('./intake/handleUploadClick')
+      .then(({ handleUploadClick }) => handleUploadClick(intakeHost))
+      .catch((error: unknown) => console.error('[handleUploadClick] failed:', error));
   };
   const startExport = () => {
-    exportPdf(exportHost).catch((error: unknown) => console.error('[exportPdf] failed:', error));
+    import('./export/exportPdf')
+      .then(({ exportPdf }) => exportPdf(exportHost))
+      .catch((error: unknown) => console.error('[exportPdf] failed:', error));
   };
   const ask = () => {
     void askFollowUp({

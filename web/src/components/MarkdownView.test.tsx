@@ -87,7 +87,8 @@ describe('MarkdownView while text streams in', () => {
     rendered.length = 0;
     for (const chunk of ['More', ' words', '\n\n- an item', '\n- another']) {
       text += chunk;
-      view.rerender(<View text={text} onOpenUrl={noOpen} />);
+      // A new handler on every render, as a careless parent would pass it.
+      view.rerender(<View text={text} onOpenUrl={() => {}} />);
     }
     // Each chunk renders the growing block, and the block it closes if any; never the 80 before.
     expect(rendered.length).toBeLessThanOrEqual(2 * 4);

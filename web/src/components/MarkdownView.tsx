@@ -1,9 +1,9 @@
 // The model's Markdown, rendered block by block: while an answer streams in, only its last block
 // renders again.
-import { Fragment, memo, useMemo, useRef } from 'react';
+import { Fragment, memo, useEffect, useMemo, useRef } from 'react';
 import Markdown, { type Components } from 'react-markdown';
 import remarkGfm from 'remark-gfm';
-import { MarkdownBlockSplitter } from '../markdownBlocks';
+import { MarkdownBlockSplitter, type MarkdownBlock as MarkdownBlockData } from '../markdownBlocks';
 import { markdownComponents } from './markdownComponents';
 import MarkdownBoundary from './MarkdownBoundary';
 
@@ -23,6 +23,40 @@ const MarkdownBlock = memo(function MarkdownBlock({ source, components }: BlockP
   );
 });
 
+// Blocks are handed down in runs of this many, so that a chunk compares a few runs rather than
+// every block of a long answer. A block stays in the same run for good (run = index / RUN).
+const RUN = 64;
+
+interface RunProps {
+  blocks: readonly MarkdownBlockData[];
+  components: Components;
+}
+
+const BlockRun = memo(function BlockRun({ blocks, components }: RunProps) {
+  return <Blocks blocks={blocks} components={components} />;
+});
+
+// A whole render puts a line feed between top-level blocks; so do the blocks here.
+function Blocks({ blocks, components }: RunProps) {
+  return blocks.map((block, i) => (
+    <Fragment key={block.key}>
+      {i > 0 && '\n'}
+      <MarkdownBlock source={block.source} components={components} />
+    </Fragment>
+  ));
+}
+
+// Every run before the last holds finished blocks only: it keeps its array, so its memo holds.
+function runsOf(blocks: MarkdownBlockData[], cache: MarkdownBlockData[][]): MarkdownBlockData[][] {
+  const runs: MarkdownBlockData[][] = [];
+  for (let at = 0; at < blocks.length; at += RUN) {
+    const run = cache[at / RUN];
+    const same = run?.length === RUN && at + RUN < blocks.length && run.every((b, i) => b === blocks[at + i]);
+    runs.push(same ? run : (cache[at / RUN] = blocks.slice(at, at + RUN)));
+  }
+  return runs;
+}
+
 interface Props {
   text: string;
   onOpenUrl(url: string): void;
@@ -30,19 +64,27 @@ interface Props {
 
 function MarkdownView({ text, onOpenUrl }: Props) {
   const splitter = useRef<MarkdownBlockSplitter>(null);
-  const blocks = useMemo(() => (splitter.current ??= new MarkdownBlockSplitter()).split(text), [text]);
-  const components = useMemo(() => markdownComponents(onOpenUrl), [onOpenUrl]);
+  const runCache = useRef<MarkdownBlockData[][]>([]);
+  const runs = useMemo(() => {
+    const blocks = (splitter.current ??= new MarkdownBlockSplitter()).split(text);
+    return blocks && runsOf(blocks, runCache.current);
+  }, [text]);
+  // The components stay the same for the view's life, so a new handler re-renders no block.
+  const openUrl = useRef(onOpenUrl);
+  useEffect(() => {
+    openUrl.current = onOpenUrl;
+  }, [onOpenUrl]);
+  const components = useMemo(() => markdownComponents((url) => openUrl.current(url)), []);
   return (
     <div className="prose prose-indigo max-w-none">
       <MarkdownBoundary text={text}>
-        {blocks === null ? (
+        {runs === null ? (
           <MarkdownBlock source={text} components={components} />
         ) : (
-          // A whole render puts a line feed between top-level blocks; so do the blocks here.
-          blocks.map((block, i) => (
-            <Fragment key={block.key}>
+          runs.map((run, i) => (
+            <Fragment key={run[0].key}>
               {i > 0 && '\n'}
-              <MarkdownBlock source={block.source} components={components} />
+              <BlockRun blocks={run} components={components} />
             </Fragment>
           ))
         )}

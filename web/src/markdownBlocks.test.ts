@@ -57,5 +57,9 @@ describe('MarkdownBlockSplitter', () => {
     expect(splitter.split('See [g].\n\nMore')).not.toBeNull();
     expect(splitter.split('See [g].\n\nMore\n\n[g]: https://example.com\n\nafter')).toBeNull();
     expect(splitter.split('Fresh text\n\nno links\n')).toHaveLength(2);
+    for (const text of ['> [g]: /x\n', '- [^1]: note\n', '1. [a\nb]: /x\n', '[a\\]b]: /x\n']) {
+      expect(new MarkdownBlockSplitter().split(text), text).toBeNull();
+    }
+    expect(new MarkdownBlockSplitter().split('LDL [mg/dL]: 162\n\nmore\n')).toHaveLength(2);
   });
 });

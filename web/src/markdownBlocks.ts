@@ -13,6 +13,10 @@ export interface MarkdownBlock {
 // The same parser settings as the rendering.
 const parser = unified().use(remarkParse).use(remarkGfm);
 
+// A line that may hold a link or footnote definition: "[label]:" at its start, behind nothing
+// but indentation and the marks of quotes and list items. Labels may run over several lines.
+const definition = /^[ \t>*+\-.)\d]*\[(?:[^\\\]]|\\[\s\S])*\]:/m;
+
 function lineStart(text: string, offset: number): number {
   const cut = Math.max(text.lastIndexOf('\n', offset - 1), text.lastIndexOf('\r', offset - 1));
   return cut + 1;
@@ -28,12 +32,12 @@ export class MarkdownBlockSplitter {
   private whole = false;
 
   // The blocks of the text, or null when the text can only be rendered whole: a link or footnote
-  // definition ("[x]: ...") changes how the rest of the document reads, wherever it stands.
+  // definition changes how the rest of the document reads, wherever it stands.
   split(text: string): MarkdownBlock[] | null {
     if (!text.startsWith(this.text)) this.reset();
-    const seenBefore = this.text.length;
     this.text = text;
-    if (!this.whole && text.indexOf(']:', Math.max(0, seenBefore - 1)) !== -1) this.whole = true;
+    // Every part of the text passes through the growing block before it is settled.
+    if (!this.whole && definition.test(text.slice(this.finishedEnd))) this.whole = true;
     if (this.whole) return null;
 
     // Only complete lines decide where a block ends: a half-written line may still turn out to

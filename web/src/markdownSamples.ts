@@ -1,7 +1,7 @@
 // Markdown documents for the tests of the streamed view: the kinds of blocks the model writes,
 // and the block rules that reach across lines.
 export const markdownSamples: Record<string, string> = {
-  'headings and paragraphs': '# Your report\n\nThe **results** look fine.\nA second line.\n\n## Details\n\nSee *below*.\n',
+  'headings and paragraphs': '# Your report\n\nThe **results** look fine.\nLDL [mg/dL]: 162\n\n## Details\n\nSee *below*.\n',
   'setext headings and breaks': 'Title\n=====\n\nSub\n---\n\ntext\n\n***\n\nend',
   table: 'Intro:\n\n| Test | Result | Range |\n|---|:--:|---:|\n| Hemoglobin | 15.1 g/dL | 13.5–17.5 |\n| LDL | 162 | < 130 |\n\nAfter the table.\n',
   'table right after a paragraph': 'Values\n| a | b |\n|---|---|\n| 1 | 2 |\nnext line\n\n- x\n',

@@ -179,6 +179,8 @@ class DesktopApp final : public App {
         "base-cache-directory", data_folder(g_get_user_cache_dir(), context_.identifier).c_str(), nullptr));
     web_context_ = webkit_web_context_new_with_website_data_manager(data.get());
     webkit_web_context_set_sandbox_enabled(web_context_, TRUE);
+    // One page from memory that never navigates: no back-forward cache, small memory caches.
+    webkit_web_context_set_cache_model(web_context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     if (automation_) {
       webkit_web_context_set_automation_allowed(web_context_, TRUE);
       g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started), this);
@@ -198,6 +200,10 @@ class DesktopApp final : public App {
                                          content, "is-controlled-by-automation", automation_ ? TRUE : FALSE,
                                          nullptr));
     g_object_unref(content);  // the view holds it
+    // A text page with small transitions gains nothing from composited layers; without them the
+    // web process starts sooner and holds far less memory (no GL context and its buffers).
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view_),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);

@@ -1,5 +1,7 @@
-// Time to apply one streamed chunk to the analysis view (Markdown parse + React commit, and the
-// next frame) when the answer on screen is already 10, 30 or 60 KB long, in Debian's Chromium.
+// Time to apply one streamed chunk to the analysis view when the answer on screen is already 10,
+// 30 or 60 KB long, in Debian's Chromium: to the React commit (Markdown parse included), to the
+// laid-out page (the work the chunk costs before its frame can be drawn), and to the next
+// animation frame (which also waits for the display's next tick, up to one frame period).
 // Baseline: the same chunk on a 1 KB answer. Prints figures; asserts nothing.
 //
 //   node bench/page/chunk_render.mjs            (reads web/dist; build it first with `npx vite build`)
@@ -15,7 +17,7 @@ const distDir = process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist');
 
 const SIZES_KB = [10, 30, 60];
 const BASELINE_KB = 1;
-const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 30);
+const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 200);
 
 
 const fakeIpc = `
@@ -57,8 +59,8 @@ function answerOf(kb) {
 
 function stats(samples) {
   const s = [...samples].sort((a, b) => a - b);
-  const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
-  return { median: at(0.5), p95: at(0.95) };
+  const at = (q) => s[Math.min(s.length - 1, Math.ceil(q * s.length) - 1)];
+  return { median: at(0.5), p95: at(0.95), p99: at(0.99) };
 }
 
 async function measure(page, kb) {
@@ -71,6 +73,7 @@ async function measure(page, kb) {
   return page.evaluate(async (rounds) => {
     const container = document.querySelector('[data-testid="analysis-container"]');
     const commit = [];
+    const layout = [];
     const frame = [];
     for (let i = 1; i <= rounds; i++) {
       const marker = `mark${i}x`;
@@ -78,20 +81,23 @@ async function measure(page, kb) {
         const observer = new MutationObserver(() => {
           if (container.textContent.includes(marker)) {
             observer.disconnect();
-            resolve(performance.now());
+            const committed = performance.now();
+            void document.body.offsetHeight; // style and layout of the changed page, done now
+            resolve([committed, performance.now()]);
           }
         });
         observer.observe(container, { childList: true, subtree: true, characterData: true });
       });
       const t0 = performance.now();
       window.__fakeIpc.emit('inference_stream', { text: ` and then some more words ${marker}`, seq: i, is_done: false, is_error: false });
-      const t1 = await seen;
-      const t2 = await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+      const [t1, t2] = await seen;
+      const t3 = await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
       commit.push(t1 - t0);
-      frame.push(t2 - t0);
+      layout.push(t2 - t0);
+      frame.push(t3 - t0);
       await new Promise((resolve) => setTimeout(resolve, 20));
     }
-    return { commit, frame };
+    return { commit, layout, frame };
   }, ROUNDS);
 }
 
@@ -104,19 +110,19 @@ try {
   const page = context.pages()[0] ?? (await context.newPage());
   page.on('dialog', (d) => void d.dismiss());
 
-  console.log(`chunk apply time in Chromium, ${ROUNDS} chunks per size (ms; median / p95)`);
+  console.log(`chunk apply time in Chromium, ${ROUNDS} chunks per size (ms; median / p95 / p99)`);
+  const fmt = (x) => `${x.median.toFixed(1).padStart(6)} /${x.p95.toFixed(1).padStart(6)} /${x.p99.toFixed(1).padStart(6)}`;
   const base = await measure(page, BASELINE_KB);
-  const baseCommit = stats(base.commit);
-  const baseFrame = stats(base.frame);
-  const row = (label, c, f) =>
+  const baseLayout = stats(base.layout);
+  const row = (label, r) => {
+    const l = stats(r.layout);
     console.log(
-      `${label.padEnd(16)} parse+commit ${c.median.toFixed(2).padStart(7)} / ${c.p95.toFixed(2).padStart(7)}   to next frame ${f.median.toFixed(2).padStart(7)} / ${f.p95.toFixed(2).padStart(7)}   ratio to ${BASELINE_KB} KB ${(c.median / baseCommit.median).toFixed(2)}x`,
+      `${label.padEnd(16)} commit ${fmt(stats(r.commit))}   laid out ${fmt(l)}   next frame ${fmt(stats(r.frame))}   ` +
+        `laid out vs ${BASELINE_KB} KB: p50 ${(l.median / baseLayout.median).toFixed(2)}x p99 ${(l.p99 / baseLayout.p99).toFixed(2)}x`,
     );
-  row(`${BASELINE_KB} KB (baseline)`, baseCommit, baseFrame);
-  for (const kb of SIZES_KB) {
-    const r = await measure(page, kb);
-    row(`${kb} KB answer`, stats(r.commit), stats(r.frame));
-  }
+  };
+  row(`${BASELINE_KB} KB (baseline)`, base);
+  for (const kb of SIZES_KB) row(`${kb} KB answer`, await measure(page, kb));
 } finally {
   await browser.close();
   server.close();

@@ -13,9 +13,11 @@
 //           pinned to two (taskset -c 0,1). Baseline: native tesseract 5 (Debian's tesseract-ocr,
 //           installed here with apt-get when missing) recognising the same PDF pages rendered at
 //           the same scale (pdftoppm, 144 dpi), two at a time on the same two cores.
+//   frames  Intervals between animation frames while an answer streams into the report view
+//           with about 48 KB of Markdown on screen, against the same window idle afterwards.
 //
 //   cmake --build build-bench --target bench_window
-//   build-bench/bench/window/bench_window [stream|scan|all]
+//   build-bench/bench/window/bench_window [stream|scan|frames|all]
 //   BENCH_CHUNKS=1000 BENCH_CHUNK_MS=5 BENCH_ROUNDS=3 BENCH_APP=<vantrel-e2e> (defaults shown)
 //
 // The fake services use fixed ports: run it while no desktop test or other vantrel-e2e runs.
@@ -47,6 +49,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "text_pdf.h"
 
 namespace {
 
@@ -102,6 +105,7 @@ struct StreamPlan {
   int chunks = 1;
   std::chrono::microseconds interval{0};
   bool stall = false;  // after the chunks, hold the stream open until release()
+  std::vector<std::string> texts;  // the chunks' texts when given, else chunk_text(i)
 };
 
 std::string sse_text(const std::string& text, bool finish) {
@@ -170,7 +174,8 @@ class BenchGemini {
         for (int i = 0; i < plan.chunks; ++i) {
           std::this_thread::sleep_until(next);
           next += plan.interval;
-          const std::string line = sse_text(chunk_text(i), false);
+          const auto ui = static_cast<std::size_t>(i);
+          const std::string line = sse_text(ui < plan.texts.size() ? plan.texts[ui] : chunk_text(i), false);
           const double t = now_ms();
           if (!sink.write(line.data(), line.size())) return false;
           std::lock_guard lock(mutex_);
@@ -360,7 +365,7 @@ StreamRun run_stream(Desktop& desktop, BenchGemini& gemini, int chunks, std::chr
                      const std::string& slot) {
   auto& wd = desktop.driver();
   wd.execute("window.__bench.recv = []; window.__bench.frames = []; window.__bench.cancel = null;");
-  gemini.plan({chunks, interval, false});
+  gemini.plan({chunks, interval, false, {}});
   desktop.start_invoke(slot, "analyze_report", analysis_args());
   const auto budget = std::chrono::duration_cast<std::chrono::seconds>(interval * chunks) + 60s;
   const bool closed = poll_page(wd, "window.__bench.recv.some((r) => r[2])", budget, [](const json& v) { return v == true; });
@@ -461,7 +466,7 @@ void bench_stream(const std::string& app) {
   std::string closing;
   for (int round = 0; round < rounds; ++round) {
     wd.execute("window.__bench.recv = []; window.__bench.frames = []; window.__bench.cancel = {};");
-    gemini.plan({1, 0us, true});
+    gemini.plan({1, 0us, true, {}});
     const std::string slot = "cancel-" + std::to_string(round);
     desktop.start_invoke(slot, "analyze_report", analysis_args());
     const bool closed = poll_page(wd, "window.__bench.cancel", 30s, [](const json& c) {
@@ -514,14 +519,15 @@ struct Upload {
 
 // One measured upload: from the Return that answers the dialog to the analysis request.
 std::optional<BenchGemini::Arrival> choose_and_wait(Desktop& desktop, BenchGemini& gemini, const std::string& main_window,
-                                                    const std::string& home_url, const Upload& upload, double& answered) {
+                                                    const std::string& home_url, const Upload& upload, double& answered,
+                                                    StreamPlan answer = {1, 0us, false, {}}) {
   auto& wd = desktop.driver();
   wd.navigate(home_url);  // back to the home screen, with the page's listeners dropped
   const char* has_button =
       "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Choose your report'))";
   if (!poll_page(wd, has_button, 30s, [](const json& v) { return v == true; }))
     throw std::runtime_error("the home screen never showed");
-  gemini.plan({1, 0us, false});
+  gemini.plan(std::move(answer));
   // Clicked from a timer: the native dialog it opens holds the click until it closes.
   wd.execute(R"JS(
     const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
@@ -740,14 +746,102 @@ void bench_scan(const std::string& app) {
   std::fprintf(g_out, "  goals: dense 10-page PDF at most 2x native; 10-page PDF on 2 cores at most 8000 ms\n");
 }
 
+// ---------- part 3: frame intervals while an answer streams ----------
+
+// Markdown of the kind the model writes: headings, paragraphs, a table, lists.
+std::string answer_markdown(std::size_t bytes, int from) {
+  std::string text;
+  for (int i = from; text.size() < bytes; ++i) {
+    text += "## Finding " + std::to_string(i) + "\n\n";
+    text += "Your **haemoglobin** is within the usual range, and the *LDL cholesterol* is a little above it. "
+            "This is common and usually improves with diet and exercise.\n\n";
+    text += "| Test | Result | Range |\n|---|---|---|\n| Hemoglobin | 15.1 g/dL | 13.5-17.5 |\n"
+            "| LDL | 162 mg/dL | < 130 |\n\n";
+    text += "- Drink enough water\n- Walk 30 minutes a day\n- ~~Skip breakfast~~ eat regularly\n\n";
+  }
+  return text;
+}
+
+// Frame start times of a requestAnimationFrame loop, kept while window.__frames.on holds.
+constexpr const char* kFrameLoop = R"JS(
+  const b = window.__frames = { t: [], on: true };
+  const tick = (t) => { if (!b.on) return; b.t.push(t); requestAnimationFrame(tick); };
+  requestAnimationFrame(tick);
+)JS";
+
+std::vector<double> frame_intervals(const json& times) {
+  std::vector<double> out;
+  for (std::size_t i = 1; i < times.size(); ++i) out.push_back(times[i].get<double>() - times[i - 1].get<double>());
+  return out;
+}
+
+void bench_frames(const std::string& app) {
+  const int chunks = env_int("BENCH_FRAME_CHUNKS", 320);
+  const auto interval = std::chrono::microseconds(env_int("BENCH_FRAME_CHUNK_MS", 25) * 1000);
+  constexpr std::size_t kLeadBytes = 38 * 1024, kChunkBytes = 60;
+  BenchGemini gemini;
+  if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
+
+  std::string dir_template = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
+  if (!mkdtemp(dir_template.data())) throw std::runtime_error("mkdtemp failed");
+  const std::filesystem::path dir = dir_template;
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } cleanup{dir};
+  std::ofstream(dir / "report.pdf", std::ios::binary) << make_text_pdf({"Hemoglobin 15.1 g/dL", "LDL 162 mg/dL"});
+
+  // The answer: about 38 KB at once, then the rest in small paced chunks, cut anywhere.
+  StreamPlan answer{0, interval, false, {answer_markdown(kLeadBytes, 0)}};
+  const std::string rest = answer_markdown(kChunkBytes * static_cast<std::size_t>(chunks), 1000);
+  for (int i = 0; i < chunks; ++i) answer.texts.push_back(rest.substr(static_cast<std::size_t>(i) * kChunkBytes, kChunkBytes));
+  answer.chunks = static_cast<int>(answer.texts.size());
+
+  Desktop desktop({.binary = app, .env = {{"GEMINI_API_KEY", "bench-key"}}});
+  desktop.wait_for_page();
+  auto main_window = desktop.wait_for_window("^Vantrel$");
+  if (!main_window) throw std::runtime_error("no main window");
+  auto& wd = desktop.driver();
+  double answered = 0;
+  if (!choose_and_wait(desktop, gemini, *main_window, wd.url(), {"report", dir / "report.pdf", 1}, answered, answer))
+    throw std::runtime_error("no analysis request");
+  const std::string on_screen = "(document.querySelector('[data-testid=\"analysis-container\"]')?.textContent.length ?? 0)";
+  if (!poll_page(wd, on_screen, 60s, [&](const json& v) { return v.is_number() && v.get<double>() > 30'000; }))
+    throw std::runtime_error("the answer never showed");
+  wd.execute(kFrameLoop);
+  const auto streaming_from = Clock::now();
+  const char* done = "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Export to PDF'))";
+  if (!poll_page(wd, done, 120s, [](const json& v) { return v == true; })) throw std::runtime_error("the answer never ended");
+  const auto streamed_for = Clock::now() - streaming_from;
+  json busy = wd.execute("window.__frames.on = false; return window.__frames.t;");
+  const json chars = wd.execute("return " + on_screen + ";");
+
+  std::this_thread::sleep_for(1s);
+  wd.execute(kFrameLoop);
+  std::this_thread::sleep_for(streamed_for);
+  json idle = wd.execute("window.__frames.on = false; return window.__frames.t;");
+
+  const Summary during = summarize(frame_intervals(busy));
+  const Summary still = summarize(frame_intervals(idle));
+  std::fprintf(g_out, "frame intervals in the real window: %d chunks of %zu bytes every %.0f ms after a %zu KB lead; "
+              "%s characters on screen at the end\n",
+              chunks, kChunkBytes, static_cast<double>(interval.count()) / 1000.0, kLeadBytes / 1024, chars.dump().c_str());
+  print_row("while the answer streams", during);
+  print_row("baseline: the same window idle afterwards", still);
+  std::fprintf(g_out, "  ratio streaming / idle: p50 %.2f, p99 %.2f\n", during.p50 / still.p50, during.p99 / still.p99);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "all";
   const char* app_env = std::getenv("BENCH_APP");
   const std::string app = app_env && *app_env ? app_env : VANTREL_E2E_APP;
-  if (what != "stream" && what != "scan" && what != "all") {
-    std::fprintf(stderr, "usage: %s [stream|scan|all]\n", argv[0]);
+  if (what != "stream" && what != "scan" && what != "frames" && what != "all") {
+    std::fprintf(stderr, "usage: %s [stream|scan|frames|all]\n", argv[0]);
     return 2;
   }
   if (!std::filesystem::exists(app)) {
@@ -766,8 +860,9 @@ int main(int argc, char** argv) {
   close(null);
   setvbuf(g_out, nullptr, _IOLBF, 0);
   try {
-    if (what != "scan") bench_stream(app);
-    if (what != "stream") bench_scan(app);
+    if (what == "stream" || what == "all") bench_stream(app);
+    if (what == "scan" || what == "all") bench_scan(app);
+    if (what == "frames" || what == "all") bench_frames(app);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_window: %s\n", e.what());
     return 1;

@@ -107,6 +107,10 @@ nlohmann::json Desktop::wait_for_invoke(const std::string& slot, std::chrono::se
   }
 }
 
+bool Desktop::save_picture(const std::filesystem::path& file) {
+  return run({"import", "-window", "root", file.string()}, env_).status == 0;
+}
+
 RunResult Desktop::xdotool(std::vector<std::string> args) {
   args.insert(args.begin(), "xdotool");
   return run(args, env_);

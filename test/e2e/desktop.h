@@ -71,6 +71,9 @@ class Desktop {
   void choose_in_open_dialog(const std::string& window, const std::string& path);
   // Save dialog: the name field has focus; ctrl+a, the path, Return.
   void choose_in_save_dialog(const std::string& window, const std::string& path);
+  // A PNG of the whole display as it shows now (ImageMagick's import). The web view draws
+  // without composited layers, and WebKit's own snapshot for WebDriver then never answers.
+  bool save_picture(const std::filesystem::path& file);
 
  private:
   RunResult xdotool(std::vector<std::string> args);

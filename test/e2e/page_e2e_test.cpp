@@ -265,7 +265,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   EXPECT_EQ(view["form"], true);
   // For a person to look at, once the journey's transitions (up to a second) have settled.
   std::this_thread::sleep_for(1500ms);
-  wd.save_screenshot("page_e2e_report.png");
+  desktop_->save_picture("page_e2e_report.png");
 
   // The user switches to French: the analysis on screen stays as it is, the next answer is asked
   // for in French.

@@ -31,12 +31,9 @@ class Shell : public ::testing::Test {
 
   void TearDown() override {
     if (HasFailure() && desktop_) {
-      try {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        desktop_->driver().save_screenshot(std::filesystem::temp_directory_path() / ("shell-e2e-" + name + ".png"));
-      } catch (const std::exception&) {
-        // A screenshot is a courtesy; the failure is already recorded.
-      }
+      // A picture is a courtesy; the failure is already recorded.
+      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      desktop_->save_picture(std::filesystem::temp_directory_path() / ("shell-e2e-" + name + ".png"));
     }
   }
 

@@ -98,6 +98,22 @@ void print_row(const char* label, const Summary& s) {
                s.p99, s.max);
 }
 
+// A fresh folder for the run's files, removed with everything in it at the end.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::string name = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
+    path = name;
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
 // ---------- the fake Gemini service ----------
 
 // What the next streamed-generation request is answered with.
@@ -636,16 +652,8 @@ void bench_scan(const std::string& app) {
   OcrFiles ocr;
   if (!ocr.start()) throw std::runtime_error("port " + std::to_string(kOcrPort) + " is taken");
 
-  std::string dir_template = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
-  if (!mkdtemp(dir_template.data())) throw std::runtime_error("mkdtemp failed");
-  const std::filesystem::path dir = dir_template;
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    }
-  } cleanup{dir};
+  const TempDir temp;
+  const std::filesystem::path& dir = temp.path;
 
   std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", dir / "report.png");
   const std::string make_pdf =
@@ -782,16 +790,8 @@ void bench_frames(const std::string& app) {
   BenchGemini gemini;
   if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
 
-  std::string dir_template = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
-  if (!mkdtemp(dir_template.data())) throw std::runtime_error("mkdtemp failed");
-  const std::filesystem::path dir = dir_template;
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    }
-  } cleanup{dir};
+  const TempDir temp;
+  const std::filesystem::path& dir = temp.path;
   std::ofstream(dir / "report.pdf", std::ios::binary) << make_text_pdf({"Hemoglobin 15.1 g/dL", "LDL 162 mg/dL"});
 
   // The answer: about 38 KB at once, then the rest in small paced chunks, cut anywhere.

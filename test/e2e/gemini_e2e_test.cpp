@@ -290,8 +290,9 @@ TEST_F(Gemini, FollowUpsContinueTheSeededInteractionAndFallBackWhenItFails) {
   EXPECT_EQ(ready, json({"interaction-1"}));
   auto requests = gemini_->take_requests();
   ASSERT_EQ(requests.size(), 2u);
-  const json& analysis = requests[0].body;
-  const Recorded& seed = requests[1];
+  // Copies: `requests` is reassigned below.
+  const json analysis = requests[0].body;
+  const Recorded seed = requests[1];
   EXPECT_EQ(seed.target, "/v1beta/interactions");
   expect_key_only_in_header(seed);
   EXPECT_EQ(seed.body["model"], "models/gemini-3-flash-preview");

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -53,6 +54,74 @@ struct FileActions {
   ~FileActions() { posix_spawn_file_actions_destroy(&actions); }
 };
 
+// A test that aborts or is killed runs no destructors, and the groups it
+// started would hold ctest's output pipe open. A forked watchdog learns each
+// group over a pipe and kills the ones still listed once that pipe closes,
+// which happens however the test process ends.
+class Watchdog {
+ public:
+  static Watchdog& instance() {
+    static Watchdog* watchdog = new Watchdog();  // outlives static destructors
+    return *watchdog;
+  }
+  void track(pid_t group) { send(group); }
+  void forget(pid_t group) { send(-group); }
+
+ private:
+  static constexpr int kMaxGroups = 256;
+
+  Watchdog() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    pid_t pid = fork();
+    if (pid == 0) watch(fds[0]);
+    close(fds[0]);
+    if (pid < 0) {
+      close(fds[1]);
+      return;
+    }
+    fd_ = fds[1];
+  }
+
+  // The forked child: only async-signal-safe calls from here on.
+  [[noreturn]] static void watch(int in) {
+    if (dup2(in, 3) != 3) _exit(1);
+    close_range(4, ~0U, 0);
+    int null = open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd) dup2(null, fd);
+    if (null > 3) close(null);
+    setpgid(0, 0);  // out of reach of a signal sent to the test's group
+    pid_t groups[kMaxGroups] = {};
+    pid_t message = 0;
+    for (;;) {
+      ssize_t n = read(3, &message, sizeof message);
+      if (n < 0 && errno == EINTR) continue;
+      if (n != static_cast<ssize_t>(sizeof message)) break;
+      for (pid_t& g : groups) {
+        if (message > 0 && g == 0) {
+          g = message;
+          break;
+        }
+        if (message < 0 && g == -message) {
+          g = 0;
+          break;
+        }
+      }
+    }
+    for (pid_t g : groups)
+      if (g > 0) kill(-g, SIGKILL);
+    _exit(0);
+  }
+
+  void send(pid_t message) {
+    std::lock_guard lock(mutex_);
+    if (fd_ >= 0) (void)!write(fd_, &message, sizeof message);
+  }
+
+  int fd_ = -1;
+  std::mutex mutex_;
+};
+
 pid_t spawn(const std::vector<std::string>& argv, const Env& env, FileActions& actions) {
   std::vector<std::string> args = argv;
   std::vector<std::string> envs = environment_with(env);
@@ -64,7 +133,14 @@ pid_t spawn(const std::vector<std::string>& argv, const Env& env, FileActions& a
   pid_t pid = -1;
   int rc = posix_spawnp(&pid, args[0].c_str(), &actions.actions, &attr.attr, argp.data(), envp.data());
   if (rc != 0) throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(rc));
+  Watchdog::instance().track(pid);
   return pid;
+}
+
+// Whatever the group still holds after its leader ended.
+void end_group(pid_t group) {
+  kill(-group, SIGKILL);
+  Watchdog::instance().forget(group);
 }
 
 }  // namespace
@@ -94,6 +170,7 @@ bool Child::running() {
   int status = 0;
   pid_t r = waitpid(pid_, &status, WNOHANG);
   if (r == pid_) {
+    end_group(pid_);
     pid_ = -1;
     return false;
   }
@@ -106,7 +183,7 @@ void Child::stop() {
   for (int i = 0; i < 50; ++i) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      kill(-pid_, SIGKILL);  // whatever the group still holds
+      end_group(pid_);
       pid_ = -1;
       return;
     }
@@ -115,6 +192,7 @@ void Child::stop() {
   kill(-pid_, SIGKILL);
   int status = 0;
   waitpid(pid_, &status, 0);
+  end_group(pid_);
   pid_ = -1;
 }
 
@@ -146,6 +224,7 @@ RunResult run(const std::vector<std::string>& argv, const Env& env) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  end_group(pid);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }

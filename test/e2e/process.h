@@ -1,5 +1,6 @@
 // Child processes for the desktop tests: started with extra environment, in a
-// process group of their own so that everything they start ends with them.
+// process group of their own so that everything they start ends with them,
+// also when the test process aborts or is killed (a watchdog ends the groups).
 #pragma once
 
 #include <sys/types.h>

@@ -137,10 +137,14 @@ void capture_panic(std::string_view message) {
   client->flush(kPanicFlush);
 }
 
-[[noreturn]] void fatal(std::string_view message) {
+void report_panic(std::string_view message) {
   std::fprintf(stderr, "[vantrel] panic: %.*s\n", static_cast<int>(message.size()), message.data());
   std::fflush(stderr);
   capture_panic(message);
+}
+
+[[noreturn]] void fatal(std::string_view message) {
+  report_panic(message);
   std::fflush(stdout);
   _exit(101);
 }

@@ -108,6 +108,10 @@ std::optional<std::string> capture_message(std::string text, std::string level);
 // then a short wait for delivery.
 void capture_panic(std::string_view message);
 
+// A panic the program survives (a failed task): "[vantrel] panic: ..." on
+// standard error, then capture_panic. Safe from any thread.
+void report_panic(std::string_view message);
+
 // Reports an uncaught exception anywhere in the process as a panic, writes
 // "[vantrel] panic: ..." to standard error and ends the process with status 101.
 void install_panic_handler();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/connect_proxy.h"
+#include "support/fake_crash_service.h"
 
 namespace vantrel::crash {
 namespace {
@@ -78,46 +79,7 @@ TEST(Envelope, CarriesAuthHeaderAndThreeLines) {
   EXPECT_EQ(body["release"], "vantrel-app@0.1.0");
 }
 
-// A crash-report service on 127.0.0.1 that records envelopes and answers `status`.
-class FakeService {
- public:
-  explicit FakeService(int status = 200) : status_(status) {
-    server_.Post(R"(/api/(\d+)/envelope/)", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      requests_.push_back(req);
-      res.status = status_;
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FakeService() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string dsn() const { return "http://abcdef@127.0.0.1:" + std::to_string(port_) + "/42"; }
-  int port() const { return port_; }
-  std::vector<httplib::Request> requests() {
-    std::lock_guard lock(mutex_);
-    return requests_;
-  }
-  static json event_of(const httplib::Request& req) {
-    std::istringstream lines(req.body);
-    std::string line;
-    std::getline(lines, line);
-    std::getline(lines, line);
-    std::getline(lines, line);
-    return json::parse(line);
-  }
-
- private:
-  int status_;
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::vector<httplib::Request> requests_;
-};
+using FakeService = test::FakeCrashService;
 
 EnvReader env_of(std::map<std::string, std::string> vars) {
   return [vars](const std::string& name) -> std::optional<std::string> {

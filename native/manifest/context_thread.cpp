@@ -9,6 +9,9 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <string>
+
+#include "crash/client.h"
 
 namespace vantrel::manifest {
 
@@ -35,8 +38,10 @@ void* run_job(void* arg) {
     job->result.emplace(job->entry(std::move(job->assets)));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "thread '%s' panicked: %s\n", kContextThreadName, e.what());
+    crash::capture_panic(e.what());
   } catch (...) {
     std::fprintf(stderr, "thread '%s' panicked\n", kContextThreadName);
+    crash::capture_panic("the context entry failed with an unknown exception");
   }
   return nullptr;
 }
@@ -50,7 +55,9 @@ struct AttrGuard {
 };
 
 [[noreturn]] void cannot_create(int err) {
-  std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n", std::strerror(err));
+  const std::string message = std::string("unable to create thread with 8MiB stack: ") + std::strerror(err);
+  std::fprintf(stderr, "%s\n", message.c_str());
+  crash::capture_panic(message);
   die();
 }
 

@@ -12,7 +12,8 @@ inline constexpr const char* kContextThreadName = "context-create";  // at most 
 
 // Runs `entry` (context_entry in the application) on the context thread and waits for it.
 // Does not return when the thread cannot be created or the entry throws: it writes a line to
-// stderr and ends the process with status 101, running no clean-up. Main thread, once.
+// stderr, reports the panic to the current crash-report client and ends the process with
+// status 101, running no clean-up. Main thread, once.
 AppContext build_context_on_thread(EmbeddedAssetTable assets, ContextEntry entry = context_entry);
 
 }  // namespace vantrel::manifest

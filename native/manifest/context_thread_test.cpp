@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "crash/client.h"
+#include "support/fake_crash_service.h"
+
 namespace vantrel::manifest {
 namespace {
 
@@ -74,6 +77,24 @@ TEST_F(ContextThreadDeathTest, AThrowingEntryEndsTheProcessWith101) {
               "\\[vantrel\\] the generated application context panicked during creation");
   EXPECT_EXIT(build_context_on_thread(EmbeddedAssetTable{}, throwing_non_exception), ::testing::ExitedWithCode(101),
               "generated application context panicked during creation");
+}
+
+TEST_F(ContextThreadDeathTest, AThrowingEntryIsReportedToCrashReporting) {
+  // Forked, so the child reports to this process's service.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  test::FakeCrashService service;
+  const std::string dsn = service.dsn();
+  EXPECT_EXIT(
+      {
+        auto guard = crash::init(crash::ClientOptions{.dsn = dsn});
+        build_context_on_thread(EmbeddedAssetTable{}, throwing_entry);
+      },
+      ::testing::ExitedWithCode(101), "icon data broken");
+  auto events = service.wait_for_events(1, std::chrono::seconds(10));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["level"], "fatal");
+  EXPECT_EQ(events[0]["exception"]["values"][0]["type"], "panic");
+  EXPECT_EQ(events[0]["exception"]["values"][0]["value"], "icon data broken");
 }
 
 TEST_F(ContextThreadDeathTest, NoRoomForTheStackEndsTheProcessWith101) {

@@ -3,10 +3,11 @@
 #include <asio/post.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <system_error>
 #include <thread>
+
+#include "crash/client.h"
 
 namespace vantrel::runtime {
 namespace {
@@ -18,16 +19,16 @@ std::size_t worker_count(std::size_t requested) {
   return std::max<std::size_t>(2, std::thread::hardware_concurrency());
 }
 
-// Runs one task as a task of rt; nothing it throws leaves.
+// Runs one task as a task of rt; nothing it throws leaves: that is a panic of the task.
 void run_task(Runtime* rt, const std::function<void()>& task) {
   Runtime* previous = tls_current;
   tls_current = rt;
   try {
     task();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "[vantrel] task failed: %s\n", e.what());
+    crash::report_panic(e.what());
   } catch (...) {
-    std::fprintf(stderr, "[vantrel] task failed\n");
+    crash::report_panic("a task failed with an unknown exception");
   }
   tls_current = previous;
 }

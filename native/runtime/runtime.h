@@ -22,8 +22,9 @@ class Runtime {
 
   asio::any_io_executor executor();
 
-  // Runs task on a worker. An exception that escapes the task is caught and
-  // written to stderr: it ends the task, never the process. Safe from any thread.
+  // Runs task on a worker. An exception that escapes the task is a panic of
+  // that task: reported (crash::report_panic), it ends the task, never the
+  // process. Safe from any thread.
   void spawn(std::function<void()> task);
 
   // Runs task on a thread of its own, for work that waits long (a network request), so

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 
+#include "crash/client.h"
+#include "support/fake_crash_service.h"
+
 namespace vantrel::runtime {
 namespace {
+
+using namespace std::chrono_literals;
 
 // Counts arrivals; each arrival waits (bounded) until `expected` have arrived.
 struct Rendezvous {
@@ -58,6 +65,35 @@ TEST(Runtime, BlockingTasksSeeTheirRuntimeAndNeverLetAnExceptionOut) {
   }
   EXPECT_EQ(seen.load(), address);
   EXPECT_TRUE(finished);
+}
+
+TEST(Runtime, APanickingTaskIsReportedAndLaterTasksStillRun) {
+  test::FakeCrashService service;
+  auto guard = crash::init(crash::ClientOptions{.dsn = service.dsn(), .release = "vantrel-app@0.1.0"});
+  Runtime rt(2);
+
+  ::testing::internal::CaptureStderr();
+  rt.spawn([] { throw std::runtime_error("lock poisoned"); });
+  rt.spawn([] { throw 42; });
+  auto events = service.wait_for_events(2, 10s);
+  std::promise<bool> later;
+  rt.spawn([&] { later.set_value(Runtime::current() == &rt); });
+  auto ran = later.get_future();
+  ASSERT_EQ(ran.wait_for(10s), std::future_status::ready);
+  EXPECT_TRUE(ran.get()) << "a later task runs on the same runtime";
+  const std::string err = ::testing::internal::GetCapturedStderr();
+
+  ASSERT_EQ(events.size(), 2u);
+  std::vector<std::string> values;
+  for (const auto& e : events) {
+    EXPECT_EQ(e["level"], "fatal");
+    ASSERT_TRUE(e.contains("exception")) << e.dump();
+    EXPECT_EQ(e["exception"]["values"][0]["type"], "panic") << e.dump();
+    values.push_back(e["exception"]["values"][0]["value"]);
+  }
+  std::sort(values.begin(), values.end());
+  EXPECT_EQ(values, (std::vector<std::string>{"a task failed with an unknown exception", "lock poisoned"}));
+  EXPECT_NE(err.find("[vantrel] panic: lock poisoned\n"), std::string::npos) << err;
 }
 
 }  // namespace

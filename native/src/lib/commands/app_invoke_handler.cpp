@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "crash/client.h"
 #include "shell/app_handle.h"
 #include "src/lib/commands/file_commands.h"
 
@@ -61,6 +62,8 @@ void run_long(const shell::Invoke& inv, const LongCommands& bodies) {
   } catch (const shell::ArgError& e) {
     inv.responder.reject(e.text);
   } catch (const std::exception& e) {
+    // A fault of the body, not of the request: a panic of the task.
+    crash::report_panic(e.what());
     inv.responder.reject(e.what());
   }
 }

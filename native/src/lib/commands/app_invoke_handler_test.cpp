@@ -11,12 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "crash/client.h"
 #include "shell/app_handle.h"
 #include "shell/testing/reply_capture.h"
 #include "src/lib/base64/base64.h"
 #include "src/lib/commands/file_commands.h"
 #include "src/lib/gemini/testing/fake_gemini.h"
 #include "src/lib/long_commands.h"
+#include "support/fake_crash_service.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::commands {
@@ -275,6 +277,32 @@ TEST_F(CommandTable, QuestionsStalledOnASilentServiceLeaveRoomForALaterAnalysis)
     EXPECT_TRUE(reply->answered());
   }
   ::testing::internal::GetCapturedStderr();
+}
+
+TEST_F(CommandTable, ALongCommandThatThrowsRepliesAndIsReportedAsAPanic) {
+  test::FakeCrashService service;
+  auto guard = crash::init(crash::ClientOptions{.dsn = service.dsn()});
+  LongCommands bodies;
+  bodies.analyze_report = [](shell::AppHandle&, ReportAnalysisRequest, auto, auto) -> std::optional<std::string> {
+    throw std::runtime_error("interaction lock poisoned");
+  };
+  bodies.ask_question = [](shell::AppHandle&, FollowUpRequest, auto, auto) -> std::optional<std::string> {
+    throw std::logic_error("no stream");
+  };
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(error_of("analyze_report", {{"filePath", "a.pdf"}}, bodies), "interaction lock poisoned");
+  EXPECT_EQ(error_of("ask_question", {{"question", "q"}}, bodies), "no stream");
+  // A request the page got wrong is its error, not a panic.
+  EXPECT_NE(error_of("ask_question", json::object(), bodies), "");
+  auto events = service.wait_for_events(3, std::chrono::seconds(1));
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(events.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(events[i]["level"], "fatal");
+    EXPECT_EQ(events[i]["exception"]["values"][0]["type"], "panic");
+  }
+  EXPECT_EQ(events[0]["exception"]["values"][0]["value"], "interaction lock poisoned");
+  EXPECT_EQ(events[1]["exception"]["values"][0]["value"], "no stream");
 }
 
 TEST_F(CommandTable, CancelFiresAndEmptiesTheSlot) {

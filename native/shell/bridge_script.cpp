@@ -3,15 +3,20 @@
 
 namespace vantrel::shell {
 
-std::string bridge_script() {
+std::string bridge_script(std::string_view key) {
   // The message handler and JSON are captured before any page script runs,
-  // so the page cannot swap the transport underneath its own calls.
-  return R"JS((function () {
+  // so the page cannot swap the transport underneath its own calls. The key
+  // lives only in this closure: no function's source text holds it.
+  std::string script = R"JS((function () {
   'use strict';
   if (window.__VANTREL_IPC__) return;
+  var key = ')JS";
+  script += key;
+  script += R"JS(';
   var handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.vantrel;
   if (!handler) return;
-  var post = handler.postMessage.bind(handler);
+  var send = handler.postMessage.bind(handler);
+  var post = function (message) { return send(key + message); };
   var stringify = JSON.stringify, parse = JSON.parse;
   var handlers = new Map();
   var nextHandler = 1;
@@ -67,6 +72,7 @@ std::string bridge_script() {
   Object.defineProperty(window, '__VANTREL_DELIVER__', { value: deliver, enumerable: false, configurable: false, writable: false });
 })();
 )JS";
+  return script;
 }
 
 std::string event_delivery_body() {

@@ -9,10 +9,11 @@ namespace vantrel::shell {
 // Name of the script message handler the bridge posts to.
 inline constexpr std::string_view kBridgeHandlerName = "vantrel";
 
-// Injected at document start, before the plugins' scripts. Defines
-// window.__VANTREL_IPC__ = {invoke, listen} over the message handler; every
-// reply is a JSON envelope {ok, value} / {ok: false, error}.
-std::string bridge_script();
+// Injected at document start into the top frame only, before the plugins'
+// scripts. Defines window.__VANTREL_IPC__ = {invoke, listen} over the message
+// handler; each message is `key` (hex digits, see BridgeKey) followed by the
+// request's JSON text; every reply is a JSON envelope {ok, value} / {ok: false, error}.
+std::string bridge_script(std::string_view key);
 
 // Body of the function the shell calls (with the argument `message`, a JSON
 // text {event, payload, listeners: [[handler, id], ...]}) to deliver one event.

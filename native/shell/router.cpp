@@ -72,7 +72,9 @@ void Router::dispatch(std::string key, nlohmann::json args, std::string_view win
 
   bool taken = false;
   if (!key.starts_with(kPluginPrefix)) {
-    // Application commands are outside the permission set.
+    // Application commands are outside the permission set, but only the app's
+    // own page may call them.
+    if (!local_origin) return responder.reject("Command " + key + " not allowed by ACL");
     if (handler_) taken = run_guarded(responder, key, [&] { return handler_(inv); });
   } else {
     AclDecision decision;

@@ -33,7 +33,8 @@ class Router {
   void add_plugin(Plugin& plugin);
 
   // Main thread. message is the page's JSON text {"cmd": "...", "args": {...}}.
-  // Every outcome is answered through responder; nothing throws.
+  // local_origin: it comes from the app's own page in its top frame; when not,
+  // every command is refused. Every outcome is answered through responder; nothing throws.
   void dispatch(std::string_view message, std::string_view window_label, bool local_origin,
                 Responder responder) const;
 

@@ -9,18 +9,22 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "crash/client.h"
 #include "shell/acl.h"
 #include "shell/app_state.h"
+#include "shell/bridge_key.h"
 #include "shell/bridge_script.h"
 #include "shell/builder.h"
 #include "shell/event_hub.h"
 #include "shell/gtk/asset_scheme.h"
 #include "shell/gtk/gobject_ptr.h"
 #include "shell/gtk/gtk_dialogs.h"
+#include "shell/gtk/no_downloads.h"
 #include "shell/gtk/system_opener.h"
 #include "shell/navigation.h"
 #include "shell/plugins/app_plugin.h"
@@ -39,6 +43,8 @@ using nlohmann::json;
 constexpr const char* kWindowLabel = "main";
 // How long the exit path waits for WebKit's helper processes to end.
 constexpr std::chrono::microseconds kHelperShutdownLimit = std::chrono::seconds(2);
+// How long the exit path lets the loop deliver what is already queued.
+constexpr std::chrono::microseconds kQueueDrainLimit = std::chrono::milliseconds(500);
 
 // One pending reply to the page. WebKit objects are released on the main thread.
 struct PendingReply {
@@ -128,19 +134,24 @@ class DesktopApp final : public App {
   // process at once can lose a change made just before the window closed.
   // Releasing the web context ends the helpers cleanly, which commits what is
   // pending; wait for them, for a bounded time.
+  // First let the loop deliver what is queued (an automation reply to the
+  // closing of the window, for one) while everything it refers to is alive;
+  // after the release the loop never runs again: queued work would reach
+  // freed state.
   void shut_down_web_data() {
     if (!web_context_) return;
+    const gint64 drain_deadline = g_get_monotonic_time() + kQueueDrainLimit.count();
+    while (g_main_context_pending(nullptr) && g_get_monotonic_time() < drain_deadline)
+      g_main_context_iteration(nullptr, FALSE);
     g_object_unref(web_context_);
     web_context_ = nullptr;
     const gint64 deadline = g_get_monotonic_time() + kHelperShutdownLimit.count();
-    while (has_child_processes() && g_get_monotonic_time() < deadline) {
-      while (g_main_context_iteration(nullptr, FALSE)) {
-      }
-      g_usleep(5000);
-    }
+    while (has_live_child_processes() && g_get_monotonic_time() < deadline) g_usleep(5000);
   }
 
-  static bool has_child_processes() {
+  // Children that have not ended yet; one that has ended stays a zombie, as
+  // nothing reaps it without the loop.
+  static bool has_live_child_processes() {
     GDir* dir = g_dir_open("/proc/self/task", 0, nullptr);
     if (!dir) return false;
     bool any = false;
@@ -149,12 +160,24 @@ class DesktopApp final : public App {
       gchar* text = nullptr;
       if (g_file_get_contents(path.get(), &text, nullptr, nullptr)) {
         GCharPtr owned(text);
-        for (const char* c = text; *c && !any; ++c) any = g_ascii_isdigit(*c);
+        gchar** pids = g_strsplit(text, " ", -1);
+        for (gchar** pid = pids; *pid && !any; ++pid) any = **pid && is_alive(*pid);
+        g_strfreev(pids);
       }
       if (any) break;
     }
     g_dir_close(dir);
     return any;
+  }
+
+  static bool is_alive(const char* pid) {
+    GCharPtr path(g_build_filename("/proc", pid, "stat", nullptr));
+    gchar* text = nullptr;
+    if (!g_file_get_contents(path.get(), &text, nullptr, nullptr)) return false;
+    GCharPtr owned(text);
+    // The state follows the parenthesised command name, which may hold blanks.
+    const char* close = std::strrchr(text, ')');
+    return close && close[1] == ' ' && close[2] != 'Z' && close[2] != 'X';
   }
 
   void run_event(Plugin& p, RunEvent event) {
@@ -187,12 +210,13 @@ class DesktopApp final : public App {
     }
     if (!context_.assets) throw std::runtime_error("the application context carries no assets");
     register_asset_scheme(web_context_, context_.assets.get());
+    refuse_downloads(web_context_);
 
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     webkit_user_content_manager_register_script_message_handler_with_reply(content, kBridgeHandlerName.data(),
                                                                             nullptr);
     g_signal_connect(content, "script-message-with-reply-received::vantrel", G_CALLBACK(on_message), this);
-    add_script(content, bridge_script());
+    add_script(content, bridge_script(bridge_key_.text()));
     for (auto& p : plugins_)
       if (std::string script = p->page_script(); !script.empty()) add_script(content, script);
 
@@ -207,6 +231,7 @@ class DesktopApp final : public App {
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+    g_signal_connect(view_, "context-menu", G_CALLBACK(on_context_menu), nullptr);
     if (automation_) g_signal_connect(view_, "close", G_CALLBACK(on_view_close), this);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -221,7 +246,8 @@ class DesktopApp final : public App {
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
     set_dialog_parent(GTK_WINDOW(window_));
 
-    webkit_web_view_load_uri(view_, page_url(config).c_str());
+    page_url_ = page_url(config);
+    webkit_web_view_load_uri(view_, page_url_.c_str());
     if (config.visible) gtk_widget_show_all(window_);
     if (config.focus) gtk_widget_grab_focus(GTK_WIDGET(view_));
   }
@@ -265,8 +291,13 @@ class DesktopApp final : public App {
       return TRUE;
     }
     GCharPtr text(jsc_value_to_string(value));
+    // Every frame can post to the handler; the main frame's address says
+    // nothing about the sender. Only the top frame's bridge script has the key.
+    std::string_view message = text.get();
+    std::optional<std::string_view> request = self->bridge_key_.strip(message);
     const char* uri = webkit_web_view_get_uri(self->view_);
-    self->router_.dispatch(text.get(), kWindowLabel, uri && is_app_origin(uri), std::move(responder));
+    const bool own_page = request && uri && is_app_origin(uri);
+    self->router_.dispatch(request.value_or(message), kWindowLabel, own_page, std::move(responder));
     return TRUE;
   }
 
@@ -297,6 +328,14 @@ class DesktopApp final : public App {
 
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer data) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+      // WebKit's own choice for a response it cannot show is a download.
+      if (webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision)))
+        webkit_policy_decision_use(decision);
+      else
+        webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
       return FALSE;
     auto* self = static_cast<DesktopApp*>(data);
@@ -355,10 +394,27 @@ class DesktopApp final : public App {
     gtk_main_quit();
   }
 
-  static gboolean on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
-    std::fprintf(stderr, "[shell] the web process ended (%s)\n",
-                 reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "terminated");
-    return FALSE;
+  static gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*,
+                                  gpointer) {
+    strip_download_entries(menu);
+    return FALSE;  // show what is left
+  }
+
+  // An unexpected end of the web process leaves a blank view: start the page
+  // again (its stored settings live on disk; what was on screen is gone) and
+  // report the event.
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    auto* self = static_cast<DesktopApp*>(data);
+    const char* why = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit" : "crashed";
+    const std::string message = std::string("the web process ") + why + "; the page was loaded again";
+    std::fprintf(stderr, "[shell] %s\n", message.c_str());
+    {
+      crash::ScopeGuard scope;
+      scope.set_tag("error_scope", "web_process");
+      crash::capture_message(message, "error");
+    }
+    if (self->view_) webkit_web_view_load_uri(self->view_, self->page_url_.c_str());
   }
 
   manifest::AppContext context_;
@@ -371,9 +427,11 @@ class DesktopApp final : public App {
   std::vector<std::unique_ptr<InertPlugin>> inert_;
   Router router_;
   json opener_scopes_;
+  const BridgeKey bridge_key_ = BridgeKey::random();
   bool automation_;
   int exit_code_ = 0;
 
+  std::string page_url_;
   WebKitWebContext* web_context_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GtkWidget* window_ = nullptr;

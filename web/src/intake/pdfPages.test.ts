@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { extractPdfText, renderPdfPages, type PdfLib, type PdfPage } from './pdfPages';
+import { extractPdfText, pageText, renderPdfPages, type PdfLib, type PdfPage, type PdfTextItem } from './pdfPages';
 
 const fixture = (name: string) => readFileSync(resolve(__dirname, '../../fixtures', name)).toString('base64');
 
@@ -19,17 +19,16 @@ beforeEach(() => {
 afterEach(() => vi.restoreAllMocks());
 
 describe('extractPdfText with pdf.js', () => {
-  it('takes the text of every page, items joined by a space, pages by a line feed', async () => {
-    const text = await extractPdfText(fixture('twelve-pages.pdf'), legacyPdfjs);
-    const pages = text.split('\n');
-    expect(pages).toHaveLength(12);
-    expect(pages[0]).toBe('Page 1 of 12 Result line 1: Hemoglobin 13.5 g/dL');
-    expect(pages[11]).toBe('Page 12 of 12 Result line 12: Hemoglobin 13.5 g/dL');
-  });
+  it('takes the text of every page line by line, pages joined by a line feed', async () => {
+    const lines = (await extractPdfText(fixture('twelve-pages.pdf'), legacyPdfjs)).split('\n');
+    expect(lines).toHaveLength(24);
+    expect(lines.slice(0, 2)).toEqual(['Page 1 of 12', 'Result line 1: Hemoglobin 13.5 g/dL']);
+    expect(lines.slice(22)).toEqual(['Page 12 of 12', 'Result line 12: Hemoglobin 13.5 g/dL']);
+  }, 20_000); // the first test loads pdf.js, slow on a busy machine
 
   it('drops white space such as line breaks from the base64 text', async () => {
     const wrapped = fixture('twelve-pages.pdf').replace(/(.{76})/g, '$1\r\n');
-    expect((await extractPdfText(wrapped, legacyPdfjs)).split('\n')).toHaveLength(12);
+    expect((await extractPdfText(wrapped, legacyPdfjs)).split('\n')).toHaveLength(24);
   });
 
   it.each([
@@ -45,6 +44,26 @@ describe('extractPdfText with pdf.js', () => {
 
   it('gives "" when pdf.js itself cannot be loaded', async () => {
     await expect(extractPdfText(fixture('twelve-pages.pdf'), () => Promise.reject(new Error('chunk failed')))).resolves.toBe('');
+  });
+});
+
+describe('pageText', () => {
+  const at = (str: string, y: number, more: Partial<PdfTextItem> = {}): PdfTextItem => ({
+    str,
+    transform: [10, 0, 0, 10, 72, y],
+    height: 10,
+    ...more,
+  });
+  it.each<[string, PdfTextItem[], string]>([
+    ['items of one baseline joined by a blank', [at('Glucose', 700), at('5.4', 700), at('mmol/L', 700)], 'Glucose 5.4 mmol/L'],
+    ['a line end marked by pdf.js', [at('Address: 1 Main St', 700, { hasEOL: true }), at('Glucose 5.4', 700)], 'Address: 1 Main St\nGlucose 5.4'],
+    ['a new baseline without a mark', [at('Address: 1 Main St', 700), at('Glucose 5.4', 686)], 'Address: 1 Main St\nGlucose 5.4'],
+    ['a superscript stays on its line', [at('Platelets 250 x10', 700), at('9', 704, { height: 6 }), at('/L', 700)], 'Platelets 250 x10 9 /L'],
+    ['empty items that only end lines', [at('A', 700), at('', 700, { hasEOL: true }), at('', 686, { hasEOL: true }), at('B', 672)], 'A\nB'],
+    ['items without position or text', [{ str: 'A' }, {} as PdfTextItem, { str: 'B', hasEOL: true }, { str: 'C' }], 'A B\nC'],
+    ['no items', [], ''],
+  ])('%s', (_, items, expected) => {
+    expect(pageText(items)).toBe(expected);
   });
 });
 

@@ -5,6 +5,10 @@ import { dataUrlPayload, decodeBase64IgnoringSpace, decodeBase64Lenient } from '
 // The part of pdf.js used here.
 export interface PdfTextItem {
   str?: string;
+  hasEOL?: boolean;
+  // [a, b, c, d, x, y]: y is the baseline.
+  transform?: number[];
+  height?: number;
 }
 export interface PdfViewport {
   width: number;
@@ -94,7 +98,37 @@ export async function renderPdfPages(base64: string, io: PdfIo, onPage?: (image:
   }
 }
 
-// The text of every page, items joined by a space and pages by a line feed; "" after any error.
+// One page's text, line by line: items of a line joined by a blank, lines by a line feed. A line
+// ends where pdf.js marks it or where the baseline moves, so that rules scoped to a line stay on it.
+export function pageText(items: readonly PdfTextItem[]): string {
+  const lines: string[] = [];
+  let line: string[] = [];
+  let baseline: number | null = null;
+  let lineHeight = 0;
+  const flush = () => {
+    if (line.length) lines.push(line.join(' '));
+    line = [];
+    baseline = null;
+    lineHeight = 0;
+  };
+  for (const item of items) {
+    if (typeof item.str !== 'string') continue;
+    const y = item.transform?.[5];
+    if (typeof y === 'number' && Number.isFinite(y)) {
+      // Superscripts and subscripts move a little; a new line moves by about a line's height.
+      const height = Math.max(lineHeight, item.height ?? 0);
+      if (baseline !== null && Math.abs(y - baseline) > Math.max(1, height / 2)) flush();
+      if (item.str !== '' && baseline === null) baseline = y;
+      lineHeight = Math.max(lineHeight, item.height ?? 0);
+    }
+    if (item.str !== '') line.push(item.str);
+    if (item.hasEOL) flush();
+  }
+  flush();
+  return lines.join('\n');
+}
+
+// The text of every page, pages joined by a line feed; "" after any error.
 export async function extractPdfText(base64: string, loadPdf: () => Promise<PdfLib>): Promise<string> {
   let doc: PdfDocument | null = null;
   try {
@@ -104,11 +138,7 @@ export async function extractPdfText(base64: string, loadPdf: () => Promise<PdfL
     for (let number = 1; number <= doc.numPages; number++) {
       const page = await doc.getPage(number);
       const content = await page.getTextContent();
-      const strings: string[] = [];
-      for (const item of content.items as PdfTextItem[]) {
-        if (typeof item.str === 'string') strings.push(item.str);
-      }
-      pages.push(strings.join(' '));
+      pages.push(pageText(content.items as PdfTextItem[]));
       page.cleanup?.();
     }
     return pages.join('\n');

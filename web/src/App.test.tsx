@@ -52,10 +52,14 @@ beforeAll(async () => {
   });
 });
 
+// The backend answers `analyze_report` and `ask_question` only after their stream; here it never ends.
+const streaming = (cmd: string) =>
+  cmd === 'analyze_report' || cmd === 'ask_question' ? new Promise<unknown>(() => {}) : Promise.resolve(null);
+
 beforeEach(() => {
   bridge.calls = [];
   bridge.handlers.clear();
-  bridge.reply = () => Promise.resolve(null);
+  bridge.reply = streaming;
   bridge.listenImpl = null;
   bridge.unlistened = 0;
   intake.run = null;
@@ -139,14 +143,15 @@ describe('start of App', () => {
 });
 
 // Starts a report through the intake as the real one does: a path, its images and text.
-async function openReport(images: string[] | null, text: string | null) {
+async function openReport(images: string[] | null, text: string | null, path = '/home/me/scan.pdf', first = true) {
   intake.run = async (host) => {
-    host.setFilePath('/home/me/scan.pdf');
+    host.beginIntake();
+    host.setFilePath(path);
     host.setScanning(true);
-    await host.runAnalysis('/home/me/scan.pdf', text, images, null, null);
+    await host.runAnalysis(path, text, images, null, null);
     host.setScanning(false);
   };
-  render(<App />);
+  if (first) render(<App />);
   await flush();
   fireEvent.click(screen.getByText('Choose your report (PDF or image)'));
   await flush();
@@ -168,6 +173,22 @@ describe('a report on screen', () => {
     expect(second).toEqual(first);
     expect(second).toMatchObject({ scrubbedImages: ['IMG1', 'IMG2'], extractedText: 'page text', rawFileBase64: null });
     expect(bridge.calls.filter(([cmd, args]) => cmd === 'plugin:analytics|track_event' && args.name === 'analysis_requested')).toHaveLength(2);
+  });
+
+  it('after Clear and a new report, the first run\'s late error and failure leave the new one alone', async () => {
+    const fails: ((reason: unknown) => void)[] = [];
+    bridge.reply = (cmd) => (cmd === 'analyze_report' ? new Promise((_, reject) => fails.push(reject)) : Promise.resolve(null));
+    await openReport(['IMG1'], null, '/home/me/first.png');
+    fireEvent.click(screen.getByText('Clear'));
+    await openReport(['IMG2'], null, '/home/me/second.png', false);
+    emit({ text: '', seq: 1, is_done: true, is_error: true });
+    await act(async () => fails[0]('Analysis cancelled'));
+    await flush();
+    expect(screen.queryByText('Analysis was interrupted. Partial result shown below.')).toBeNull();
+    expect(screen.queryByText(/Analysis cancelled/)).toBeNull();
+    emit({ text: 'Second report', seq: 1, is_done: false, is_error: false });
+    expect(screen.getByText('Second report')).toBeTruthy();
+    expect(analyzeCalls().map((a) => a.scrubbedImages)).toEqual([['IMG1'], ['IMG2']]);
   });
 
   it('streams into the view, then offers the actions and the question form', async () => {

@@ -2,7 +2,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { trackEvent } from './analytics';
-import { runAnalysis, type RunDeps } from './analysisRun';
+import { runAnalysis, tryAgainInput, type RunDeps } from './analysisRun';
 import { invoke, listen, unlisten, type UnlistenFn } from './bridge';
 import HomeScreen from './components/HomeScreen';
 import LiveRegion from './components/LiveRegion';
@@ -16,7 +16,7 @@ import { effectiveLanguage, LANGUAGE_STORAGE_KEY } from './languages';
 import type { ExportHost, IntakeHost } from './seams';
 import { readSetting, writeSetting } from './storage';
 import { readStreamPayload } from './streamEvent';
-import type { AnalysisInput, Translate } from './types';
+import type { Translate } from './types';
 import { useAnswerEnd } from './useAnswerEnd';
 import { useStore } from './useStore';
 
@@ -36,8 +36,6 @@ export default function App() {
   const uploadRef = useRef<HTMLButtonElement>(null);
   // Clear removes the button that had focus: the upload zone takes it once it is back.
   const focusUploadZone = useRef(false);
-  // What the first attempt for the report on screen sent, so Try again can send it again.
-  const reportInput = useRef<AnalysisInput | null>(null);
   const started = useRef(false);
 
   useEffect(() => {
@@ -99,13 +97,14 @@ export default function App() {
     () => ({
       invoke: (cmd, args) => invoke(cmd, args),
       dispatch,
+      getState,
       now,
       language: getLanguage,
       track: (name, props) => trackEvent(name, props),
       setTimeout: (fn, ms) => window.setTimeout(fn, ms),
       clearTimeout: (handle) => window.clearTimeout(handle as number),
     }),
-    [dispatch, getLanguage],
+    [dispatch, getState, getLanguage],
   );
 
   const startAnalysis = useCallback(
@@ -115,33 +114,30 @@ export default function App() {
       scrubbedImages?: string[] | null,
       rawFileBase64?: string | null,
       mimeTypeHint?: string | null,
-    ) => {
-      reportInput.current = { filePath, extractedText: extractedText ?? null, scrubbedImages: scrubbedImages ?? null };
-      return runAnalysis(runDeps, { filePath, extractedText, scrubbedImages, rawFileBase64, mimeTypeHint });
-    },
+    ) => runAnalysis(runDeps, { filePath, extractedText, scrubbedImages, rawFileBase64, mimeTypeHint }),
     [runDeps],
   );
 
   const tryAgain = useCallback(() => {
-    const { filePath, pdfText } = getState();
-    if (filePath === null) return;
-    const first = reportInput.current;
-    const input = first && first.filePath === filePath ? first : { filePath, extractedText: pdfText };
-    void runAnalysis(runDeps, input);
+    const state = getState();
+    if (state.filePath === null) return;
+    // With nothing of this report to send, runAnalysis only shows why.
+    void runAnalysis(runDeps, tryAgainInput(state) ?? { filePath: state.filePath });
   }, [getState, runDeps]);
 
   const clear = useCallback(() => {
     invoke('cancel_analysis').catch(() => {});
-    reportInput.current = null;
     focusUploadZone.current = true;
     dispatch({ type: 'clear', now: now() });
   }, [dispatch]);
 
   const intakeHost: IntakeHost = {
-    setFilePath: (filePath) => {
-      if (filePath === null) reportInput.current = null;
-      dispatch({ type: 'set', patch: { filePath } });
+    beginIntake: () => {
+      dispatch({ type: 'intakeStarted' });
+      const intake = getState().intake;
+      return () => getState().intake === intake;
     },
+    setFilePath: (filePath) => dispatch({ type: 'set', patch: { filePath } }),
     setAnalysis: (analysis) => dispatch({ type: 'set', patch: { analysis } }),
     setMessages: (messages) => dispatch({ type: 'set', patch: { messages } }),
     setInterrupted: (interrupted) => dispatch({ type: 'set', patch: { interrupted } }),

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { initialState, reducer, type Action, type AppState } from './appState';
-import { ANALYSIS_TIMEOUT_TEXT, runAnalysis, type RunDeps } from './analysisRun';
+import { ANALYSIS_TIMEOUT_TEXT, NOTHING_TO_SEND_TEXT, runAnalysis, type RunDeps } from './analysisRun';
 import type { AnalysisInput } from './types';
 
 function harness(invoke: RunDeps['invoke']) {
@@ -9,6 +9,7 @@ function harness(invoke: RunDeps['invoke']) {
   const deps: RunDeps = {
     invoke,
     dispatch: (a: Action) => (state = reducer(state, a)),
+    getState: () => state,
     now: () => Date.now(),
     language: () => 'pt',
     track: (name, props) => tracked.push([name, props]),
@@ -37,9 +38,9 @@ describe('runAnalysis', () => {
       'pdf',
     ],
     [
-      'an image with nothing but its path',
-      { filePath: '/home/me/scan.webp' },
-      { filePath: '/home/me/scan.webp', extractedText: null, scrubbedImages: null, rawFileBase64: null, mimeTypeHint: null, responseLanguage: 'pt' },
+      'an image with its redacted picture',
+      { filePath: '/home/me/scan.webp', scrubbedImages: ['AAA'] },
+      { filePath: '/home/me/scan.webp', extractedText: null, scrubbedImages: ['AAA'], rawFileBase64: null, mimeTypeHint: null, responseLanguage: 'pt' },
       'image',
     ],
   ])('sends %s with every argument and reports the request', async (_, input, args, fileType) => {
@@ -57,7 +58,7 @@ describe('runAnalysis', () => {
       await new Promise((r) => setTimeout(r, 2500));
       throw 'Gemini API error (status 500)';
     });
-    const done = runAnalysis(h.deps, { filePath: '/r.pdf' });
+    const done = runAnalysis(h.deps, { filePath: '/r.pdf', extractedText: 'Sodium 140' });
     h.dispatch({ type: 'stream', event: { text: 'partial', seq: 0, is_done: false, is_error: false }, now: Date.now() });
     await vi.advanceTimersByTimeAsync(2500);
     await done;
@@ -78,7 +79,7 @@ describe('runAnalysis', () => {
     });
     const h = harness(invoke);
     let settled = false;
-    void runAnalysis(h.deps, { filePath: '/r.pdf' }).then(() => (settled = true));
+    void runAnalysis(h.deps, { filePath: '/r.pdf', extractedText: 'Sodium 140' }).then(() => (settled = true));
     await vi.advanceTimersByTimeAsync(129_999);
     expect(settled).toBe(false);
     expect(h.state().busy).toBe(true);
@@ -92,9 +93,33 @@ describe('runAnalysis', () => {
     expect(h.state()).toMatchObject({ analysis: `Error: ${ANALYSIS_TIMEOUT_TEXT} late`, phase: 'done', interrupted: true });
   });
 
+  it.each<[string, AnalysisInput]>([
+    ['only a path', { filePath: '/home/me/scan.webp' }],
+    ['an empty list of images and an empty text', { filePath: '/r.pdf', extractedText: '', scrubbedImages: [] }],
+  ])('with %s sends nothing and only shows why', async (_, input) => {
+    const invoke = vi.fn(() => Promise.resolve(null));
+    const h = harness(invoke);
+    h.dispatch({ type: 'set', patch: { analysis: 'Earlier partial answer' } });
+    await runAnalysis(h.deps, input);
+    expect(invoke).not.toHaveBeenCalled();
+    expect(h.tracked).toEqual([]);
+    expect(h.state()).toMatchObject({ analysis: `Earlier partial answer\n\nError: ${NOTHING_TO_SEND_TEXT}`, interrupted: true, busy: false });
+  });
+
+  it('after the give-up, the late failure of the call adds nothing and ends its events', async () => {
+    let fail: (reason: unknown) => void = () => {};
+    const h = harness(() => new Promise((_, reject) => (fail = reject)));
+    void runAnalysis(h.deps, { filePath: '/r.pdf', extractedText: 'Sodium 140' });
+    await vi.advanceTimersByTimeAsync(130_000);
+    fail('Analysis cancelled');
+    await vi.advanceTimersByTimeAsync(0);
+    h.dispatch({ type: 'stream', event: { text: 'late', seq: 1, is_done: false, is_error: false }, now: Date.now() });
+    expect(h.state()).toMatchObject({ analysis: `Error: ${ANALYSIS_TIMEOUT_TEXT}`, live: false });
+  });
+
   it('a call that settles in time leaves no pending give-up behind', async () => {
     const h = harness(() => Promise.resolve(null));
-    await runAnalysis(h.deps, { filePath: '/r.pdf' });
+    await runAnalysis(h.deps, { filePath: '/r.pdf', extractedText: 'Sodium 140' });
     expect(vi.getTimerCount()).toBe(0);
   });
 
@@ -105,7 +130,7 @@ describe('runAnalysis', () => {
     ['rejects with an Error', () => Promise.reject(new Error('The native bridge is not available.'))],
   ])('never fails when the bridge %s', async (_, invoke) => {
     const h = harness(invoke as RunDeps['invoke']);
-    await expect(runAnalysis(h.deps, { filePath: '/r.pdf' })).resolves.toBeUndefined();
+    await expect(runAnalysis(h.deps, { filePath: '/r.pdf', extractedText: 'Sodium 140' })).resolves.toBeUndefined();
     expect(h.state()).toMatchObject({ analysis: 'Error: The native bridge is not available.', interrupted: true, busy: false });
   });
 });

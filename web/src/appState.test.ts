@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { tryAgainInput } from './analysisRun';
 import { canAsk, initialState, reducer, type Action, type AppState } from './appState';
+import type { AnalysisInput } from './types';
 import { readStreamPayload, type InferenceStreamPayload } from './streamEvent';
 
 const chunk = (seq: number, text: string): InferenceStreamPayload => ({ text, seq, is_done: false, is_error: false });
@@ -13,7 +15,10 @@ function run(state: AppState, ...actions: Action[]): AppState {
 const stream = (event: InferenceStreamPayload, now = 0): Action => ({ type: 'stream', event, now });
 
 // A state as it is while an analysis streams: started at t = 1000.
-const analysing = run(initialState, { type: 'set', patch: { filePath: '/r.pdf' } }, { type: 'analysisStarted', now: 1000 });
+const report = { filePath: '/r.pdf', extractedText: 'Sodium 140', scrubbedImages: ['IMG'] };
+const start = (now: number, input: AnalysisInput = report): Action => ({ type: 'analysisStarted', input, now });
+const analysing = run(initialState, { type: 'set', patch: { filePath: '/r.pdf' } }, start(1000));
+const failed = (state: AppState, error: string, now: number, settled = true): Action => ({ type: 'analysisFailed', run: state.run, error, settled, now });
 
 describe('stream handler: sequence rules', () => {
   it.each([
@@ -56,7 +61,7 @@ describe('stream handler: closing event', () => {
     const s = run(
       analysing,
       stream(chunk(0, 'part')),
-      { type: 'analysisFailed', error: 'Analysis timed out.', now: 131_000 },
+      failed(analysing, 'Analysis timed out.', 131_000, false),
       stream(chunk(1, ' more')),
       stream(closing(2), 140_000),
     );
@@ -74,15 +79,10 @@ describe('stream handler: error event', () => {
     expect(s.startTime).toBeNull();
   });
 
-  it('applied to a run that replaced the failed one, ends it while its text still streams in', () => {
-    const replaced = run(analysing, { type: 'analysisStarted', now: 2000 }, stream(chunk(0, 'new')));
-    const s = run(replaced, stream(failure(41), 2500), stream(chunk(1, ' text')));
-    expect(s).toMatchObject({ analysis: 'new text', busy: false, interrupted: true, phase: null });
-  });
-
-  it('leaves an idle page idle apart from the banner', () => {
-    const s = run(initialState, stream(failure(0)));
-    expect(s).toMatchObject({ busy: false, interrupted: true, elapsedMs: null, startTime: null });
+  it('changes nothing when no request is listening', () => {
+    expect(run(initialState, stream(failure(0)))).toEqual(initialState);
+    const ended = run(analysing, stream(closing(1), 2000));
+    expect(run(ended, stream(failure(2)), stream(chunk(3, 'late')))).toEqual(ended);
   });
 });
 
@@ -110,10 +110,10 @@ describe('stream handler: follow-up mode', () => {
     const ticked = run(asking, { type: 'tick', now: 12_000 });
     const answered = run(ticked, stream(chunk(0, 'Mild')), stream(closing(1), 14_200));
     const failed = run(ticked, stream(failure(0), 13_000));
-    const refused = run(ticked, { type: 'questionFailed', now: 12_500 });
+    const refused = run(ticked, { type: 'questionFailed', run: ticked.run, now: 12_500 });
     for (const s of [asking, ticked, answered, failed, refused]) expect(s.elapsedMs).toBe(4000);
     // The next analysis times itself again.
-    expect(run(answered, { type: 'analysisStarted', now: 20_000 }, { type: 'tick', now: 21_500 }).elapsedMs).toBe(1500);
+    expect(run(answered, start(20_000), { type: 'tick', now: 21_500 }).elapsedMs).toBe(1500);
   });
 
   it('an error event keeps the partial reply and shows the banner', () => {
@@ -135,7 +135,7 @@ describe('stream handler: follow-up mode', () => {
   });
 
   it('a failed call stops the timer and ends the question, leaving its bubbles and the banner state', () => {
-    const s = run(asking, { type: 'questionFailed', now: 12_500 });
+    const s = run(asking, { type: 'questionFailed', run: asking.run, now: 12_500 });
     expect(s).toMatchObject({ busy: false, followUp: false, startTime: null, interrupted: false });
     expect(s.messages).toHaveLength(2);
   });
@@ -147,7 +147,7 @@ describe('analysis run state', () => {
       type: 'set',
       patch: { analysis: 'old', messages: [{ role: 'user', content: 'q' }], interrupted: true, elapsedMs: 5 },
     });
-    const s = run(dirty, { type: 'analysisStarted', now: 777 });
+    const s = run(dirty, start(777));
     expect(s).toMatchObject({ analysis: '', messages: [], interrupted: false, busy: true, phase: 'analyzing', lastSeq: -1, startTime: 777, elapsedMs: 0 });
   });
 
@@ -155,7 +155,7 @@ describe('analysis run state', () => {
     ['with no text so far', '', 'Error: boom'],
     ['after partial text', 'partial', 'partial\n\nError: boom'],
   ])('a failure %s appends the error as its own paragraph', (_, analysis, expected) => {
-    const s = run(analysing, { type: 'set', patch: { analysis } }, { type: 'analysisFailed', error: 'boom', now: 3000 });
+    const s = run(analysing, { type: 'set', patch: { analysis } }, failed(analysing, 'boom', 3000));
     expect(s).toMatchObject({ analysis: expected, busy: false, interrupted: true, phase: 'analyzing', elapsedMs: 2000 });
   });
 
@@ -165,12 +165,63 @@ describe('analysis run state', () => {
     expect(run(stopped, { type: 'tick', now: 99_000 }).elapsedMs).toBe(1000);
   });
 
-  it('Clear empties the report but keeps phase, text of the PDF, scan state and the stream filter', () => {
+  it('Clear empties the report and ends the scan, but keeps phase, text of the PDF and the stream filter', () => {
     const s0 = run(analysing, { type: 'set', patch: { pdfText: 'txt', scanning: true } }, stream(chunk(4, 'a')), { type: 'clear', now: 2000 });
     expect(s0).toMatchObject({
       filePath: null, analysis: '', messages: [], interrupted: false, busy: false, elapsedMs: null, startTime: null,
-      phase: 'analyzing', pdfText: 'txt', scanning: true, lastSeq: 4,
+      phase: 'analyzing', pdfText: 'txt', scanning: false, lastSeq: 4, followUp: false, sent: null,
     });
+  });
+});
+
+describe('an earlier request never touches the current one', () => {
+  const streaming = run(analysing, stream(chunk(1, 'old ')));
+  const cleared = run(streaming, { type: 'clear', now: 3000 });
+
+  it('after Clear, the cleared run\'s late error event and failed call change nothing', () => {
+    const s = run(cleared, stream(failure(2)), failed(streaming, 'Analysis cancelled', 3100));
+    expect(s).toMatchObject({ interrupted: false, busy: false, analysis: '', draining: [] });
+  });
+
+  it('a new intake after Clear resets the report and leaves the old run\'s failure out', () => {
+    const s = run(cleared, { type: 'intakeStarted' }, failed(streaming, 'Analysis cancelled', 3100), stream(failure(2)));
+    expect(s).toMatchObject({ interrupted: false, filePath: null, pdfText: null, sent: null, intake: cleared.intake + 1 });
+  });
+
+  it.each<[string, Action[], string]>([
+    ['in-flight chunks and the closing error of the replaced stream', [stream(chunk(2, 'stale ')), stream(failure(3)), stream(chunk(1, 'new'))], 'new'],
+    ['a replaced call that ends without any event', [failed(streaming, 'Gemini request failed', 2600), stream(chunk(1, 'new'))], 'new'],
+    ['a replaced stream that closes normally', [stream(closing(2)), stream(chunk(1, 'new')), stream(chunk(2, ' text'))], 'new text'],
+  ])('a new run drops %s', (_, actions, expected) => {
+    const gaveUp = run(streaming, failed(streaming, 'Analysis timed out.', 131_000, false));
+    const s = run(gaveUp, start(132_000), ...actions);
+    expect(s).toMatchObject({ analysis: expected, busy: true, interrupted: false, phase: 'analyzing', draining: [] });
+  });
+
+  it('a late follow-up answer goes nowhere once a new analysis has started', () => {
+    const done = run(analysing, stream(chunk(1, 'A')), stream(closing(2)));
+    const asking = run(done, { type: 'questionAsked', question: 'Why?', now: 5000 }, stream(chunk(0, 'Because')));
+    const s = run(asking, start(6000), stream(chunk(1, ' late')), stream(closing(2)), stream(chunk(1, 'B')));
+    expect(s).toMatchObject({ analysis: 'B', followUp: false, messages: [], busy: true });
+    expect(run(s, { type: 'questionFailed', run: asking.run, now: 7000 })).toMatchObject({ busy: true, startTime: 6000 });
+  });
+});
+
+describe('Try again', () => {
+  const images = { filePath: '/r.png', extractedText: null, scrubbedImages: ['IMG'] };
+  it.each<[string, Partial<AppState>, AnalysisInput | null]>([
+    ['what the report sent', { filePath: '/r.png', sent: images }, images],
+    ['the PDF text when another file sent', { filePath: '/r.pdf', sent: images, pdfText: 'Sodium 140' }, { filePath: '/r.pdf', extractedText: 'Sodium 140' }],
+    ['nothing for a report with nothing sent and no text', { filePath: '/r.png', sent: null, pdfText: null }, null],
+    ['nothing for an empty text', { filePath: '/r.pdf', sent: { filePath: '/r.pdf', extractedText: '' }, pdfText: '' }, null],
+    ['nothing after Clear', { filePath: null, sent: null, pdfText: 'Sodium 140' }, null],
+  ])('sends %s', (_, patch, expected) => {
+    expect(tryAgainInput({ ...initialState, ...patch })).toEqual(expected);
+  });
+
+  it('a new intake forgets what the previous report sent', () => {
+    const s = run(analysing, stream(failure(1)), { type: 'intakeStarted' }, { type: 'set', patch: { filePath: '/r.pdf' } });
+    expect(tryAgainInput(s)).toBeNull();
   });
 });
 

@@ -1,6 +1,6 @@
 // App's state and every change to it, as one pure reducer. Times come in with the actions.
 import type { InferenceStreamPayload } from './streamEvent';
-import type { ChatMessage, Phase } from './types';
+import type { AnalysisInput, ChatMessage, Phase } from './types';
 
 export interface AppState {
   filePath: string | null;
@@ -17,6 +17,17 @@ export interface AppState {
   lastSeq: number;
   followUp: boolean;
   startTime: number | null;
+  // Generations: `run` counts requests (and Clear and new intakes, which end the current one),
+  // `intake` counts intakes and Clear. A routine that finds its generation gone leaves the state alone.
+  run: number;
+  intake: number;
+  // Whether the current request's events may still arrive.
+  live: boolean;
+  // Requests replaced while their stream was open, oldest first: events carry no run identity,
+  // so everything up to each one's closing event is theirs.
+  draining: number[];
+  // What the report on screen sent, so that Try again sends the same and nothing else.
+  sent: AnalysisInput | null;
 }
 
 export const initialState: AppState = {
@@ -33,6 +44,11 @@ export const initialState: AppState = {
   lastSeq: -1,
   followUp: false,
   startTime: null,
+  run: 0,
+  intake: 0,
+  live: false,
+  draining: [],
+  sent: null,
 };
 
 export type SettableField =
@@ -49,13 +65,16 @@ export type SettableField =
 
 export type Action =
   | { type: 'set'; patch: Partial<Pick<AppState, SettableField>> }
-  | { type: 'analysisStarted'; now: number }
-  | { type: 'analysisFailed'; error: string; now: number }
+  | { type: 'intakeStarted' }
+  | { type: 'analysisStarted'; input: AnalysisInput; now: number }
+  // `settled`: the command itself has answered, so none of its events is still to come.
+  | { type: 'analysisFailed'; run: number; error: string; settled: boolean; now: number }
+  | { type: 'callSettled'; run: number }
   | { type: 'stream'; event: InferenceStreamPayload; now: number }
   | { type: 'tick'; now: number }
   | { type: 'clear'; now: number }
   | { type: 'questionAsked'; question: string; now: number }
-  | { type: 'questionFailed'; now: number };
+  | { type: 'questionFailed'; run: number; now: number };
 
 // `elapsedMs` is the analysis's own time: a follow-up's timer only measures its reply, whose
 // duration goes to the reply's message.
@@ -68,9 +87,23 @@ function stopTimer(s: AppState, now: number): AppState {
   return s.followUp ? { ...s, startTime: null } : { ...s, elapsedMs: now - s.startTime, startTime: null };
 }
 
+// Ends the current request's claim on events. A stream still open goes on the draining list.
+function supersede(s: AppState): AppState {
+  return { ...s, run: s.run + 1, live: false, followUp: false, draining: s.live ? [...s.draining, s.run] : s.draining };
+}
+
+function settle(s: AppState, run: number): AppState {
+  const draining = s.draining.filter((r) => r !== run);
+  return { ...s, draining, live: run === s.run ? false : s.live };
+}
+
 function applyStreamEvent(state: AppState, event: InferenceStreamPayload, now: number): AppState {
+  if (state.draining.length > 0) {
+    return event.is_done ? { ...state, draining: state.draining.slice(1) } : state;
+  }
+  if (!state.live) return state;
   if (event.is_error) {
-    return { ...stopTimer(state, now), busy: false, interrupted: true, followUp: false, phase: null };
+    return { ...stopTimer(state, now), busy: false, interrupted: true, followUp: false, phase: null, live: false };
   }
   if (event.seq !== 0 && event.seq <= state.lastSeq) return state;
 
@@ -81,7 +114,7 @@ function applyStreamEvent(state: AppState, event: InferenceStreamPayload, now: n
   let duration: number | undefined;
   if (closing) {
     if (s.startTime !== null) duration = now - s.startTime;
-    s = { ...stopTimer(s, now), busy: false };
+    s = { ...stopTimer(s, now), busy: false, live: false };
     if (!s.followUp) s.phase = 'done';
     s.followUp = false;
   }
@@ -99,10 +132,25 @@ export function reducer(state: AppState, action: Action): AppState {
   switch (action.type) {
     case 'set':
       return { ...state, ...action.patch };
+    case 'intakeStarted':
+      return {
+        ...supersede(state),
+        intake: state.intake + 1,
+        filePath: null,
+        analysis: '',
+        messages: [],
+        interrupted: false,
+        elapsedMs: null,
+        pdfText: null,
+        phase: null,
+        sent: null,
+      };
     case 'analysisStarted':
       return startTimer(
         {
-          ...state,
+          ...supersede(state),
+          live: true,
+          sent: action.input,
           interrupted: false,
           analysis: '',
           messages: [],
@@ -114,17 +162,25 @@ export function reducer(state: AppState, action: Action): AppState {
         action.now,
       );
     case 'analysisFailed': {
-      const s = stopTimer(state, action.now);
+      const settled = action.settled ? settle(state, action.run) : state;
+      if (action.run !== state.run) return settled;
+      const s = stopTimer(settled, action.now);
       const analysis = s.analysis === '' ? `Error: ${action.error}` : `${s.analysis}\n\nError: ${action.error}`;
       return { ...s, busy: false, interrupted: true, analysis };
     }
+    case 'callSettled':
+      return settle(state, action.run);
     case 'stream':
       return applyStreamEvent(state, action.event, action.now);
     case 'tick':
       return state.startTime === null || state.followUp ? state : { ...state, elapsedMs: action.now - state.startTime };
     case 'clear':
       return {
-        ...stopTimer(state, action.now),
+        ...supersede(stopTimer(state, action.now)),
+        intake: state.intake + 1,
+        sent: null,
+        // The intake that was scanning is over: nothing it still does reaches the page.
+        scanning: false,
         elapsedMs: null,
         filePath: null,
         analysis: '',
@@ -135,7 +191,8 @@ export function reducer(state: AppState, action: Action): AppState {
     case 'questionAsked':
       return startTimer(
         {
-          ...state,
+          ...supersede(state),
+          live: true,
           question: '',
           messages: [...state.messages, { role: 'user', content: action.question }, { role: 'assistant', content: '' }],
           lastSeq: -1,
@@ -145,8 +202,11 @@ export function reducer(state: AppState, action: Action): AppState {
         },
         action.now,
       );
-    case 'questionFailed':
-      return { ...stopTimer(state, action.now), busy: false, followUp: false };
+    case 'questionFailed': {
+      const s = settle(state, action.run);
+      if (action.run !== state.run) return s;
+      return { ...stopTimer(s, action.now), busy: false, followUp: false };
+    }
   }
 }
 

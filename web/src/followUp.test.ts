@@ -112,6 +112,19 @@ describe('askFollowUp', () => {
     expect(state().messages).toHaveLength(2);
   });
 
+  it('a question whose report was cleared fails quietly and leaves the page as Clear left it', async () => {
+    let fail: (reason: unknown) => void = () => {};
+    const { deps, state } = harness(ready, () => new Promise((_, reject) => (fail = reject)));
+    const asked = askFollowUp(deps);
+    await new Promise((r) => setTimeout(r, 0));
+    deps.dispatch({ type: 'clear', now: 6000 });
+    const cleared = state();
+    fail('Analysis cancelled');
+    await asked;
+    expect(deps.alerts).toEqual([]);
+    expect(state()).toEqual({ ...cleared, draining: [] });
+  });
+
   it('treats a bridge that throws like a failed call', async () => {
     const { deps, state } = harness(ready, () => {
       throw new Error('boom');

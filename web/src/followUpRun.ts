@@ -18,12 +18,15 @@ export async function askFollowUp(deps: AskDeps): Promise<void> {
   if (!canAsk(state)) return;
   const question = state.question;
   deps.dispatch({ type: 'questionAsked', question, now: deps.now() });
+  const run = deps.getState().run;
   const request = buildFollowUpRequest(question, state.pdfText, state.analysis, deps.language());
   try {
     await Promise.resolve().then(() => deps.invoke('ask_question', { ...request }));
+    deps.dispatch({ type: 'callSettled', run });
   } catch (error) {
     deps.logError('ask_question', error);
-    deps.alert(`Failed: ${describeError(error).message}`);
-    deps.dispatch({ type: 'questionFailed', now: deps.now() });
+    // A question about a report that is no longer on screen fails quietly.
+    if (deps.getState().run === run) deps.alert(`Failed: ${describeError(error).message}`);
+    deps.dispatch({ type: 'questionFailed', run, now: deps.now() });
   }
 }

@@ -5,6 +5,9 @@ import type { ChatMessage, Phase, Translate } from './types';
 export type ErrorLogger = (scope: string, error: unknown) => void;
 
 export interface IntakeHost {
+  // Resets the report state for a newly chosen file and opens a new intake; the check it gives
+  // back stays true until another intake or Clear replaces this one.
+  beginIntake(): () => boolean;
   setFilePath(path: string | null): void;
   setAnalysis(text: string): void;
   setMessages(messages: ChatMessage[]): void;

@@ -9,7 +9,13 @@ type Step = [string, unknown];
 function fakeHost(log: Step[]) {
   const state = { scanning: false, phase: null as unknown };
   const runs: unknown[][] = [];
+  let intake = 0;
   const host: IntakeHost = {
+    beginIntake: () => {
+      const mine = ++intake;
+      log.push(['beginIntake', mine]);
+      return () => intake === mine;
+    },
     setFilePath: (v) => log.push(['filePath', v]),
     setAnalysis: (v) => log.push(['analysis', v]),
     setMessages: (v) => log.push(['messages', v]),
@@ -33,7 +39,9 @@ function fakeHost(log: Step[]) {
     t: (key) => key,
     getLanguage: () => 'en',
   };
-  return { host, runs };
+  // What Clear, or the next intake, does to this one.
+  const replace = () => void ++intake;
+  return { host, runs, replace };
 }
 
 interface Setup {
@@ -49,7 +57,7 @@ interface Setup {
 
 function setup(s: Setup) {
   const log: Step[] = [];
-  const { host, runs } = fakeHost(log);
+  const { host, runs, replace } = fakeHost(log);
   const calls: [string, unknown][] = [];
   const scans: [string, string][] = [];
   let inFlight = 0;
@@ -110,18 +118,10 @@ function setup(s: Setup) {
       return s.text ?? '';
     },
   };
-  return { host, io, log, runs, calls, scans, stats: () => ({ maxInFlight, disposed, scansDuringRendering }) };
+  return { host, io, log, runs, calls, scans, replace, stats: () => ({ maxInFlight, disposed, scansDuringRendering }) };
 }
 
-const reset: Step[] = [
-  ['filePath', null],
-  ['analysis', ''],
-  ['messages', []],
-  ['interrupted', false],
-  ['elapsedMs', null],
-  ['pdfText', null],
-  ['phase', null],
-];
+const reset: Step[] = [['beginIntake', 1]];
 const started = (path: string): Step[] => [
   ['filePath', path],
   ['scanning', true],
@@ -311,5 +311,41 @@ describe('handleUploadClick: a failed scan never sends what was not scanned', ()
     expect(t.log).toContainEqual(['filePath', null]);
     expect(t.log.at(-1)).toEqual(['scanning', false]);
     expect(t.log).not.toContainEqual(['sleep', 1000]);
+  });
+});
+
+describe('handleUploadClick: an intake replaced by Clear or another intake', () => {
+  const pdf = { chosen: '/r/lab.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, text: 'Sodium 140' };
+  it.each<[string, Setup, (t: ReturnType<typeof setup>) => Setup['scrub']]>([
+    ['while its pages are scanned', { ...pdf, pages: ['P1', 'P2', 'P3'] }, (t) => async (b) => {
+      if (b === 'P2') t.replace();
+      return `r(${b})`;
+    }],
+    ['before its scan fails', { ...pdf, pages: ['P1'] }, (t) => async () => {
+      t.replace();
+      throw new RecognitionError(new Error('no engine'));
+    }],
+    ['before an image scan fails', { chosen: '/r/a.png', file: { base64: 'IMG', isImage: true, isPdf: false } }, (t) => async () => {
+      t.replace();
+      throw new ImageDecodeError('The image could not be decoded.');
+    }],
+  ])('%s: starts nothing, alerts nothing, changes nothing more', async (_, s, scrub) => {
+    const t = setup(s);
+    t.io.createScanner = ((make) => () => ({ ...make(), scrubImagePii: (b: string, type: string) => scrub(t)!(b, type) }))(t.io.createScanner);
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual([]);
+    const replacedAt = t.log.findIndex(([k]) => k === 'phase') + 1;
+    expect(t.log.slice(replacedAt).filter(([k]) => k !== 'renderPdfPages')).toEqual([]);
+  });
+
+  it('a read that fails after the intake was replaced shows no alert', async () => {
+    const t = setup({ chosen: '/r/gone.pdf', readFails: 'File not found' });
+    const invoke = t.io.invoke;
+    t.io.invoke = (async (cmd: string, args?: Record<string, unknown>) => {
+      if (cmd === 'read_upload_file') t.replace();
+      return invoke(cmd, args);
+    }) as IntakeIo['invoke'];
+    await handleUploadClick(t.host, t.io);
+    expect(t.log).toEqual([...reset, ['logError', ['upload_report', 'File not found']]]);
   });
 });

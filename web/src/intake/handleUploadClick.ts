@@ -55,7 +55,32 @@ function hasText(text: string | null): text is string {
   return text !== null && text.trim() !== '';
 }
 
-async function scan(file: UploadedFile, base64: string, path: string, host: IntakeHost, io: IntakeIo): Promise<ScanOutcome> {
+// The host as seen by one intake: once another intake or Clear has replaced it, whatever it
+// still does changes nothing on screen and starts nothing.
+function whileCurrent(host: IntakeHost, current: () => boolean): IntakeHost {
+  const guard =
+    <A extends unknown[]>(fn: (...args: A) => void) =>
+    (...args: A) => {
+      if (current()) fn(...args);
+    };
+  return {
+    ...host,
+    setFilePath: guard(host.setFilePath),
+    setAnalysis: guard(host.setAnalysis),
+    setMessages: guard(host.setMessages),
+    setInterrupted: guard(host.setInterrupted),
+    setElapsedMs: guard(host.setElapsedMs),
+    setPdfText: guard(host.setPdfText),
+    setPhase: guard(host.setPhase),
+    setScanning: guard(host.setScanning),
+    setBusy: guard(host.setBusy),
+    runAnalysis: async (...args) => {
+      if (current()) await host.runAnalysis(...args);
+    },
+  };
+}
+
+async function scan(file: UploadedFile, base64: string, path: string, host: IntakeHost, io: IntakeIo, current: () => boolean): Promise<ScanOutcome> {
   const scanner = io.createScanner();
   try {
     if (file.isImage) {
@@ -67,12 +92,15 @@ async function scan(file: UploadedFile, base64: string, path: string, host: Inta
     // results keep page order, and one failed page fails the whole scan.
     const scans: Promise<string>[] = [];
     await io.renderPdfPages(base64, (page) => {
+      // A replaced intake starts no more scans.
+      if (!current()) return;
       const scanned = scanner.scrubImagePii(page, 'image/jpeg');
       // Awaited below, unless rendering fails first; then the scanner's disposal ends it.
       scanned.catch(() => {});
       scans.push(scanned);
     });
     const redacted = await Promise.all(scans);
+    if (!current()) return { ok: false, error: new Error('Replaced by another report.') };
     host.setPhase('scrubbed');
     const text = await io.extractPdfText(base64);
     host.setPdfText(text);
@@ -84,7 +112,7 @@ async function scan(file: UploadedFile, base64: string, path: string, host: Inta
   }
 }
 
-export async function handleUploadClick(host: IntakeHost, io: IntakeIo = browserIntakeIo()): Promise<void> {
+export async function handleUploadClick(appHost: IntakeHost, io: IntakeIo = browserIntakeIo()): Promise<void> {
   let chosen: unknown;
   try {
     chosen = await io.invoke<unknown>('plugin:dialog|open', { options: dialogOptions });
@@ -96,13 +124,11 @@ export async function handleUploadClick(host: IntakeHost, io: IntakeIo = browser
   if (typeof chosen !== 'string' || chosen === '') return;
   const path = chosen;
 
-  host.setFilePath(null);
-  host.setAnalysis('');
-  host.setMessages([]);
-  host.setInterrupted(false);
-  host.setElapsedMs(null);
-  host.setPdfText(null);
-  host.setPhase(null);
+  const current = appHost.beginIntake();
+  const host = whileCurrent(appHost, current);
+  const alert = (text: string) => {
+    if (current()) io.alert(text);
+  };
   console.log('[handleUploadClick] path selected:', path);
 
   let file: UploadedFile;
@@ -111,7 +137,7 @@ export async function handleUploadClick(host: IntakeHost, io: IntakeIo = browser
   } catch (error) {
     host.logError('upload_report', error);
     host.setBusy(false);
-    io.alert(`Failed: ${errorText(error)}`);
+    alert(`Failed: ${errorText(error)}`);
     return;
   }
   const base64 = typeof file.base64 === 'string' ? file.base64 : '';
@@ -121,12 +147,13 @@ export async function handleUploadClick(host: IntakeHost, io: IntakeIo = browser
   host.setScanning(true);
   host.setPhase('scanning');
   try {
-    const outcome = await scan(file, base64, path, host, io);
+    const outcome = await scan(file, base64, path, host, io, current);
+    if (!current()) return;
     if (outcome.ok) {
       const { extractedText, scrubbedImages } = outcome.handOver;
       if ((scrubbedImages?.length ?? 0) === 0 && !hasText(extractedText)) {
         console.warn('[scrub] nothing readable, nothing sent');
-        giveUp(host, io, 'Nothing could be read from this report.');
+        giveUp(host, alert, 'Nothing could be read from this report.');
         return;
       }
       await io.sleep(pauseAfterScanMs);
@@ -142,16 +169,16 @@ export async function handleUploadClick(host: IntakeHost, io: IntakeIo = browser
       return;
     }
     console.warn('[scrub] failed, nothing sent:', outcome.error);
-    giveUp(host, io, errorText(outcome.error));
+    giveUp(host, alert, errorText(outcome.error));
   } finally {
     host.setScanning(false);
   }
 }
 
-function giveUp(host: IntakeHost, io: IntakeIo, reason: string): void {
+function giveUp(host: IntakeHost, alert: (text: string) => void, reason: string): void {
   host.setScanning(false);
   host.setPhase(null);
   host.setPdfText(null);
   host.setFilePath(null);
-  io.alert(`Failed: ${reason}`);
+  alert(`Failed: ${reason}`);
 }

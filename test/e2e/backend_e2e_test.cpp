@@ -266,20 +266,10 @@ TEST(BackendCrashReports, FailedAnalysesAreReportedWithoutUserPaths) {
                                    " could not be processed";
   const std::vector<Case> cases = {
       {"analyze_report",
-       {{"filePath", missing}},
-       "Failed to read file " + missing + ": No such file or directory",
-       "analyze_report",
-       "Failed to read file [path] No such file or directory"},
-      {"analyze_report",
        {{"filePath", uploaded}, {"extractedText", "Hemoglobin 13.5 g/dL"}, {"responseLanguage", "en"}},
        status_error,
        "analyze_report",
        "Gemini API error (500 Internal Server Error): upload [path] could not be processed"},
-      {"analyze_report",
-       {{"filePath", missing}, {"rawFileBase64", "JVBERi0x\nLjQK"}},
-       "Invalid raw_file_base64: Invalid symbol 10, offset 8.",
-       "analyze_report",
-       "Invalid raw_file_base64: Invalid symbol 10, offset 8."},
       // No interaction is stored after a failed analysis: the question takes the streamed road.
       {"ask_question",
        {{"question", "What does " + uploaded + " say?"}, {"context", nullptr}},
@@ -287,6 +277,10 @@ TEST(BackendCrashReports, FailedAnalysesAreReportedWithoutUserPaths) {
        "ask_question",
        "Gemini API error: upload [path] could not be processed"},
   };
+  // A request with nothing of the report is refused before anything is read or sent, and is no
+  // failure to report.
+  EXPECT_EQ(desktop->invoke("analyze_report", {{"filePath", missing}, {"rawFileBase64", "JVBERi0x"}}),
+            json({{"error", "Nothing of this report can be sent: it has no scanned images and no text."}}));
   // One after another, so that the reports arrive in the order of the cases.
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(desktop->invoke(cases[i].cmd, cases[i].args), json({{"error", cases[i].reply}})) << cases[i].cmd;
@@ -311,8 +305,7 @@ TEST(BackendCrashReports, FailedAnalysesAreReportedWithoutUserPaths) {
   // The console line keeps the path: it never leaves the machine.
   desktop.reset();
   const std::string err = read_file(log);
-  EXPECT_NE(err.find("[analyze_report] Failed to read file " + missing + ": No such file or directory\n"),
-            std::string::npos)
+  EXPECT_NE(err.find("[analyze_report] Gemini API error (500 Internal Server Error): upload " + uploaded), std::string::npos)
       << err;
   EXPECT_NE(err.find("[ask_question] Gemini API error: upload " + uploaded), std::string::npos) << err;
 }

@@ -1,12 +1,9 @@
 // The body of analyze_report: one streamed-generation request for a report, its answer
 // streamed to the page, then an interaction seeded for follow-up questions.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <mutex>
 
-#include "src/lib/base64/base64.h"
 #include "src/lib/errors/report_error.h"
 #include "src/lib/gemini/command_support.h"
 #include "src/lib/gemini/inference_event.h"
@@ -26,32 +23,13 @@ namespace {
 constexpr const char* kOperation = "analyze_report";
 constexpr const char* kClosingInstruction = "Please analyze this report and explain the results to me.";
 constexpr int kMaxOutputTokens = 8192;
+// The page sends only what it has redacted or what is scrubbed here; the report file itself never
+// leaves the machine.
+constexpr const char* kNothingToSend = "Nothing of this report can be sent: it has no scanned images and no text.";
 
 // The page sends a PNG report's blacked-out image as PNG and every other page as JPEG.
 std::string image_mime_type(const std::string& base64_data) {
   return base64_data.rfind("iVBORw0KGgo", 0) == 0 ? "image/png" : "image/jpeg";
-}
-
-struct FileBytes {
-  std::string bytes;
-  std::string error;  // empty on success
-};
-
-FileBytes read_whole_file(const std::string& path) {
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return {{}, std::strerror(errno)};
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-    bytes.append(buffer, n);
-    if (n < sizeof buffer) break;
-  }
-  if (std::ferror(file.get())) return {{}, std::strerror(errno)};
-  return {std::move(bytes), {}};
 }
 
 }  // namespace
@@ -67,6 +45,13 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
 
   const std::string api_key = choose_api_key(settings);
   std::fprintf(stderr, "[vantrel] analyze_report: start (path=%s)\n", request.file_path.c_str());
+  const bool has_images = request.scrubbed_images && !request.scrubbed_images->empty();
+  const bool has_text = request.extracted_text && !request.extracted_text->empty();
+  if (!has_images && !has_text) {
+    // Refused before anything changes: the follow-up of the report on screen stays usable.
+    std::fprintf(stderr, "[vantrel] analyze_report: %s\n", kNothingToSend);
+    return std::string(kNothingToSend);
+  }
 
   std::uint64_t generation = 0;
   {
@@ -76,34 +61,19 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
   }
 
   nlohmann::json parts = nlohmann::json::array();
-  if (request.scrubbed_images && !request.scrubbed_images->empty()) {
+  if (has_images) {
     std::printf("[scrub/image] adding %zu pages to payload\n", request.scrubbed_images->size());
     for (std::string& image : *request.scrubbed_images) {
       std::string mime = image_mime_type(image);
       parts.push_back(inline_part(std::move(image), std::move(mime)));
     }
   }
-  if (request.extracted_text && !request.extracted_text->empty()) {
+  if (has_text) {
     Expected<std::string> scrubbed = scrub::scrub_report_text(*request.extracted_text);
     // Unscrubbed text must never leave the machine.
     if (!scrubbed) return report(kOperation, "Failed to scrub report text: " + scrubbed.error());
     std::printf("[scrub/text] adding %zu chars to payload\n", utf8::count_chars(*scrubbed));
     parts.push_back(text_part("Here is the text content of the report for reference:\n\n" + *scrubbed));
-  }
-  if (parts.empty()) {
-    std::printf("[scrub] no images/text provided, falling back to raw file: %s\n", request.file_path.c_str());
-    std::string encoded;
-    if (request.raw_file_base64) {
-      auto decoded = base64::decode(*request.raw_file_base64);
-      if (!decoded) return report(kOperation, "Invalid raw_file_base64: " + decoded.error());
-      encoded = base64::encode(std::span<const std::uint8_t>(*decoded));
-    } else {
-      FileBytes file = read_whole_file(request.file_path);
-      if (!file.error.empty())
-        return report(kOperation, "Failed to read file " + request.file_path + ": " + file.error);
-      encoded = base64::encode(std::string_view(file.bytes));
-    }
-    parts.push_back(inline_part(std::move(encoded), request.mime_type_hint.value_or("application/octet-stream")));
   }
   parts.push_back(text_part(kClosingInstruction));
 

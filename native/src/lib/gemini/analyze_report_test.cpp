@@ -104,47 +104,31 @@ TEST(AnalyzeReport, ImagesAndTextStreamAndSeed) {
   EXPECT_EQ(h.interaction->id, "int-1");
 }
 
-TEST(AnalyzeReport, RawFileFallback) {
+TEST(AnalyzeReport, RefusesARequestWithNothingOfTheReport) {
   test::TempDir dir;
   const std::string pdf = (dir.path() / "report.pdf").string();
-  std::ofstream(pdf, std::ios::binary) << "%PDF";
+  std::ofstream(pdf, std::ios::binary) << "%PDF-1.4 Patient Name: Jane Doe";
+  const std::string refused = "Nothing of this report can be sent: it has no scanned images and no text.";
   struct Case {
     const char* name;
     ReportAnalysisRequest request;
-    std::optional<std::string> error;
-    json raw_part;  // when sent
   } cases[] = {
-      {"base64 given, file absent", [] { auto r = request_for("/nonexistent/x.pdf"); r.raw_file_base64 = "QQ=="; return r; }(),
-       std::nullopt, {{"inline_data", {{"data", "QQ=="}, {"mime_type", "application/octet-stream"}}}}},
-      {"empty hint", [] { auto r = request_for("x"); r.raw_file_base64 = "QUJD"; r.mime_type_hint = ""; return r; }(),
-       std::nullopt, {{"inline_data", {{"data", "QUJD"}, {"mime_type", ""}}}}},
-      {"file read, empty image list and empty text", [&] { auto r = request_for(pdf); r.scrubbed_images = std::vector<std::string>{}; r.extracted_text = ""; r.mime_type_hint = "application/pdf"; return r; }(),
-       std::nullopt, {{"inline_data", {{"data", "JVBERg=="}, {"mime_type", "application/pdf"}}}}},
-      {"padding left out", [] { auto r = request_for("x"); r.raw_file_base64 = "QQ"; return r; }(),
-       "Invalid raw_file_base64: Invalid padding", nullptr},
-      {"file missing", request_for("/nonexistent/report.pdf"),
-       "Failed to read file /nonexistent/report.pdf: No such file or directory", nullptr},
+      {"only a path to a readable file", request_for(pdf)},
+      {"empty image list and empty text", [&] { auto r = request_for(pdf); r.scrubbed_images = std::vector<std::string>{}; r.extracted_text = ""; return r; }()},
+      {"the file's bytes given with a type", [&] { auto r = request_for(pdf); r.raw_file_base64 = "JVBERg=="; r.mime_type_hint = "application/pdf"; return r; }()},
   };
   for (auto& c : cases) {
     Harness h;
     h.server.on_stream(h.server.stream({{data_line({"ok"}, "STOP")}}));
-    h.server.on_interactions(FakeGemini::reply(500, "no"));
-    const std::string path = c.request.file_path;
+    h.interaction->id = "current-report";
     Console console;
-    EXPECT_EQ(analyze(h, c.request, &console), c.error) << c.name;
-    EXPECT_NE(console.out.find("[scrub] no images/text provided, falling back to raw file: " + path + "\n"), std::string::npos) << c.name;
-    EXPECT_EQ(console.out.find("[scrub/image]"), std::string::npos) << c.name;
-    const auto streamed = h.server.requests_to("streamGenerateContent");
-    if (c.error) {
-      EXPECT_TRUE(streamed.empty()) << c.name;
-      EXPECT_TRUE(h.app->events().empty()) << c.name;
-      EXPECT_NE(console.err.find("[analyze_report] " + *c.error + "\n"), std::string::npos) << console.err;
-      EXPECT_FALSE(h.cancel->sender.has_value()) << c.name;
-    } else {
-      ASSERT_EQ(streamed.size(), 1u) << c.name;
-      const json parts = json::parse(streamed[0].body)["contents"][0]["parts"];
-      EXPECT_EQ(parts, json::array({c.raw_part, {{"text", kClosing}}})) << c.name;
-    }
+    EXPECT_EQ(analyze(h, c.request, &console), refused) << c.name;
+    EXPECT_TRUE(h.server.requests_to("streamGenerateContent").empty()) << c.name;
+    EXPECT_TRUE(h.app->events().empty()) << c.name;
+    EXPECT_FALSE(h.cancel->sender.has_value()) << c.name;
+    EXPECT_EQ(h.interaction->id, "current-report") << c.name;
+    EXPECT_EQ(console.out, "") << c.name;
+    EXPECT_NE(console.err.find("[vantrel] analyze_report: " + refused + "\n"), std::string::npos) << console.err;
   }
 }
 
@@ -168,7 +152,7 @@ TEST(AnalyzeReport, KeyChoice) {
       h.env->erase("GEMINI_API_KEY");
     }
     ReportAnalysisRequest r = request_for("x");
-    r.raw_file_base64 = "QQ==";
+    r.extracted_text = "t";
     Console console;
     EXPECT_EQ(analyze(h, r, &console), std::nullopt);
     ASSERT_FALSE(peer.received().empty());

@@ -6,33 +6,33 @@ const line = (text: string, x0: number, y0: number, x1: number, y1: number): Ocr
 describe('redactionRects: one line', () => {
   // [text, box (x0, y0, x1, y1), expected rectangle or null]
   const cases: [string, [number, number, number, number], { x: number; y: number; width: number; height: number } | null][] = [
-    // The two worked examples.
-    ['Name: John Smith', [100, 200, 500, 230], { x: 235, y: 195, width: 800, height: 40 }],
+    // Without word boxes the label's end is estimated from its share of the line's characters.
+    ['Name: John Smith', [100, 200, 500, 230], { x: 225, y: 195, width: 800, height: 40 }],
     ['Collected 03/04/2023', [50, 300, 350, 320], { x: 45, y: 295, width: 310, height: 30 }],
     // "patient" alone needs a colon or hyphen; "patient name" and its colon decide, 13 of 22 characters.
-    ['Patient Name: Jane Doe', [100, 10, 540, 40], { x: 370, y: 5, width: 800, height: 40 }],
+    ['Patient Name: Jane Doe', [100, 10, 540, 40], { x: 360, y: 5, width: 800, height: 40 }],
     // Label first: the date on the same line is not looked at; wide lines get more than 800.
-    ['Patient: Jane Doe DOB: 01/02/1980', [0, 0, 3300, 20], { x: 810, y: -5, width: 2900, height: 30 }],
+    ['Patient: Jane Doe DOB: 01/02/1980', [0, 0, 3300, 20], { x: 800, y: -5, width: 2900, height: 30 }],
     // Labels are whole words: a file name is no name.
     ['Filename: report', [0, 0, 1600, 20], null],
     ['Name John Smith', [0, 0, 1500, 20], null],
     // The earliest label in the line decides.
-    ['Phone: 555 Name: X', [0, 0, 1800, 20], { x: 610, y: -5, width: 1600, height: 30 }],
+    ['Phone: 555 Name: X', [0, 0, 1800, 20], { x: 600, y: -5, width: 1600, height: 30 }],
     // Identifier labels, and e-mail addresses without a label (the whole line).
-    ['MRN 00412345', [0, 0, 1200, 20], { x: 310, y: -5, width: 1300, height: 30 }],
+    ['MRN 00412345', [0, 0, 1200, 20], { x: 300, y: -5, width: 1300, height: 30 }],
     ['Contact jane.doe@example.org', [10, 10, 290, 30], { x: 5, y: 5, width: 290, height: 30 }],
-    ['PATIENT ID 123', [0, 0, 1400, 20], { x: 1010, y: -5, width: 800, height: 30 }],
-    ['DATE OF BIRTH - 1980', [0, 0, 2000, 20], { x: 1510, y: -5, width: 900, height: 30 }],
-    ['Nombre: Ana', [0, 0, 1100, 20], { x: 710, y: -5, width: 800, height: 30 }],
-    ['Fecha de nacimiento 1/2/1990', [0, 0, 2800, 20], { x: 1910, y: -5, width: 1300, height: 30 }],
+    ['PATIENT ID 123', [0, 0, 1400, 20], { x: 1000, y: -5, width: 800, height: 30 }],
+    ['DATE OF BIRTH - 1980', [0, 0, 2000, 20], { x: 1500, y: -5, width: 900, height: 30 }],
+    ['Nombre: Ana', [0, 0, 1100, 20], { x: 700, y: -5, width: 800, height: 30 }],
+    ['Fecha de nacimiento 1/2/1990', [0, 0, 2800, 20], { x: 1900, y: -5, width: 1300, height: 30 }],
     // Chinese labels are case-sensitive rows with a full-width colon allowed.
-    ['姓名：王小明', [0, 0, 600, 20], { x: 310, y: -5, width: 800, height: 30 }],
-    ['身份证 12345', [0, 0, 900, 20], { x: 310, y: -5, width: 1000, height: 30 }],
+    ['姓名：王小明', [0, 0, 600, 20], { x: 300, y: -5, width: 800, height: 30 }],
+    ['身份证 12345', [0, 0, 900, 20], { x: 300, y: -5, width: 1000, height: 30 }],
     ['姓名 王小明', [0, 0, 600, 20], null],
     // Surrounding white space is dropped before measuring; the box stays the line's.
-    ['   Name: Jo   \n', [0, 0, 800, 20], { x: 510, y: -5, width: 800, height: 30 }],
+    ['   Name: Jo   \n', [0, 0, 800, 20], { x: 500, y: -5, width: 800, height: 30 }],
     // Lengths count characters, not UTF-16 units.
-    ['Name: \u{1D49C}b', [0, 0, 800, 20], { x: 510, y: -5, width: 800, height: 30 }],
+    ['Name: \u{1D49C}b', [0, 0, 800, 20], { x: 500, y: -5, width: 800, height: 30 }],
     // Dates.
     ['1/2/23', [10, 10, 70, 30], { x: 5, y: 5, width: 70, height: 30 }],
     ['on 2023-03-04', [10, 10, 70, 30], { x: 5, y: 5, width: 70, height: 30 }],
@@ -51,6 +51,25 @@ describe('redactionRects: one line', () => {
   });
 });
 
+describe('redactionRects: the value starts where the label\'s last word ends', () => {
+  // Word boxes as the recogniser measures them: letters of a label are often wider than the
+  // value's digits, so a share of characters would start the box inside the value.
+  const words = (...spec: [string, number, number][]) => spec.map(([text, x0, x1]) => ({ text, x0, x1 }));
+  it.each<[string, OcrLine, number]>([
+    ['a label that ends a word', { ...line('Date of Birth: 03/14/1962', 40, 100, 900, 140), words: words(['Date', 40, 160], ['of', 180, 230], ['Birth:', 250, 420], ['03/14/1962', 440, 900]) }, 420],
+    ['a label of one word', { ...line('City: Dunedin', 40, 100, 600, 140), words: words(['City:', 40, 200], ['Dunedin', 220, 600]) }, 200],
+    ['a label without separator', { ...line('PATIENT ID 0042317', 40, 100, 900, 140), words: words(['PATIENT', 40, 330], ['ID', 350, 420], ['0042317', 440, 900]) }, 420],
+    ['a colon read as a word of its own', { ...line('Name : Jane Doe', 0, 0, 600, 40), words: words(['Name', 0, 200], [':', 210, 220], ['Jane', 240, 400], ['Doe', 420, 600]) }, 220],
+    ['a label that ends inside a word', { ...line('Name:Jo', 0, 0, 700, 40), words: words(['Name:Jo', 0, 700]) }, 500],
+    ['surrounding white space', { ...line('  Phone: 555-123-4567 ', 0, 0, 900, 40), words: words(['Phone:', 0, 300], ['555-123-4567', 320, 900]) }, 300],
+    ['words that stop matching after the label', { ...line('Name: Jane Doe', 0, 0, 700, 40), words: words(['Name:', 0, 250], ['Jaue', 270, 450]) }, 250],
+    ['words that do not match the text', { ...line('Name: Jo', 0, 0, 800, 40), words: words(['Nome:', 0, 300], ['Jo', 320, 800]) }, 500],
+  ])('%s', (_, ocrLine, x) => {
+    const [rect] = redactionRects([ocrLine]);
+    expect(rect).toEqual({ x, y: ocrLine.y0 - 5, width: Math.max(800, ocrLine.x1 - x + 400), height: ocrLine.y1 - ocrLine.y0 + 10 });
+  });
+});
+
 describe('redactionRects: several lines', () => {
   it('paints every date line, before and after a label line, and gives the same result twice', () => {
     const lines = [
@@ -62,7 +81,7 @@ describe('redactionRects: several lines', () => {
     ];
     const expected = [
       { x: 45, y: 95, width: 310, height: 30 },
-      { x: 235, y: 195, width: 800, height: 40 },
+      { x: 225, y: 195, width: 800, height: 40 },
       { x: 45, y: 295, width: 310, height: 30 },
       { x: 45, y: 495, width: 310, height: 30 },
     ];
@@ -81,10 +100,21 @@ describe('collectOcrLines', () => {
       { paragraphs: [{ lines: [{ text: 'c', bbox: box(3) }] }] },
     ];
     expect(collectOcrLines(blocks)).toEqual([
-      { text: 'a', x0: 1, y0: 1, x1: 2, y1: 3 },
-      { text: 'b', x0: 2, y0: 2, x1: 3, y1: 4 },
-      { text: 'c', x0: 3, y0: 3, x1: 4, y1: 5 },
+      { text: 'a', x0: 1, y0: 1, x1: 2, y1: 3, words: [] },
+      { text: 'b', x0: 2, y0: 2, x1: 3, y1: 4, words: [] },
+      { text: 'c', x0: 3, y0: 3, x1: 4, y1: 5, words: [] },
     ]);
+  });
+
+  it('keeps the words of each line that have text and a usable box', () => {
+    const bbox = { x0: 10, y0: 0, x1: 50, y1: 9 };
+    const blocks = [{ paragraphs: [{ lines: [{ text: 'Name: Jo', bbox, words: [
+      { text: 'Name:', bbox: { x0: 10, y0: 0, x1: 30, y1: 9 } },
+      { text: '', bbox },
+      { text: 'x', bbox: { x0: 1 } },
+      { text: 'Jo', bbox: { x0: 35, y0: 0, x1: 50, y1: 9 } },
+    ] }] }] }];
+    expect(collectOcrLines(blocks)[0].words).toEqual([{ text: 'Name:', x0: 10, x1: 30 }, { text: 'Jo', x0: 35, x1: 50 }]);
   });
 
   it.each([[null], [undefined], [{}], ['text']])('yields no lines for %j', (blocks) => {

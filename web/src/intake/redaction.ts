@@ -1,6 +1,13 @@
 // Where the privacy scan paints: a pure function of the lines that text recognition found.
 import { datePatterns, emailPattern, findLabel } from './piiPatterns';
 
+// One recognised word: its text and its left and right edges in image pixels.
+export interface OcrWord {
+  text: string;
+  x0: number;
+  x1: number;
+}
+
 // One recognised line; the box is in image pixels, x1/y1 being the right and bottom edges.
 export interface OcrLine {
   text: string;
@@ -8,6 +15,8 @@ export interface OcrLine {
   y0: number;
   x1: number;
   y1: number;
+  // The line's words in reading order, when the recogniser gave them.
+  words?: OcrWord[];
 }
 
 export interface Rect {
@@ -32,6 +41,24 @@ function field(value: unknown, key: string): unknown {
   return typeof value === 'object' && value !== null ? (value as Record<string, unknown>)[key] : undefined;
 }
 
+function usableBox(value: unknown): Bbox | null {
+  const box = field(value, 'bbox') as Partial<Bbox> | undefined;
+  if (!box) return null;
+  const { x0, y0, x1, y1 } = box;
+  if (![x0, y0, x1, y1].every((n) => typeof n === 'number' && Number.isFinite(n))) return null;
+  return { x0: x0!, y0: y0!, x1: x1!, y1: y1! };
+}
+
+function collectWords(line: unknown): OcrWord[] {
+  const words: OcrWord[] = [];
+  for (const word of list(field(line, 'words'))) {
+    const text = field(word, 'text');
+    const box = usableBox(word);
+    if (typeof text === 'string' && text !== '' && box) words.push({ text, x0: box.x0, x1: box.x1 });
+  }
+  return words;
+}
+
 // Lines of the recognition result in reading order: block by block, paragraph by paragraph.
 // Missing lists count as empty; a line without a usable box is skipped.
 export function collectOcrLines(blocks: unknown): OcrLine[] {
@@ -40,11 +67,9 @@ export function collectOcrLines(blocks: unknown): OcrLine[] {
     for (const paragraph of list(field(block, 'paragraphs'))) {
       for (const line of list(field(paragraph, 'lines'))) {
         const text = field(line, 'text');
-        const box = field(line, 'bbox') as Partial<Bbox> | undefined;
+        const box = usableBox(line);
         if (typeof text !== 'string' || !box) continue;
-        const { x0, y0, x1, y1 } = box;
-        if (![x0, y0, x1, y1].every((n) => typeof n === 'number' && Number.isFinite(n))) continue;
-        lines.push({ text, x0: x0!, y0: y0!, x1: x1!, y1: y1! });
+        lines.push({ text, ...box, words: collectWords(line) });
       }
     }
   }
@@ -57,16 +82,42 @@ function codePoints(text: string): number {
   return n;
 }
 
+// Where the value after a label starts on the image: the right edge of the word in which the
+// label ends, as the recogniser measured it. A label that ends inside a word ("Name:John") ends
+// at its share of that word. Only without usable word boxes is the position estimated from the
+// share of characters in the line.
+export function valueStartX(text: string, line: OcrLine, labelEnd: number): number {
+  let cursor = 0;
+  let found: { start: number; end: number; word: OcrWord } | null = null;
+  for (const word of line.words ?? []) {
+    const start = text.indexOf(word.text, cursor);
+    if (start < 0) {
+      // The words no longer line up with the text; those before the label's end still do.
+      if (cursor < labelEnd) found = null;
+      break;
+    }
+    cursor = start + word.text.length;
+    if (start < labelEnd) found = { start, end: cursor, word };
+  }
+  if (found) {
+    const { start, end, word } = found;
+    if (end <= labelEnd) return word.x1;
+    const share = codePoints(text.slice(start, labelEnd)) / codePoints(text.slice(start, end));
+    return word.x0 + (word.x1 - word.x0) * share;
+  }
+  const share = codePoints(text.slice(0, labelEnd)) / codePoints(text);
+  return line.x0 + (line.x1 - line.x0) * share;
+}
+
 // The rectangle after a personal-data label, or null when no label occurs on the line.
 function labelRect(text: string, line: OcrLine): Rect | null {
   const label = findLabel(text);
   if (!label) return null;
-  const fraction = codePoints(text.slice(0, label.end)) / codePoints(text);
-  const endX = line.x0 + (line.x1 - line.x0) * fraction;
+  const x = valueStartX(text, line, label.end);
   return {
-    x: endX + 10,
+    x,
     y: line.y0 - 5,
-    width: Math.max(800, line.x1 - endX + 400),
+    width: Math.max(800, line.x1 - x + 400),
     height: line.y1 - line.y0 + 10,
   };
 }

@@ -44,7 +44,15 @@ function io(overrides: Partial<ImageScanIo> & { canvas?: HTMLCanvasElement } = {
     recognize: async (image) => {
       recognized.push(image);
       return [
-      { paragraphs: [{ lines: [{ text: 'Name: John Smith\n', bbox: { x0: 100, y0: 200, x1: 500, y1: 230 } }] }] },
+      { paragraphs: [{ lines: [{
+        text: 'Name: John Smith\n',
+        bbox: { x0: 100, y0: 200, x1: 500, y1: 230 },
+        words: [
+          { text: 'Name:', bbox: { x0: 100, y0: 200, x1: 190, y1: 230 } },
+          { text: 'John', bbox: { x0: 205, y0: 200, x1: 330, y1: 230 } },
+          { text: 'Smith', bbox: { x0: 345, y0: 200, x1: 500, y1: 230 } },
+        ],
+      }] }] },
       ];
     },
     ...overrides,
@@ -73,7 +81,7 @@ describe('scrubImagePii', () => {
       ['fillRect', '#ffffff', 0, 0, 1000, 420],
       ['drawImage', 0, 0],
       ['getImageData', 0, 0, 1000, 420],
-      ['fillRect', '#000000', 235, 195, 800, 40],
+      ['fillRect', '#000000', 190, 195, 800, 40],
       ['toDataURL', 'image/jpeg', 0.8],
     ]);
   });

@@ -128,10 +128,11 @@ async function darkShare(page: Page, base64: string, type: string, regions: Regi
   );
 }
 
-// The fixture report (1000x420, DejaVu Sans 40 pt): what must be black and what must stay.
-const janeDoe: Region = [345, 72, 510, 98];
-const birthDate: Region = [160, 152, 375, 178];
-const phoneNumber: Region = [195, 232, 460, 258];
+// The fixture report (1000x420, DejaVu Sans 40 pt): what must be black and what must stay. Each
+// value's region starts in the blank between its label and its first character.
+const janeDoe: Region = [332, 72, 510, 98];
+const birthDate: Region = [150, 152, 375, 178];
+const phoneNumber: Region = [182, 232, 460, 258];
 const resultLine: Region = [40, 305, 480, 352];
 const nameLabel: Region = [40, 72, 280, 98];
 
@@ -286,8 +287,8 @@ describe('PDF reports', () => {
     }, images[0]);
     expect(size).toEqual([1224, 1584]);
     const text = (analyze!.extractedText as string).split('\n');
-    expect(text).toHaveLength(12);
-    expect(text[11]).toBe('Page 12 of 12 Result line 12: Hemoglobin 13.5 g/dL');
+    expect(text).toHaveLength(24);
+    expect(text.slice(22)).toEqual(['Page 12 of 12', 'Result line 12: Hemoglobin 13.5 g/dL']);
   });
 
   it('pages scanned side by side come back in page order, each with its own date line blacked out', async () => {
@@ -312,7 +313,7 @@ describe('PDF reports', () => {
   it('a PDF of 500 pages sends 10 page images and 500 pages of text', async () => {
     const { analyze } = await runIntake(page, pdf('/home/me/long.pdf', makePdf(pages(500))), 400_000);
     expect(analyze!.scrubbedImages as string[]).toHaveLength(10);
-    expect((analyze!.extractedText as string).split('\n')).toHaveLength(500);
+    expect((analyze!.extractedText as string).split('\n')).toHaveLength(1000);
   }, 420_000);
 
   it('a PDF whose recognition fails goes on with its text alone', async () => {
@@ -320,7 +321,7 @@ describe('PDF reports', () => {
     const { analyze, alerts } = await runIntake(page, pdf('/home/me/two.pdf', makePdf(pages(2))));
     expect(alerts).toEqual([]);
     expect(analyze!.scrubbedImages).toBeNull();
-    expect(analyze!.extractedText).toBe('Page 1 of 2 Result line 1: Hemoglobin 13.5 g/dL\nPage 2 of 2 Result line 2: Hemoglobin 13.5 g/dL');
+    expect(analyze!.extractedText).toBe('Page 1 of 2\nResult line 1: Hemoglobin 13.5 g/dL\nPage 2 of 2\nResult line 2: Hemoglobin 13.5 g/dL');
   });
 
   it.each([

@@ -1,6 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { labReportResults, labReportText } from '../../fixtures/labReport.mjs';
 import { extractPdfText, pageText, renderPdfPages, type PdfLib, type PdfPage, type PdfTextItem } from './pdfPages';
 
 const fixture = (name: string) => readFileSync(resolve(__dirname, '../../fixtures', name)).toString('base64');
@@ -25,6 +26,15 @@ describe('extractPdfText with pdf.js', () => {
     expect(lines.slice(0, 2)).toEqual(['Page 1 of 12', 'Result line 1: Hemoglobin 13.5 g/dL']);
     expect(lines.slice(22)).toEqual(['Page 12 of 12', 'Result line 12: Hemoglobin 13.5 g/dL']);
   }, 20_000); // the first test loads pdf.js, slow on a busy machine
+
+  it('keeps a report\'s lines: each label line and each table row on a line of its own', async () => {
+    const text = await extractPdfText(fixture('lab-report.pdf'), legacyPdfjs);
+    expect(text).toBe(labReportText);
+    const lines = text.split('\n');
+    expect(lines).toEqual(expect.arrayContaining(['Address: 27 Kestrel Lane', 'City: Dunedin 9010', 'Phone: 021 555 0142']));
+    expect(lines).toEqual(expect.arrayContaining(['Test Result Units Reference range Flag', ...labReportResults]));
+    expect(lines.at(-1)).toBe('End of report');
+  }, 20_000);
 
   it('drops white space such as line breaks from the base64 text', async () => {
     const wrapped = fixture('twelve-pages.pdf').replace(/(.{76})/g, '$1\r\n');
@@ -60,6 +70,7 @@ describe('pageText', () => {
     ['a new baseline without a mark', [at('Address: 1 Main St', 700), at('Glucose 5.4', 686)], 'Address: 1 Main St\nGlucose 5.4'],
     ['a superscript stays on its line', [at('Platelets 250 x10', 700), at('9', 704, { height: 6 }), at('/L', 700)], 'Platelets 250 x10 9 /L'],
     ['empty items that only end lines', [at('A', 700), at('', 700, { hasEOL: true }), at('', 686, { hasEOL: true }), at('B', 672)], 'A\nB'],
+    ['the blank items pdf.js puts into gaps', [at('Sodium', 700), at(' ', 700, { height: 0 }), at('139', 700), at('  ', 700), at('mmol/L', 700)], 'Sodium 139 mmol/L'],
     ['items without position or text', [{ str: 'A' }, {} as PdfTextItem, { str: 'B', hasEOL: true }, { str: 'C' }], 'A B\nC'],
     ['no items', [], ''],
   ])('%s', (_, items, expected) => {

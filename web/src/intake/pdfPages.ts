@@ -118,10 +118,11 @@ export function pageText(items: readonly PdfTextItem[]): string {
       // Superscripts and subscripts move a little; a new line moves by about a line's height.
       const height = Math.max(lineHeight, item.height ?? 0);
       if (baseline !== null && Math.abs(y - baseline) > Math.max(1, height / 2)) flush();
-      if (item.str !== '' && baseline === null) baseline = y;
+      if (item.str.trim() !== '' && baseline === null) baseline = y;
       lineHeight = Math.max(lineHeight, item.height ?? 0);
     }
-    if (item.str !== '') line.push(item.str);
+    // pdf.js marks a gap between words with an item of blanks: the blank of the join.
+    if (item.str.trim() !== '') line.push(item.str);
     if (item.hasEOL) flush();
   }
   flush();

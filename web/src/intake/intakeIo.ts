@@ -7,7 +7,7 @@ import { startTesseractEngine } from '../ocr/tesseractEngine';
 import { engineFileForThisRuntime } from '../ocr/wasmFeatures';
 import type { ImageScanner, IntakeIo } from './handleUploadClick';
 import { extractPdfText, loadPdfjs, renderPdfPages } from './pdfPages';
-import { loadImageElement, scrubImagePii } from './scrubImagePii';
+import { loadImageElement, nameMemory, scrubImagePii } from './scrubImagePii';
 
 function createCanvas(): HTMLCanvasElement {
   return document.createElement('canvas');
@@ -28,8 +28,10 @@ export function createOcrScanner(settings: OcrSettings | null): ImageScanner {
     pool ??= recognizerPool(async () => startTesseractEngine(await load()), poolSize(navigator.hardwareConcurrency));
     return pool.recognize(image);
   };
+  // A name found on one page is blacked out on the pages after it too.
+  const names = nameMemory();
   return {
-    scrubImagePii: (base64, type) => scrubImagePii(base64, type, { recognize, loadImage: loadImageElement, createCanvas }),
+    scrubImagePii: (base64, type) => scrubImagePii(base64, type, { recognize, loadImage: loadImageElement, createCanvas }, names),
     dispose() {
       pool?.close();
       pool = null;

@@ -78,6 +78,9 @@ export function findLabel(text: string): LabelMatch | null {
 
 export const emailPattern = new RegExp(table.emailPattern, 'u');
 
+// Words that may stand in a name without being part of it (particles, titles), lower-cased.
+export const nameParticles: ReadonlySet<string> = new Set(table.nameParticles.map((p) => p.toLowerCase()));
+
 // Plain (non-unicode) expressions on purpose: \d and \b are ASCII-only here.
 export const datePatterns: readonly RegExp[] = [
   /\b\d{1,2}[/\-]\d{1,2}[/\-]\d{2,4}\b/,

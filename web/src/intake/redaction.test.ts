@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { collectOcrLines, redactionRects, type OcrLine } from './redaction';
+import { collectOcrLines, nameParts, redactionRects, type OcrLine } from './redaction';
 
 const line = (text: string, x0: number, y0: number, x1: number, y1: number): OcrLine => ({ text, x0, y0, x1, y1 });
 
@@ -88,6 +88,43 @@ describe('redactionRects: several lines', () => {
     expect(redactionRects(lines)).toEqual(expected);
     // No pattern may keep state from one call to the next.
     expect(redactionRects(lines)).toEqual(expected);
+  });
+});
+
+describe('redactionRects: the patient\'s name wherever it stands', () => {
+  // A line with its words laid out 100 px apart, each 80 px wide.
+  const spaced = (text: string, y: number): OcrLine => {
+    const words = text.split(' ').map((w, i) => ({ text: w, x0: i * 100, x1: i * 100 + 80 }));
+    return { text, x0: 0, y0: y, x1: words.at(-1)!.x1, y1: y + 20, words };
+  };
+  const wordBox = (index: number, y: number) => ({ x: index * 100 - 5, y: y - 5, width: 90, height: 30 });
+
+  it.each<[string, string, boolean, number[]]>([
+    ['the whole name later on', 'Results discussed with Margarethe O’Connor-Lindqvist today', false, [3, 4]],
+    ['one part, in another case, before the label line', 'MARGARETHE is advised to repeat', true, [0]],
+    ['a part of a hyphenated word', 'Lindqvist-Berg family history', false, [0]],
+    ['nothing of other words', 'Connorsville clinic, Margaret', false, []],
+  ])('%s', (_, other, before, painted) => {
+    const label = spaced('Patient Name: Margarethe O’Connor-Lindqvist', 0);
+    const rects = redactionRects(before ? [spaced(other, 100), label] : [label, spaced(other, 100)]);
+    expect(rects.filter((r) => r.y === 95)).toEqual(painted.map((i) => wordBox(i, 100)));
+  });
+
+  it('carries the name to the next page, and leaves particles and initials alone', () => {
+    const names = new Set<string>();
+    redactionRects([spaced('Name: Dr. Jan van der Berg', 0)], names);
+    expect([...names].sort()).toEqual(['berg', 'jan']);
+    const rects = redactionRects([spaced('Seen by van der Berg', 0)], names);
+    expect(rects).toEqual([wordBox(4, 0)]);
+  });
+
+  it.each<[string, string[]]>([
+    ['Margarethe O’Connor-Lindqvist', ['margarethe', 'connor', 'lindqvist']],
+    ["Siobhan D'Arcy", ['siobhan', 'arcy']],
+    ['Ame\u0301lie Le\u0301ger', ['ame\u0301lie', 'le\u0301ger']],
+    ['J. R. Smith', ['smith']],
+  ])('the parts of %j', (name, parts) => {
+    expect(nameParts(name)).toEqual(parts);
   });
 });
 

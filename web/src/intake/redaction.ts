@@ -1,5 +1,5 @@
 // Where the privacy scan paints: a pure function of the lines that text recognition found.
-import { datePatterns, emailPattern, findLabel } from './piiPatterns';
+import { datePatterns, emailPattern, findLabel, nameParticles } from './piiPatterns';
 
 // One recognised word: its text and its left and right edges in image pixels.
 export interface OcrWord {
@@ -133,15 +133,45 @@ function wholeLineRect(text: string, line: OcrLine): Rect | null {
   };
 }
 
+// The parts of a name that identify its bearer wherever they stand: letter runs of two or more
+// (a hyphen or an apostrophe splits "O’Connor-Lindqvist"), lower-cased, particles and titles aside.
+export function nameParts(name: string): string[] {
+  const parts = name.toLowerCase().match(/[\p{L}\p{M}]{2,}/gu) ?? [];
+  return parts.filter((p) => !nameParticles.has(p));
+}
+
+// The name after a name label: the rest of the line up to the next label, at most five words.
+function labelledName(text: string, start: number): string {
+  const rest = text.slice(start);
+  const next = findLabel(rest);
+  return (next ? rest.slice(0, next.start) : rest).trim().split(/\s+/).slice(0, 5).join(' ');
+}
+
+// Boxes of the words that hold a part of a known name, on a line with no other rule.
+function nameWordRects(line: OcrLine, names: ReadonlySet<string>): Rect[] {
+  if (names.size === 0) return [];
+  return (line.words ?? [])
+    .filter((word) => nameParts(word.text).some((part) => names.has(part)))
+    .map((word) => ({ x: word.x0 - 5, y: line.y0 - 5, width: word.x1 - word.x0 + 10, height: line.y1 - line.y0 + 10 }));
+}
+
 // A line with a label is blacked out from just after the label onwards; a line without one is
-// blacked out whole when it holds a date or an e-mail address.
-export function redactionRects(lines: readonly OcrLine[]): Rect[] {
+// blacked out whole when it holds a date or an e-mail address, and otherwise word by word where
+// it names the patient again. `names` gathers the parts of the names found after name labels,
+// and may carry them from one page of a report to the next.
+export function redactionRects(lines: readonly OcrLine[], names: Set<string> = new Set()): Rect[] {
+  for (const line of lines) {
+    const text = line.text.trim();
+    const label = findLabel(text);
+    if (label?.kind === 'name') for (const part of nameParts(labelledName(text, label.end))) names.add(part);
+  }
   const rects: Rect[] = [];
   for (const line of lines) {
     const text = line.text.trim();
     if (text === '') continue;
     const rect = labelRect(text, line) ?? wholeLineRect(text, line);
     if (rect) rects.push(rect);
+    else rects.push(...nameWordRects(line, names));
   }
   return rects;
 }

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ImageDecodeError, RecognitionError, scrubImagePii, type ImageScanIo } from './scrubImagePii';
+import { ImageDecodeError, RecognitionError, nameMemory, scrubImagePii, type ImageScanIo } from './scrubImagePii';
 
 // A canvas that records what is drawn on it and how it is encoded.
 function fakeCanvas(encoded = 'data:image/x;base64,ENCODED', png: Blob | null = new Blob(['png'])) {
@@ -127,5 +127,37 @@ describe('scrubImagePii', () => {
       const t = io(overrides as Partial<ImageScanIo>);
       await expect(scrubImagePii('AAAA', type, t.io)).rejects.toBeInstanceOf(ImageDecodeError);
     }
+  });
+
+  it('paints the pages of one report in page order, so a later page knows the name of an earlier one', async () => {
+    const line = (text: string, words: [string, number, number][]) => ({
+      text,
+      bbox: { x0: words[0][1], y0: 100, x1: words.at(-1)![2], y1: 120 },
+      words: words.map(([w, x0, x1]) => ({ text: w, bbox: { x0, y0: 100, x1, y1: 120 } })),
+    });
+    const blocks = (l: ReturnType<typeof line>) => [{ paragraphs: [{ lines: [l] }] }];
+    let releaseFirst: () => void = () => {};
+    const first = io({
+      // Page 1 is recognised last.
+      recognize: () => new Promise((resolve) => {
+        releaseFirst = () => resolve(blocks(line('Name: Jane Doe', [['Name:', 0, 90], ['Jane', 100, 180], ['Doe', 190, 260]])));
+      }),
+    });
+    const second = io({ recognize: async () => blocks(line('Seen with Jane today', [['Seen', 0, 80], ['with', 90, 160], ['Jane', 170, 250], ['today', 260, 350]])) });
+    const names = nameMemory();
+    const pages = [scrubImagePii('P1', 'image/jpeg', first.io, names), scrubImagePii('P2', 'image/jpeg', second.io, names)];
+    await new Promise((r) => setTimeout(r, 20));
+    expect(second.ops.some(([op, colour]) => op === 'fillRect' && colour === '#000000')).toBe(false);
+    releaseFirst();
+    await Promise.all(pages);
+    expect(second.ops).toContainEqual(['fillRect', '#000000', 165, 95, 90, 30]);
+  });
+
+  it('lets the next page go on when a page fails', async () => {
+    const names = nameMemory();
+    const failing = scrubImagePii('P1', 'image/jpeg', io({ loadImage: () => Promise.reject(new Event('error')) }).io, names);
+    const next = scrubImagePii('P2', 'image/jpeg', io().io, names);
+    await expect(failing).rejects.toBeInstanceOf(ImageDecodeError);
+    await expect(next).resolves.toBe('ENCODED');
   });
 });

@@ -60,7 +60,37 @@ function opaquePixels(context: CanvasRenderingContext2D, width: number, height: 
   }
 }
 
-export async function scrubImagePii(base64: string, type: ImageType, io: ImageScanIo): Promise<string> {
+// The patient's name as the pages of one report have found it so far. Pages are recognised
+// side by side but painted in page order, so each page knows the names of the pages before it.
+export interface NameMemory {
+  // Taken when a page's scan starts, in page order: `ready` gives the names once the pages
+  // before have been painted; `done` lets the next page go on.
+  take(): { ready: Promise<Set<string>>; done(): void };
+}
+
+export function nameMemory(): NameMemory {
+  const names = new Set<string>();
+  let previous: Promise<void> = Promise.resolve();
+  return {
+    take() {
+      const before = previous;
+      let done: () => void = () => {};
+      previous = new Promise<void>((resolve) => (done = resolve));
+      return { ready: before.then(() => names), done };
+    },
+  };
+}
+
+export async function scrubImagePii(base64: string, type: ImageType, io: ImageScanIo, names?: NameMemory): Promise<string> {
+  const turn = names?.take();
+  try {
+    return await scan(base64, type, io, turn?.ready);
+  } finally {
+    turn?.done();
+  }
+}
+
+async function scan(base64: string, type: ImageType, io: ImageScanIo, names?: Promise<Set<string>>): Promise<string> {
   let image: HTMLImageElement;
   try {
     image = await io.loadImage(`data:${type};base64,${base64}`);
@@ -87,7 +117,7 @@ export async function scrubImagePii(base64: string, type: ImageType, io: ImageSc
 
   try {
     const blocks = await io.recognize(pixels);
-    paintRects(context, redactionRects(collectOcrLines(blocks)));
+    paintRects(context, redactionRects(collectOcrLines(blocks), await names));
   } catch (error) {
     console.warn('[scrubImagePii] failed:', error);
     throw new RecognitionError(error);

@@ -66,10 +66,14 @@ async function runIntake(page: Page, upload: Upload, timeout = 240_000, streamEn
         fake.calls.length = 0;
         fake.handlers['plugin:dialog|open'] = () => u.path;
         fake.handlers['read_upload_file'] = () => u.file;
-        fake.handlers['analyze_report'] = () => {
+        // As the backend does: the events of the stream, then the command's answer.
+        fake.handlers['analyze_report'] = async () => {
           const isError = streamEnd === 'error';
-          setTimeout(() => fake.emit('inference_stream', { text: 'Partial', seq: 1, is_done: false, is_error: false }), 0);
-          setTimeout(() => fake.emit('inference_stream', { text: '', seq: 2, is_done: true, is_error: isError }), 10);
+          await new Promise((r) => setTimeout(r, 0));
+          fake.emit('inference_stream', { text: 'Partial', seq: 1, is_done: false, is_error: false });
+          await new Promise((r) => setTimeout(r, 10));
+          fake.emit('inference_stream', { text: '', seq: 2, is_done: true, is_error: isError });
+          if (isError) throw 'Stream read error: connection reset';
           return null;
         };
       },

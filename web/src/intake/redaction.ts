@@ -1,5 +1,5 @@
 // Where the privacy scan paints: a pure function of the lines that text recognition found.
-import { datePatterns, emailPattern, findLabel, nameParticles } from './piiPatterns';
+import { datePatterns, emailPattern, findLabel, nameParticles, type LabelMatch } from './piiPatterns';
 
 // One recognised word: its text and its left and right edges in image pixels.
 export interface OcrWord {
@@ -110,8 +110,7 @@ export function valueStartX(text: string, line: OcrLine, labelEnd: number): numb
 }
 
 // The rectangle after a personal-data label, or null when no label occurs on the line.
-function labelRect(text: string, line: OcrLine): Rect | null {
-  const label = findLabel(text);
+function labelRect(text: string, line: OcrLine, label: LabelMatch | null): Rect | null {
   if (!label) return null;
   const x = valueStartX(text, line, label.end);
   return {
@@ -160,16 +159,17 @@ function nameWordRects(line: OcrLine, names: ReadonlySet<string>): Rect[] {
 // it names the patient again. `names` gathers the parts of the names found after name labels,
 // and may carry them from one page of a report to the next.
 export function redactionRects(lines: readonly OcrLine[], names: Set<string> = new Set()): Rect[] {
-  for (const line of lines) {
+  const found = lines.map((line) => {
     const text = line.text.trim();
-    const label = findLabel(text);
+    return { line, text, label: text === '' ? null : findLabel(text) };
+  });
+  for (const { text, label } of found) {
     if (label?.kind === 'name') for (const part of nameParts(labelledName(text, label.end))) names.add(part);
   }
   const rects: Rect[] = [];
-  for (const line of lines) {
-    const text = line.text.trim();
+  for (const { line, text, label } of found) {
     if (text === '') continue;
-    const rect = labelRect(text, line) ?? wholeLineRect(text, line);
+    const rect = labelRect(text, line, label) ?? wholeLineRect(text, line);
     if (rect) rects.push(rect);
     else rects.push(...nameWordRects(line, names));
   }

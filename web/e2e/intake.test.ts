@@ -202,6 +202,20 @@ describe('privacy scan of report images', () => {
     expect(stored).toEqual([]);
   });
 
+  it('a scanned lab report: every value after a label is black, the result cells are not', async () => {
+    const { scan } = JSON.parse(fixture('lab-report.json').toString('utf8')) as {
+      scan: { values: [string, ...Region][]; results: [string, ...Region][] };
+    };
+    const { analyze, alerts } = await runIntake(page, image('/home/me/lab-scan.png', fixture('lab-report-scan.png')));
+    expect(alerts).toEqual([]);
+    const [sent] = analyze!.scrubbedImages as string[];
+    const regions = [...scan.values, ...scan.results].map(([, ...box]) => box as Region);
+    const shares = await darkShare(page, sent, 'image/png', regions);
+    const named = (list: [string, ...Region][], from: number) => Object.fromEntries(list.map(([text], i) => [text, shares[from + i]]));
+    for (const [text, share] of Object.entries(named(scan.values, 0))) expect(share, text).toBeGreaterThan(0.95);
+    for (const [text, share] of Object.entries(named(scan.results, scan.values.length))) expect(share, text).toBeLessThan(0.6);
+  }, 300_000);
+
   it('refuses a tampered OCR worker script: nothing is sent and the home screen shows', async () => {
     serving.tamperWorker = true;
     const { analyze, alerts } = await runIntake(page, image('/home/me/report.png', fixture('report.png')));

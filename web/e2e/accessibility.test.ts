@@ -67,8 +67,15 @@ describe('accessibility of the built page', () => {
     await page.getByTestId('chat-messages').getByText(/Total analysis time/).waitFor();
     expect(await axeViolations(page)).toEqual([]);
 
+    // A second report whose stream breaks: its closing event, then the command's error.
     await page.evaluate(() => (window as unknown as { __pageTest: { settle(): void } }).__pageTest.settle());
-    await emit(page, '', 2, true, true);
+    await page.getByRole('button', { name: 'Clear' }).click();
+    await page.getByText('Choose your report (PDF or image)').click();
+    await waitForCall(page, 'analyze_report', 2);
+    await emit(page, '', 0, true, true);
+    await page.evaluate(() =>
+      (window as unknown as { __pageTest: { settle(e: string): void } }).__pageTest.settle('Stream read error: connection reset'),
+    );
     await page.getByTestId('interrupted-banner').waitFor();
     expect(await axeViolations(page)).toEqual([]);
   });

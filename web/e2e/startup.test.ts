@@ -22,7 +22,13 @@ const backendScript = `
   const h = window.__fakeIpc.handlers;
   h['plugin:dialog|open'] = () => '/home/patient/report.pdf';
   h['read_upload_file'] = () => ({ base64: '${REPORT_PDF}', isImage: false, isPdf: true, text: null });
-  h['analyze_report'] = () => null;
+  // As the backend does: the stream's events, then the command's answer.
+  h['analyze_report'] = async () => {
+    await new Promise((r) => setTimeout(r, 0));
+    window.__fakeIpc.emit('inference_stream', { text: 'Your results are fine.', seq: 0, is_done: false, is_error: false });
+    window.__fakeIpc.emit('inference_stream', { text: '', seq: 1, is_done: true, is_error: false });
+    return null;
+  };
   h['plugin:dialog|save'] = () => null;
 })();
 `;
@@ -80,11 +86,6 @@ describe('start-up of the built page', () => {
     await settle(page);
     expect(librariesIn(requested)).toEqual(['pdf.js', 'the OCR library']);
 
-    await page.evaluate(() => {
-      const fake = (window as unknown as { __fakeIpc: { emit(e: string, p: unknown): void } }).__fakeIpc;
-      fake.emit('inference_stream', { text: 'Your results are fine.', seq: 0, is_done: false, is_error: false });
-      fake.emit('inference_stream', { text: '', seq: 1, is_done: true, is_error: false });
-    });
     await page.getByText('Export to PDF').click();
     await page.waitForFunction(() =>
       (window as unknown as { __fakeIpc: { calls: { cmd: string }[] } }).__fakeIpc.calls.some((c) => c.cmd === 'plugin:dialog|save'),

@@ -3,8 +3,8 @@
 # C++ (ctest, desktop end-to-end included), fuzz targets (libFuzzer, when clang is
 # there), page types (tsc), page logic (vitest), page in Chromium (vitest + playwright-core).
 #   ./test.sh             everything
-#   ./test.sh --sanitize  the C++ unit tests only, built with address and undefined-behaviour
-#                         sanitizers into build-asan/
+#   ./test.sh --sanitize  the C++ tests, desktop end-to-end included, built with address and
+#                         undefined-behaviour sanitizers into build-asan/
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 set -e
@@ -16,7 +16,7 @@ if [[ ${1:-} == --sanitize ]]; then
   fi
   cmake --build "$here/build-asan" --parallel "$(nproc)"
   cd "$here/build-asan"
-  exec ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e
+  exec ctest --output-on-failure --timeout 900 -j "$(nproc)"
 fi
 
 "$here/tools/build.sh"

@@ -107,6 +107,25 @@ nlohmann::json Desktop::wait_for_invoke(const std::string& slot, std::chrono::se
   }
 }
 
+void Desktop::choose_report(const std::filesystem::path& report, const std::string& main_window) {
+  // The page draws once its strings have loaded; the click runs after the script returns, since
+  // it opens a native dialog that holds the click until it closes.
+  const char* click_upload = R"JS(
+    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
+    if (!button) return false;
+    setTimeout(() => button.click(), 0);
+    return true;
+  )JS";
+  for (auto deadline = std::chrono::steady_clock::now() + 30s; driver_.execute(click_upload) != true;) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no upload zone on the home screen");
+    std::this_thread::sleep_for(200ms);
+  }
+  auto dialog = wait_for_window("^Open File$");
+  if (!dialog) throw std::runtime_error("no open dialog");
+  choose_in_open_dialog(*dialog, report.string());
+  focus(main_window);
+}
+
 bool Desktop::save_picture(const std::filesystem::path& file) {
   return run({"import", "-window", "root", file.string()}, env_).status == 0;
 }

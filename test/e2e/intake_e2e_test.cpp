@@ -81,26 +81,7 @@ TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
   auto report = desktop.home() / "report.png";
   std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", report);
 
-  auto& wd = desktop.driver();
-  // The page draws once its strings have loaded; the click runs after the script returns, since
-  // it opens a native dialog that waits for the user.
-  const char* click_upload = R"JS(
-    const button = [...document.querySelectorAll('button')]
-      .find((b) => b.textContent.includes('Choose your report'));
-    if (!button) return false;
-    setTimeout(() => button.click(), 0);
-    return true;
-  )JS";
-  bool clicked = false;
-  for (auto deadline = std::chrono::steady_clock::now() + 30s; !clicked && std::chrono::steady_clock::now() < deadline;) {
-    clicked = wd.execute(click_upload).get<bool>();
-    if (!clicked) std::this_thread::sleep_for(200ms);
-  }
-  ASSERT_TRUE(clicked) << "no upload zone on the home screen";
-  auto dialog = desktop.wait_for_window("^Open File$");
-  ASSERT_TRUE(dialog) << "no open dialog";
-  desktop.choose_in_open_dialog(*dialog, report.string());
-  desktop.focus(*main_window);
+  ASSERT_NO_THROW(desktop.choose_report(report, *main_window));
 
   auto body = gemini.wait_for_body(180s);
   ASSERT_TRUE(body) << "no analysis request reached the fake Gemini service";
@@ -114,6 +95,7 @@ TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
   EXPECT_NE(images[0].size(), (raw + 2) / 3 * 4) << "the image sent has the raw file's size";
 
   // Measured in the app's own page: share of dark pixels where the name and the result stand.
+  auto& wd = desktop.driver();
   wd.set_script_timeout(30000);
   json shares = wd.execute_async(R"JS(
     const [data, done] = arguments;

@@ -183,18 +183,7 @@ class PageTest : public ::testing::Test {
   void choose_report(const std::filesystem::path& report) {
     std::ofstream(report, std::ios::binary)
         << make_text_pdf({"City Hospital Laboratory", "Patient Name: Jane Doe", "DOB: 01/02/1980", "Hemoglobin 13.5 g/dL"});
-    ASSERT_TRUE(wait_for_script(
-        "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Choose your report'))", 30s))
-        << "the home screen never showed";
-    // Clicked from a timer: the native dialog it opens holds the click until it closes.
-    desktop_->driver().execute(R"JS(
-      const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
-      setTimeout(() => button.click(), 0);
-    )JS");
-    auto dialog = desktop_->wait_for_window("^Open File$");
-    ASSERT_TRUE(dialog) << "no open dialog";
-    desktop_->choose_in_open_dialog(*dialog, report.string());
-    desktop_->focus(*main_window_);
+    ASSERT_NO_THROW(desktop_->choose_report(report, *main_window_));
   }
 
   std::optional<Desktop> desktop_;

@@ -155,22 +155,7 @@ TEST(ReportPrivacy, RealisticPdfLeavesWithoutIdentifiersOnEveryRoad) {
 
   const auto report = desktop.home() / "lab-results-2024.pdf";
   std::filesystem::copy_file(kFixtures / "lab-report.pdf", report);
-  const char* click_upload = R"JS(
-    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
-    if (!button) return false;
-    setTimeout(() => button.click(), 0);
-    return true;
-  )JS";
-  bool clicked = false;
-  for (auto deadline = std::chrono::steady_clock::now() + 30s; !clicked && std::chrono::steady_clock::now() < deadline;) {
-    clicked = wd.execute(click_upload).get<bool>();
-    if (!clicked) std::this_thread::sleep_for(200ms);
-  }
-  ASSERT_TRUE(clicked) << "no upload zone on the home screen";
-  auto dialog = desktop.wait_for_window("^Open File$");
-  ASSERT_TRUE(dialog) << "no open dialog";
-  desktop.choose_in_open_dialog(*dialog, report.string());
-  desktop.focus(*main_window);
+  ASSERT_NO_THROW(desktop.choose_report(report, *main_window));
 
   // The analysis: three page images, the text, the closing instruction.
   auto analyses = gemini.wait_for("/v1beta/models/", 1, 300s);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 namespace vantrel::e2e {
 
@@ -57,6 +59,40 @@ class LoopbackServer {
   int port_;
   httplib::Server server_;
   std::thread thread_;
+};
+
+// The JSON bodies a fake service received, by path, for tests that wait for them.
+class RequestLog {
+ public:
+  // Gives the number of requests to `path` so far, this one included.
+  std::size_t record(const std::string& path, nlohmann::json body) {
+    std::size_t n = 0;
+    {
+      std::lock_guard lock(mutex_);
+      requests_.emplace_back(path, std::move(body));
+      for (const auto& [p, _] : requests_) n += p == path;
+    }
+    changed_.notify_all();
+    return n;
+  }
+
+  // The bodies of the requests to paths that start with `prefix`, once `count` have come.
+  std::vector<nlohmann::json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
+    std::unique_lock lock(mutex_);
+    auto matching = [&] {
+      std::vector<nlohmann::json> out;
+      for (const auto& [path, body] : requests_)
+        if (path.starts_with(prefix)) out.push_back(body);
+      return out;
+    };
+    changed_.wait_for(lock, timeout, [&] { return matching().size() >= count; });
+    return matching();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::pair<std::string, nlohmann::json>> requests_;
 };
 
 // web/node_modules over HTTP, where the end-to-end page fetches its OCR files.

@@ -83,17 +83,8 @@ class FakeGemini {
     }
     changed_.notify_all();
   }
-  // The bodies of the requests to paths that start with `prefix`, once `count` have come.
   std::vector<json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    auto matching = [&] {
-      std::vector<json> out;
-      for (const auto& [path, body] : requests_)
-        if (path.starts_with(prefix)) out.push_back(body);
-      return out;
-    };
-    changed_.wait_for(lock, timeout, [&] { return matching().size() >= count; });
-    return matching();
+    return requests_.wait_for(prefix, count, timeout);
   }
   ~FakeGemini() {
     release();
@@ -103,11 +94,7 @@ class FakeGemini {
  private:
   json record(const httplib::Request& req) {
     json body = json::parse(req.body, nullptr, false);
-    {
-      std::lock_guard lock(mutex_);
-      requests_.emplace_back(req.path, body);
-    }
-    changed_.notify_all();
+    requests_.record(req.path, body);
     return body;
   }
 
@@ -116,7 +103,7 @@ class FakeGemini {
   std::condition_variable changed_;
   bool released_ = false;
   int failures_;
-  std::vector<std::pair<std::string, json>> requests_;
+  RequestLog requests_;
 };
 
 // What the report screen shows, read from the page.

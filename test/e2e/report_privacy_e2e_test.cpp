@@ -58,36 +58,16 @@ class FakeGemini {
   }
   bool start() { return server_.start(); }
 
-  // The bodies of the requests to paths that start with `prefix`, once `count` have come.
   std::vector<json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    auto matching = [&] {
-      std::vector<json> out;
-      for (const auto& [path, body] : requests_)
-        if (path.starts_with(prefix)) out.push_back(body);
-      return out;
-    };
-    changed_.wait_for(lock, timeout, [&] { return matching().size() >= count; });
-    return matching();
+    return requests_.wait_for(prefix, count, timeout);
   }
 
  private:
   // The number of requests to the same endpoint so far, this one included.
-  std::size_t record(const httplib::Request& req) {
-    std::size_t n = 0;
-    {
-      std::lock_guard lock(mutex_);
-      requests_.emplace_back(req.path, json::parse(req.body, nullptr, false));
-      for (const auto& [path, _] : requests_) n += path == req.path;
-    }
-    changed_.notify_all();
-    return n;
-  }
+  std::size_t record(const httplib::Request& req) { return requests_.record(req.path, json::parse(req.body, nullptr, false)); }
 
   LoopbackServer server_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::pair<std::string, json>> requests_;
+  RequestLog requests_;
 };
 
 // Every text of a request, decoded, so that no JSON escape hides what the service reads.

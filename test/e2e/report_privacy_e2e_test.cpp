@@ -16,11 +16,13 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "support/json_texts.h"
 
 namespace vantrel::e2e {
 namespace {
 
 using nlohmann::json;
+using test::texts_of;
 using namespace std::chrono_literals;
 
 const std::filesystem::path kFixtures = kWebDir / "fixtures";
@@ -69,22 +71,6 @@ class FakeGemini {
   LoopbackServer server_;
   RequestLog requests_;
 };
-
-// Every text of a request, decoded, so that no JSON escape hides what the service reads.
-void collect_strings(const json& value, std::string& out) {
-  if (value.is_string()) {
-    out += value.get<std::string>();
-    out += '\n';
-  } else if (value.is_structured()) {
-    for (const auto& item : value) collect_strings(item, out);
-  }
-}
-
-std::string texts_of(const json& body) {
-  std::string out;
-  collect_strings(body, out);
-  return out;
-}
 
 struct Word {
   std::string text;

@@ -8,6 +8,7 @@
 
 #include "src/lib/gemini/testing/command_harness.h"
 #include "src/lib/long_commands.h"
+#include "support/json_texts.h"
 
 namespace vantrel {
 namespace {
@@ -39,21 +40,7 @@ std::vector<Report> fixture_reports() {
   return reports;
 }
 
-// Every text of the JSON body, decoded, so that no escape hides what the service would read.
-void collect_strings(const json& value, std::string& out) {
-  if (value.is_string()) {
-    out += value.get<std::string>();
-    out += '\n';
-  } else if (value.is_structured()) {
-    for (const auto& item : value) collect_strings(item, out);
-  }
-}
-
-std::string request_text(const RecordedRequest& request) {
-  std::string out;
-  collect_strings(json::parse(request.body), out);
-  return out;
-}
+std::string request_text(const RecordedRequest& request) { return test::texts_of(json::parse(request.body)); }
 
 void expect_clean(const std::string& sent, const Report& report, const std::string& road, bool with_results) {
   for (const auto& id : report.identifiers)

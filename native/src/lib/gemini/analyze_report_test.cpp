@@ -276,22 +276,12 @@ TEST(AnalyzeReport, SecondAnalysisOrCancelCommandEndsAStreamingOne) {
       EXPECT_EQ(gemini::testing::inference_rows(second_window),
                 (std::vector<Row>{{"second", 1, false, false}, {"", 2, true, false}}));
     } else {
-      // What cancel_analysis does: take the sender out under the lock and fire it.
-      std::lock_guard lock(h.cancel->mutex);
-      if (h.cancel->sender) h.cancel->sender->fire();
-      h.cancel->sender.reset();
+      h.cancel_analysis();
     }
     EXPECT_EQ(first.get(), "Analysis cancelled");
     EXPECT_EQ(h.rows(), (std::vector<Row>{{"first", 1, false, false}, {"", 2, true, true}}));
     h.server.release();
   }
-}
-
-// What cancel_analysis does: take the sender out under the lock and fire it.
-void cancel_analysis(AnalysisCancel& slot) {
-  std::lock_guard lock(slot.mutex);
-  if (slot.sender) slot.sender->fire();
-  slot.sender.reset();
 }
 
 // Before any body is read the call still ends at once, with the closing event of a cancelled
@@ -323,7 +313,7 @@ TEST(AnalyzeReport, CancelEndsTheCallInEveryWaitBeforeTheStream) {
       ASSERT_TRUE(c.peer->wait_for_accepted(1)) << c.name;
     }
     std::this_thread::sleep_for(200ms);
-    cancel_analysis(*h.cancel);
+    h.cancel_analysis();
     EXPECT_EQ(call.get(), "Analysis cancelled") << c.name;
     EXPECT_LT(std::chrono::steady_clock::now() - start, 20s) << c.name;
     EXPECT_EQ(h.rows(), (std::vector<Row>{{"", 1, true, true}})) << c.name;

@@ -232,11 +232,7 @@ TEST(AskQuestion, CancelEndsAFallbackThatWaitsForItsHead) {
   auto call = std::async(std::launch::async, [&] { return ask(h, question("q")); });
   ASSERT_TRUE(silent.wait_for_accepted(1));
   std::this_thread::sleep_for(100ms);
-  {
-    std::lock_guard lock(h.cancel->mutex);
-    h.cancel->sender->fire();
-    h.cancel->sender.reset();
-  }
+  h.cancel_analysis();
   EXPECT_EQ(call.get(), "Analysis cancelled");
   EXPECT_EQ(h.rows(), (std::vector<Row>{{"", 1, true, true}}));
 }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,13 @@ struct Harness {
   }
 
   std::vector<Row> rows() const { return inference_rows(*app); }
+
+  // What the cancel_analysis command does: take the sender out under the lock and fire it.
+  void cancel_analysis() {
+    std::lock_guard lock(cancel->mutex);
+    if (cancel->sender) cancel->sender->fire();
+    cancel->sender.reset();
+  }
 };
 
 }  // namespace vantrel::gemini::testing

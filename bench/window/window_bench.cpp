@@ -49,6 +49,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "support/temp_dir.h"
 #include "text_pdf.h"
 
 namespace {
@@ -97,22 +98,6 @@ void print_row(const char* label, const Summary& s) {
   std::fprintf(g_out, "  %-44s n=%4zu  mean %7.2f  p50 %7.2f  p99 %7.2f  max %7.2f ms\n", label, s.n, s.mean, s.p50,
                s.p99, s.max);
 }
-
-// A fresh folder for the run's files, removed with everything in it at the end.
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string name = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-    path = name;
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 // ---------- the fake Gemini service ----------
 
@@ -652,8 +637,8 @@ void bench_scan(const std::string& app) {
   OcrFiles ocr;
   if (!ocr.start()) throw std::runtime_error("port " + std::to_string(kOcrPort) + " is taken");
 
-  const TempDir temp;
-  const std::filesystem::path& dir = temp.path;
+  const vantrel::test::TempDir temp;
+  const std::filesystem::path& dir = temp.path();
 
   std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", dir / "report.png");
   const std::string make_pdf =
@@ -790,8 +775,8 @@ void bench_frames(const std::string& app) {
   BenchGemini gemini;
   if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
 
-  const TempDir temp;
-  const std::filesystem::path& dir = temp.path;
+  const vantrel::test::TempDir temp;
+  const std::filesystem::path& dir = temp.path();
   std::ofstream(dir / "report.pdf", std::ios::binary) << make_text_pdf({"Hemoglobin 15.1 g/dL", "LDL 162 mg/dL"});
 
   // The answer: about 38 KB at once, then the rest in small paced chunks, cut anywhere.

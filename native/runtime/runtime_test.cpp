@@ -5,48 +5,33 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include "crash/client.h"
 #include "support/fake_crash_service.h"
+#include "support/rendezvous.h"
 
 namespace vantrel::runtime {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Counts arrivals; each arrival waits (bounded) until `expected` have arrived.
-struct Rendezvous {
-  std::mutex mutex;
-  std::condition_variable cv;
-  int arrived = 0;
-  int met = 0;
-
-  void arrive(int expected) {
-    std::unique_lock lock(mutex);
-    ++arrived;
-    cv.notify_all();
-    if (cv.wait_for(lock, std::chrono::seconds(10), [&] { return arrived >= expected; })) ++met;
-  }
-};
-
 TEST(Runtime, BlockingTasksAllWaitAtOnceWhateverTheWorkerCount) {
   constexpr int kTasks = 6;
-  Rendezvous rendezvous;
+  test::Rendezvous rendezvous(kTasks);
+  std::atomic<int> met{0};
   {
     Runtime rt(1);
-    for (int i = 0; i < kTasks; ++i) rt.spawn_blocking([&] { rendezvous.arrive(kTasks); });
+    for (int i = 0; i < kTasks; ++i) rt.spawn_blocking([&] { met += rendezvous.arrive(); });
     // The only worker stays free for ordinary tasks meanwhile.
     std::atomic<bool> ran{false};
     rt.spawn([&] { ran = true; });
     for (int i = 0; i < 5000 && !ran; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(ran);
   }  // the destructor waits for the blocking tasks
-  EXPECT_EQ(rendezvous.met, kTasks);
+  EXPECT_EQ(met.load(), kTasks);
 }
 
 TEST(Runtime, BlockingTasksSeeTheirRuntimeAndNeverLetAnExceptionOut) {

@@ -19,6 +19,7 @@
 #include "src/lib/gemini/testing/fake_gemini.h"
 #include "src/lib/long_commands.h"
 #include "support/fake_crash_service.h"
+#include "support/rendezvous.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::commands {
@@ -206,14 +207,9 @@ TEST_F(CommandTable, LongCommandsRunOffTheCallingThread) {
 TEST_F(CommandTable, WaitingLongCommandsNeverHoldBackLaterOnes) {
   // More waiting commands than the runtime has workers: each waits until all have started.
   constexpr int kCommands = 5;
-  std::mutex mutex;
-  std::condition_variable cv;
-  int started = 0;
+  test::Rendezvous rendezvous(kCommands);
   const auto wait_for_all = [&]() -> std::optional<std::string> {
-    std::unique_lock lock(mutex);
-    ++started;
-    cv.notify_all();
-    if (!cv.wait_for(lock, std::chrono::seconds(10), [&] { return started >= kCommands; })) return "held back";
+    if (!rendezvous.arrive()) return "held back";
     return std::nullopt;
   };
   LongCommands bodies;

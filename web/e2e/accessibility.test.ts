@@ -4,8 +4,8 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
-import { distDir } from './harness';
-import { calls, emit, openReport, usePendingPage, waitForCall } from './pendingBackend';
+import { calls, distDir, emit, waitForCall } from './harness';
+import { openReport, usePendingPage } from './pendingBackend';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 

@@ -109,6 +109,36 @@ export const fakeIpcScript = `
 })();
 `;
 
+export interface Call {
+  cmd: string;
+  args: Record<string, unknown>;
+}
+
+// The calls of one command that reached the fake bridge so far.
+export function calls(page: Page, cmd: string): Promise<Call[]> {
+  return page.evaluate(
+    (c) => (window as unknown as { __fakeIpc: { calls: Call[] } }).__fakeIpc.calls.filter((x) => x.cmd === c),
+    cmd,
+  );
+}
+
+export async function waitForCall(page: Page, cmd: string, count = 1): Promise<Call[]> {
+  await page.waitForFunction(
+    ([c, n]) => (window as unknown as { __fakeIpc: { calls: Call[] } }).__fakeIpc.calls.filter((x) => x.cmd === c).length >= n,
+    [cmd, count] as const,
+    { timeout: 20_000 },
+  );
+  return calls(page, cmd);
+}
+
+// Delivers one event of the answer's stream.
+export function emit(page: Page, text: string, seq: number, isDone = false, isError = false) {
+  return page.evaluate(
+    (p) => (window as unknown as { __fakeIpc: { emit(e: string, p: unknown): void } }).__fakeIpc.emit('inference_stream', p),
+    { text, seq, is_done: isDone, is_error: isError },
+  );
+}
+
 export async function openBrowser(options: { initScripts?: string[] } = {}): Promise<Browser> {
   const userDir = mkdtempSync(join(tmpdir(), 'vantrel-chromium-'));
   const context = await chromium.launchPersistentContext(userDir, {

@@ -7,7 +7,7 @@ import type { Page, Route } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { buildPdf, numberedPages } from '../fixtures/pdf.mjs';
 import { whitePng } from '../fixtures/png.mjs';
-import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
+import { distDir, openBrowser, serveStatic, waitForCall, type Browser, type StaticServer } from './harness';
 
 const webDir = resolve(__dirname, '..');
 const modules = resolve(webDir, 'node_modules');
@@ -260,12 +260,8 @@ describe('privacy scan of report images', () => {
     const { analyze } = await runIntake(page, image('/home/me/report.png', fixture('report.png')), 240_000, 'error');
     const first = analyze!.scrubbedImages as string[];
     await page.getByRole('button', { name: 'Try again' }).click();
-    await page.waitForFunction(
-      () => (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc.calls.filter((c) => c.cmd === 'analyze_report').length === 2,
-    );
-    const second = await page.evaluate(
-      () => (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc.calls.filter((c) => c.cmd === 'analyze_report')[1].args,
-    );
+    const [, { args: second }, ...more] = await waitForCall(page, 'analyze_report', 2);
+    expect(more).toEqual([]);
     expect(second.scrubbedImages).toEqual(first);
     expect(second.rawFileBase64).toBeNull();
     expect(second.filePath).toBe('/home/me/report.png');
@@ -278,9 +274,7 @@ describe('privacy scan of report images', () => {
       fake.handlers['read_upload_file'] = () => ({ base64: '', isImage: true, isPdf: false, text: null });
     });
     await page.getByRole('button', { name: 'Choose your report (PDF or image)' }).click();
-    await page.waitForFunction(() =>
-      (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc.calls.some((c) => c.cmd === 'read_upload_file'),
-    );
+    await waitForCall(page, 'read_upload_file');
     await page.getByRole('button', { name: 'Choose your report (PDF or image)' }).waitFor();
     const cmds = await page.evaluate(() => (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc.calls.map((c) => c.cmd));
     expect(cmds).not.toContain('analyze_report');

@@ -4,8 +4,8 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { Browser, StaticServer } from './harness';
-import { calls, emit, openReport, usePendingPage, waitForCall } from './pendingBackend';
+import { calls, emit, waitForCall, type Browser, type StaticServer } from './harness';
+import { openReport, usePendingPage } from './pendingBackend';
 
 const shotsDir = process.env.VANTREL_SCREENSHOTS;
 

@@ -2,7 +2,7 @@
 // them, while the test streams the answer's events itself.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach } from 'vitest';
-import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
+import { distDir, openBrowser, serveStatic, waitForCall, type Browser, type StaticServer } from './harness';
 import { buildPdf } from '../fixtures/pdf.mjs';
 
 // A one-page PDF with a text layer: the report the fake backend "reads". Its privacy scan cannot
@@ -25,39 +25,10 @@ export const backendScript = `
 })();
 `;
 
-export interface Call {
-  cmd: string;
-  args: Record<string, unknown>;
-}
-
-export function calls(page: Page, cmd: string): Promise<Call[]> {
-  return page.evaluate(
-    (c) => (window as unknown as { __fakeIpc: { calls: Call[] } }).__fakeIpc.calls.filter((x) => x.cmd === c),
-    cmd,
-  );
-}
-
-export async function waitForCall(page: Page, cmd: string, count = 1): Promise<Call[]> {
-  await page.waitForFunction(
-    ([c, n]) => (window as unknown as { __fakeIpc: { calls: Call[] } }).__fakeIpc.calls.filter((x) => x.cmd === c).length >= n,
-    [cmd, count] as const,
-    { timeout: 20_000 },
-  );
-  return calls(page, cmd);
-}
-
-export function emit(page: Page, text: string, seq: number, isDone = false, isError = false) {
-  return page.evaluate(
-    (p) => (window as unknown as { __fakeIpc: { emit(e: string, p: unknown): void } }).__fakeIpc.emit('inference_stream', p),
-    { text, seq, is_done: isDone, is_error: isError },
-  );
-}
-
 export async function openReport(page: Page) {
   await page.getByText('Choose your report (PDF or image)').click();
   await waitForCall(page, 'analyze_report');
 }
-
 
 export interface PendingPage {
   server: StaticServer;

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { buildPdf } from '../fixtures/pdf.mjs';
-import { distDir, openBrowser, serveStatic, type Browser, type StaticServer } from './harness';
+import { distDir, openBrowser, serveStatic, waitForCall, type Browser, type StaticServer } from './harness';
 
 const REPORT_PDF = buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64');
 
@@ -80,16 +80,12 @@ describe('start-up of the built page', () => {
     expect(atStart).toHaveLength(1);
 
     await page.getByText('Choose your report (PDF or image)').click();
-    await page.waitForFunction(() =>
-      (window as unknown as { __fakeIpc: { calls: { cmd: string }[] } }).__fakeIpc.calls.some((c) => c.cmd === 'analyze_report'),
-    );
+    await waitForCall(page, 'analyze_report');
     await settle(page);
     expect(librariesIn(requested)).toEqual(['pdf.js', 'the OCR library']);
 
     await page.getByText('Export to PDF').click();
-    await page.waitForFunction(() =>
-      (window as unknown as { __fakeIpc: { calls: { cmd: string }[] } }).__fakeIpc.calls.some((c) => c.cmd === 'plugin:dialog|save'),
-    );
+    await waitForCall(page, 'plugin:dialog|save');
     expect(librariesIn(requested)).toEqual(Object.keys(libraries));
   });
 });

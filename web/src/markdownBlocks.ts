@@ -10,8 +10,9 @@ export interface MarkdownBlock {
   source: string;
 }
 
-// The same parser settings as the rendering.
-const parser = unified().use(remarkParse).use(remarkGfm);
+// The rendering's plugins too, so that blocks are split where the rendering sees them.
+export const remarkPlugins = [remarkGfm];
+const parser = unified().use(remarkParse).use(remarkPlugins);
 
 // A line that may hold a link or footnote definition: "[label]:" at its start, behind nothing
 // but indentation and the marks of quotes and list items. Labels may run over several lines.

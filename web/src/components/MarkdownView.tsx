@@ -2,12 +2,9 @@
 // renders again.
 import { Fragment, memo, useEffect, useMemo, useRef } from 'react';
 import Markdown, { type Components } from 'react-markdown';
-import remarkGfm from 'remark-gfm';
-import { MarkdownBlockSplitter, type MarkdownBlock as MarkdownBlockData } from '../markdownBlocks';
+import { MarkdownBlockSplitter, remarkPlugins, type MarkdownBlock as MarkdownBlockData } from '../markdownBlocks';
 import { markdownComponents } from './markdownComponents';
 import MarkdownBoundary from './MarkdownBoundary';
-
-const remarkPlugins = [remarkGfm];
 
 interface BlockProps {
   source: string;

@@ -9,17 +9,22 @@ import { buildPdf } from '../fixtures/pdf.mjs';
 // run here (the OCR files are not served), so the intake goes on with the page text alone.
 const REPORT_PDF = buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64');
 
-// The open dialog picks that report; window.__pageTest.settle(error?) settles the oldest pending call.
+// Statements for an init script: the open dialog picks that report and the read gives it.
+export const pickReportScript = `
+  window.__fakeIpc.handlers['plugin:dialog|open'] = () => '/home/patient/report.pdf';
+  window.__fakeIpc.handlers['read_upload_file'] = () => ({ base64: '${REPORT_PDF}', isImage: false, isPdf: true, text: null });
+`;
+
+// window.__pageTest.settle(error?) settles the oldest pending call.
 export const backendScript = `
 (() => {
+  ${pickReportScript}
   const h = window.__fakeIpc.handlers;
   const pending = [];
   window.__pageTest = {
     settle(error) { const p = pending.shift(); if (p) error ? p.reject(error) : p.resolve(null); },
   };
   const wait = () => new Promise((resolve, reject) => pending.push({ resolve, reject }));
-  h['plugin:dialog|open'] = () => '/home/patient/report.pdf';
-  h['read_upload_file'] = () => ({ base64: '${REPORT_PDF}', isImage: false, isPdf: true, text: null });
   h['analyze_report'] = wait;
   h['ask_question'] = wait;
 })();

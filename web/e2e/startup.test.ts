@@ -4,10 +4,8 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { buildPdf } from '../fixtures/pdf.mjs';
 import { distDir, openBrowser, serveStatic, waitForCall, type Browser, type StaticServer } from './harness';
-
-const REPORT_PDF = buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64');
+import { pickReportScript } from './pendingBackend';
 
 // A string each library carries in its own code, whatever the bundler names its files.
 const libraries: Record<string, string> = {
@@ -19,9 +17,8 @@ const libraries: Record<string, string> = {
 
 const backendScript = `
 (() => {
+  ${pickReportScript}
   const h = window.__fakeIpc.handlers;
-  h['plugin:dialog|open'] = () => '/home/patient/report.pdf';
-  h['read_upload_file'] = () => ({ base64: '${REPORT_PDF}', isImage: false, isPdf: true, text: null });
   // As the backend does: the stream's events, then the command's answer.
   h['analyze_report'] = async () => {
     await new Promise((r) => setTimeout(r, 0));

@@ -59,6 +59,8 @@ void Runtime::spawn_blocking(std::function<void()> task) {
   }
   auto body = [this, task = std::make_shared<std::function<void()>>(std::move(task))] {
     run_task(this, *task);
+    // What the task holds goes now, while the runtime (and whatever owns it) still lives.
+    *task = nullptr;
     std::lock_guard lock(blocking_mutex_);
     if (--blocking_running_ == 0) blocking_done_.notify_all();
   };

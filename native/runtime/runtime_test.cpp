@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -50,6 +51,25 @@ TEST(Runtime, BlockingTasksSeeTheirRuntimeAndNeverLetAnExceptionOut) {
   }
   EXPECT_EQ(seen.load(), address);
   EXPECT_TRUE(finished);
+}
+
+// What a blocking task holds (a request's responder, the window's state) is released before
+// the destructor returns, so nothing of it outlives what it refers to.
+TEST(Runtime, BlockingTasksReleaseWhatTheyHoldBeforeTheDestructorReturns) {
+  struct SlowRelease {
+    explicit SlowRelease(std::shared_ptr<std::atomic<bool>> flag) : released(std::move(flag)) {}
+    std::shared_ptr<std::atomic<bool>> released;
+    ~SlowRelease() {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      *released = true;
+    }
+  };
+  auto released = std::make_shared<std::atomic<bool>>(false);
+  {
+    Runtime rt(1);
+    rt.spawn_blocking([held = std::make_shared<SlowRelease>(released)] {});
+  }
+  EXPECT_TRUE(*released);
 }
 
 TEST(Runtime, APanickingTaskIsReportedAndLaterTasksStillRun) {

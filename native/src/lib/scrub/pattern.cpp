@@ -76,7 +76,9 @@ Expected<std::optional<Span>> Pattern::find(std::string_view subject, std::size_
   using Result = Expected<std::optional<Span>>;
   if (end > subject.size()) end = subject.size();
   if (from > end) return std::optional<Span>();
-  std::unique_ptr<pcre2_match_data, MatchDataDeleter> match(pcre2_match_data_create_from_pattern(code_.get(), nullptr));
+  // find runs several times per word of a report: one block per thread serves every call. It
+  // holds the whole match only; a pattern with groups then answers 0, which is still a match.
+  thread_local std::unique_ptr<pcre2_match_data, MatchDataDeleter> match(pcre2_match_data_create(1, nullptr));
   if (!match) return Result::failure(std::string(kScrubFailed) + "out of memory");
   int rc = pcre2_match(code_.get(), as_sptr(subject), end, from, PCRE2_NO_UTF_CHECK, match.get(), nullptr);
   if (rc == PCRE2_ERROR_NOMATCH) return std::optional<Span>();

@@ -145,15 +145,20 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
 
   // Each pattern once (a name found at several labels included); whole names before single
   // words, so that "John Smith" elsewhere becomes one tag.
+  // A report repeats its patient's name on every page: each distinct name is worked out once.
+  std::vector<std::vector<std::string>> per_name;
+  std::set<std::pair<std::vector<std::string>, std::vector<NameToken>>> names_seen;
+  for (const std::vector<FoundName>* names : {&std::as_const(findings->names), &more_names}) {
+    for (const auto& name : *names) {
+      if (names_seen.emplace(name.tokens, name.kinds).second) per_name.push_back(name_pattern_texts(name));
+    }
+  }
   std::vector<std::string> sources;
   std::set<std::string> seen;
   for (bool whole : {true, false}) {
-    for (const std::vector<FoundName>* names : {&std::as_const(findings->names), &more_names}) {
-      for (const auto& name : *names) {
-        auto patterns = name_pattern_texts(name);
-        for (std::size_t i = whole ? 0 : 1; i < (whole ? 1 : patterns.size()); ++i) {
-          if (seen.insert(patterns[i]).second) sources.push_back(std::move(patterns[i]));
-        }
+    for (auto& patterns : per_name) {
+      for (std::size_t i = whole ? 0 : 1; i < (whole ? 1 : patterns.size()); ++i) {
+        if (seen.insert(patterns[i]).second) sources.push_back(std::move(patterns[i]));
       }
     }
   }

@@ -5,6 +5,7 @@
 #include "crash/client.h"
 #include "shell/app_handle.h"
 #include "src/lib/commands/file_commands.h"
+#include "src/lib/gemini/command_support.h"
 
 namespace vantrel::commands {
 namespace {
@@ -83,15 +84,7 @@ void run_quick(const shell::Invoke& inv) {
       auto content = shell::required_string(inv, "base64Content");
       reply(inv.responder, write_pdf_file(path, content));
     } else if (inv.command == "cancel_analysis") {
-      auto state = managed<AnalysisCancel>(inv, "state");
-      {
-        std::lock_guard lock(state->mutex);
-        if (state->sender) {
-          std::optional<CancelSender> sender = std::move(state->sender);
-          state->sender.reset();
-          sender->fire();
-        }
-      }
+      gemini::cancel_analysis(*managed<AnalysisCancel>(inv, "state"));
       inv.responder.resolve(nullptr);
     } else {  // set_error_reporting_allowed: decoded, never used
       (void)shell::required_bool(inv, "allowed");

@@ -27,6 +27,16 @@ CancelReceiver install_cancel(AnalysisCancel& slot) {
   return std::move(receiver);
 }
 
+void cancel_analysis(AnalysisCancel& slot) {
+  std::optional<CancelSender> sender;
+  {
+    std::lock_guard lock(slot.mutex);
+    sender = std::exchange(slot.sender, std::nullopt);
+  }
+  // Fired outside the lock, as install_cancel drops: firing wakes the stream's reader.
+  if (sender) sender->fire();
+}
+
 SendOptions send_options(const Settings& settings, CancelReceiver& cancel) {
   return SendOptions{settings.retry_delay, settings.head_timeout, &cancel};
 }

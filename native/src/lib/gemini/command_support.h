@@ -1,5 +1,5 @@
 // Steps both long commands take: choosing the key, installing the cancel signal,
-// sending, reading an error body.
+// sending, reading an error body; and the cancel_analysis command that fires that signal.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,9 @@ std::string choose_api_key(const Settings& settings);
 
 // Puts a fresh sender into the slot; the sender it replaces is dropped, which cancels its stream.
 CancelReceiver install_cancel(AnalysisCancel& slot);
+
+// The cancel_analysis command: takes the sender out of the slot and fires it; an empty slot is no error.
+void cancel_analysis(AnalysisCancel& slot);
 
 // How a streamed request is sent: the settings' limits, and the cancel that ends every wait.
 SendOptions send_options(const Settings& settings, CancelReceiver& cancel);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "src/lib/gemini/command_support.h"
 #include "src/lib/gemini/settings.h"
 #include "src/lib/gemini/testing/fake_gemini.h"
 #include "src/lib/managed_state.h"
@@ -58,12 +59,8 @@ struct Harness {
 
   std::vector<Row> rows() const { return inference_rows(*app); }
 
-  // What the cancel_analysis command does: take the sender out under the lock and fire it.
-  void cancel_analysis() {
-    std::lock_guard lock(cancel->mutex);
-    if (cancel->sender) cancel->sender->fire();
-    cancel->sender.reset();
-  }
+  // The cancel_analysis command, as the command table runs it.
+  void cancel_analysis() { gemini::cancel_analysis(*cancel); }
 };
 
 }  // namespace vantrel::gemini::testing

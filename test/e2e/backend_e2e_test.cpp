@@ -7,15 +7,12 @@
 #include <httplib.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +20,7 @@
 #include "desktop.h"
 #include "loopback.h"
 #include "text_pdf.h"
+#include "support/fake_crash_service.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::e2e {
@@ -187,53 +185,9 @@ TEST_F(BackendFiles, InvalidBase64IsRefusedAndTheFileKeptAsItWas) {
 
 // --- crash reports ---
 
-// The crash-report service: records the envelopes posted for project 42.
-class FakeCrashReports {
- public:
-  FakeCrashReports() : server_(kCrashReportPort) {
-    server_.http().Post("/api/42/envelope/", [this](const httplib::Request& req, httplib::Response& res) {
-      {
-        std::lock_guard lock(mutex_);
-        envelopes_.push_back(req.body);
-        auth_.push_back(req.get_header_value("X-Sentry-Auth"));
-      }
-      changed_.notify_all();
-      res.set_content(R"({"id":"0"})", "application/json");
-    });
-  }
-  bool start() { return server_.start(); }
-
-  // The event payloads (third line of each envelope) once `count` have arrived.
-  std::vector<json> wait_for_events(std::size_t count, std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, timeout, [&] { return envelopes_.size() >= count; });
-    std::vector<json> events;
-    for (const auto& body : envelopes_) {
-      std::istringstream lines(body);
-      std::string header, item, payload;
-      std::getline(lines, header);
-      std::getline(lines, item);
-      std::getline(lines, payload);
-      events.push_back(json::parse(payload, nullptr, false));
-    }
-    return events;
-  }
-  std::vector<std::string> auth() {
-    std::lock_guard lock(mutex_);
-    return auth_;
-  }
-
- private:
-  LoopbackServer server_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> envelopes_;
-  std::vector<std::string> auth_;
-};
-
 TEST(BackendCrashReports, FailedAnalysesAreReportedWithoutUserPaths) {
-  FakeCrashReports reports;
-  ASSERT_TRUE(reports.start()) << "port " << kCrashReportPort << " is taken";
+  test::FakeCrashService reports(200, kCrashReportPort);
+  ASSERT_TRUE(reports.listening()) << "port " << kCrashReportPort << " is taken";
   // The service turns the request down, naming a file of the user in its answer.
   const std::string uploaded = "/tmp/vantrel-uploads/jane-doe-bloods.pdf";
   LoopbackServer gemini(kGeminiPort);
@@ -300,7 +254,12 @@ TEST(BackendCrashReports, FailedAnalysesAreReportedWithoutUserPaths) {
     EXPECT_EQ(dumped.find("/home/"), std::string::npos) << dumped;
     EXPECT_EQ(dumped.find("/tmp/"), std::string::npos) << dumped;
   }
-  for (const auto& auth : reports.auth()) EXPECT_NE(auth.find("sentry_key=0123456789abcdef0123456789abcdef"), std::string::npos) << auth;
+  // Sent to the service the app was built with: its key and project.
+  for (const auto& req : reports.requests()) {
+    EXPECT_EQ(req.path, "/api/42/envelope/");
+    const std::string auth = req.get_header_value("X-Sentry-Auth");
+    EXPECT_NE(auth.find("sentry_key=0123456789abcdef0123456789abcdef"), std::string::npos) << auth;
+  }
 
   // The console line keeps the path: it never leaves the machine.
   desktop.reset();

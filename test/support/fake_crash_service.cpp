@@ -1,23 +1,35 @@
 #include "support/fake_crash_service.h"
 
+#include <sys/socket.h>
+
 #include <sstream>
 
 namespace vantrel::test {
 
-FakeCrashService::FakeCrashService(int status) : status_(status) {
+FakeCrashService::FakeCrashService(int status, int port) : status_(status) {
   server_.Post(R"(/api/(\d+)/envelope/)", [this](const httplib::Request& req, httplib::Response& res) {
     std::lock_guard lock(mutex_);
     requests_.push_back(req);
     res.status = status_;
   });
-  port_ = server_.bind_to_any_port("127.0.0.1");
+  // The port is held alone: httplib's default SO_REUSEPORT would let another server share a fixed one.
+  server_.set_socket_options([](int sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  if (port == 0) {
+    port_ = server_.bind_to_any_port("127.0.0.1");
+  } else if (server_.bind_to_port("127.0.0.1", port)) {
+    port_ = port;
+  }
+  if (!listening()) return;
   thread_ = std::thread([this] { server_.listen_after_bind(); });
   while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 FakeCrashService::~FakeCrashService() {
   server_.stop();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 std::string FakeCrashService::dsn() const { return "http://abcdef@127.0.0.1:" + std::to_string(port_) + "/42"; }

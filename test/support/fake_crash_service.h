@@ -14,8 +14,8 @@ namespace vantrel::test {
 
 class FakeCrashService {
  public:
-  // Answers every envelope with `status`.
-  explicit FakeCrashService(int status = 200);
+  // Answers every envelope with `status`; listens on `port`, or on a free one when it is 0.
+  explicit FakeCrashService(int status = 200, int port = 0);
   FakeCrashService(const FakeCrashService&) = delete;
   FakeCrashService& operator=(const FakeCrashService&) = delete;
   ~FakeCrashService();
@@ -23,6 +23,8 @@ class FakeCrashService {
   // A DSN (key "abcdef", project 42) that points here.
   std::string dsn() const;
   int port() const { return port_; }
+  // False when the port could not be had (a fixed port that another server holds).
+  bool listening() const { return port_ > 0; }
   std::vector<httplib::Request> requests();
   // The events received so far; waits up to `timeout` for at least `count`.
   std::vector<nlohmann::json> wait_for_events(std::size_t count, std::chrono::milliseconds timeout);

@@ -32,6 +32,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/statistics.h"
 #include "process.h"
 
 namespace {
@@ -41,6 +42,7 @@ using Clock = std::chrono::steady_clock;
 using vantrel::e2e::Child;
 using vantrel::e2e::start_xvfb;
 using vantrel::e2e::Env;
+using vantrel::bench::median;
 
 struct DisplayClose {
   void operator()(Display* d) const { XCloseDisplay(d); }
@@ -192,11 +194,6 @@ Sample measure(const std::string& binary, const std::string& display_name, Displ
   std::error_code ec;
   std::filesystem::remove_all(home, ec);
   return s;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 }  // namespace

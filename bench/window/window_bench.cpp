@@ -47,6 +47,7 @@
 
 #include <httplib.h>
 
+#include "common/statistics.h"
 #include "desktop.h"
 #include "loopback.h"
 #include "support/temp_dir.h"
@@ -55,6 +56,7 @@
 namespace {
 
 using namespace vantrel::e2e;
+using vantrel::bench::median;
 using nlohmann::json;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -573,12 +575,6 @@ ScanFigures scan_all(const std::string& binary, BenchGemini& gemini, const std::
     }
   }
   return out;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return NAN;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // ---------- the native baseline ----------

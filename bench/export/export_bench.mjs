@@ -4,6 +4,7 @@
 //
 //   node bench/export/export_bench.mjs [--runs N] [--dist web/dist]
 import { openChromium, serve } from '../common/browser.mjs';
+import { fakeIpcScript } from '../common/fake_ipc.mjs';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
@@ -31,34 +32,20 @@ const distDir = resolve(option('--dist', process.env.VANTREL_WEB_DIST ?? join(we
 
 // A fake backend: one picked PDF report, an analysis streamed in one event, a save dialog that
 // always answers, and a write_pdf_file that only notes the time and the size.
-const backend = (reportBase64) => `
-(() => {
-  const listeners = new Map();
-  const state = { analysis: '', writes: [] };
-  window.__bench = state;
-  const handlers = {
+const backend = (reportBase64) => fakeIpcScript({
+  state: { report: reportBase64, analysis: '', writes: [] },
+  handlers: {
     'plugin:dialog|open': () => '/bench/report.pdf',
-    read_upload_file: () => ({ base64: '${reportBase64}', isImage: false, isPdf: true, text: null }),
-    analyze_report: () => {
-      const emit = (p) => [...(listeners.get('inference_stream') || [])].forEach((h) => h({ event: 'inference_stream', payload: p }));
-      emit({ text: state.analysis, seq: 0, is_done: false, is_error: false });
-      emit({ text: '', seq: 1, is_done: true, is_error: false });
+    read_upload_file: (_args, fake) => ({ base64: fake.state.report, isImage: false, isPdf: true, text: null }),
+    analyze_report: (_args, fake) => {
+      fake.emit('inference_stream', { text: fake.state.analysis, seq: 0, is_done: false, is_error: false });
+      fake.emit('inference_stream', { text: '', seq: 1, is_done: true, is_error: false });
       return null;
     },
     'plugin:dialog|save': () => '/bench/out.pdf',
-    write_pdf_file: (args) => { state.writes.push({ at: performance.now(), length: args.base64Content.length }); return null; },
-  };
-  window.__VANTREL_IPC__ = {
-    invoke: (cmd, args) => { try { return Promise.resolve(handlers[cmd] ? handlers[cmd](args || {}) : null); } catch (e) { return Promise.reject(e); } },
-    listen: (event, handler) => {
-      if (!listeners.has(event)) listeners.set(event, new Set());
-      listeners.get(event).add(handler);
-      return Promise.resolve(async () => listeners.get(event).delete(handler));
-    },
-  };
-  window.alert = (m) => console.error('alert: ' + m);
-})();
-`;
+    write_pdf_file: (args, fake) => { fake.state.writes.push({ at: performance.now(), length: args.base64Content.length }); return null; },
+  },
+});
 
 function english(bytes) {
   const lines = [];
@@ -92,7 +79,7 @@ function rendererRssKiB() {
 
 async function showAnalysis(page, url, analysis) {
   await page.goto(url);
-  await page.evaluate((text) => { window.__bench.analysis = text; }, analysis);
+  await page.evaluate((text) => { window.__fakeIpc.state.analysis = text; }, analysis);
   await page.getByText('Choose your report (PDF or image)').click();
   await page.getByRole('button', { name: 'Export to PDF' }).waitFor({ timeout: 60_000 });
 }
@@ -108,14 +95,14 @@ async function timeExport(page, sampleMemory) {
     }
   })();
   const start = await page.evaluate(() => {
-    window.__bench.writes = [];
+    window.__fakeIpc.state.writes = [];
     const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Export to PDF'));
     const t = performance.now();
     button.click();
     return t;
   });
-  await page.waitForFunction(() => window.__bench.writes.length > 0, null, { timeout: 300_000 });
-  const write = await page.evaluate(() => window.__bench.writes[0]);
+  await page.waitForFunction(() => window.__fakeIpc.state.writes.length > 0, null, { timeout: 300_000 });
+  const write = await page.evaluate(() => window.__fakeIpc.state.writes[0]);
   sampling = false;
   await sampler;
   return { ms: write.at - start, base64Length: write.length, peakKiB: peak };
@@ -130,6 +117,7 @@ async function main() {
   const context = browser.context;
   try {
     await context.addInitScript(backend(reportPdfBase64()));
+    await context.addInitScript(() => { window.alert = (m) => console.error('alert: ' + m); });
     const page = context.pages()[0] ?? (await context.newPage());
     page.on('console', (m) => { if (m.type() === 'error' && m.text().startsWith('alert: ')) console.log(m.text()); });
 

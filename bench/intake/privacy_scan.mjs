@@ -6,6 +6,7 @@
 //   node bench/intake/privacy_scan.mjs        (reads web/dist; build it first with `npx vite build`)
 //   VANTREL_WEB_DIST=/path/to/dist BENCH_ROUNDS=5 node bench/intake/privacy_scan.mjs
 import { openChromium, serve } from '../common/browser.mjs';
+import { fakeIpcScript } from '../common/fake_ipc.mjs';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { cpus } from 'node:os';
@@ -20,25 +21,8 @@ const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 3);
 const PAUSE_MS = 1000; // the intake's pause between scan and analysis
 const uploadButton = 'Choose your report (PDF or image)';
 
-const fakeIpc = `(() => {
-  const listeners = new Map();
-  const fake = { calls: [], handlers: {}, marks: {} };
-  fake.emit = (event, payload) => { for (const h of [...(listeners.get(event) || [])]) h({ event, payload }); };
-  window.__fakeIpc = fake;
-  window.__VANTREL_IPC__ = {
-    invoke(cmd, args) {
-      fake.marks[cmd] = performance.now();
-      fake.calls.push({ cmd, args: args ?? {} });
-      const h = fake.handlers[cmd];
-      return h ? Promise.resolve(h(args ?? {})) : Promise.resolve(null);
-    },
-    listen(event, handler) {
-      if (!listeners.has(event)) listeners.set(event, new Set());
-      listeners.get(event).add(handler);
-      return Promise.resolve(async () => { listeners.get(event)?.delete(handler); });
-    },
-  };
-})();`;
+// The intake's handlers are set per upload; the calls are kept for the analysis request's images.
+const fakeIpc = fakeIpcScript({ recordCalls: true });
 
 async function routeOcr(context) {
   const fulfil = (file, type) => (route) =>

@@ -7,6 +7,7 @@
 //   node bench/page/chunk_render.mjs            (reads web/dist; build it first with `npx vite build`)
 //   VANTREL_WEB_DIST=/path/to/dist node bench/page/chunk_render.mjs
 import { openChromium, serve } from '../common/browser.mjs';
+import { fakeIpcScript } from '../common/fake_ipc.mjs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -20,28 +21,14 @@ const BASELINE_KB = 1;
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 200);
 
 
-const fakeIpc = `
-(() => {
-  const listeners = new Map();
-  window.__fakeIpc = {
-    emit(event, payload) { for (const h of [...(listeners.get(event) || [])]) h({ event, payload }); },
-    analyzing: false,
-  };
-  const handlers = {
+const fakeIpc = fakeIpcScript({
+  state: { report: buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64') },
+  handlers: {
     'plugin:dialog|open': () => '/bench/report.pdf',
-    'read_upload_file': () => ({ base64: '${buildPdf([['Hemoglobin 15.1 g/dL']]).toString('base64')}', isImage: false, isPdf: true, text: null }),
-    'analyze_report': () => { window.__fakeIpc.analyzing = true; return new Promise(() => {}); },
-  };
-  window.__VANTREL_IPC__ = {
-    invoke(cmd, args) { const h = handlers[cmd]; return Promise.resolve(h ? h(args) : null); },
-    listen(event, handler) {
-      if (!listeners.has(event)) listeners.set(event, new Set());
-      listeners.get(event).add(handler);
-      return Promise.resolve(async () => listeners.get(event)?.delete(handler));
-    },
-  };
-})();
-`;
+    read_upload_file: (_args, fake) => ({ base64: fake.state.report, isImage: false, isPdf: true, text: null }),
+    analyze_report: (_args, fake) => { fake.analyzing = true; return new Promise(() => {}); },
+  },
+});
 
 // Markdown of the kind the model writes: headings, paragraphs, lists, a table.
 function answerOf(kb) {

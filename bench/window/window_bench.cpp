@@ -524,26 +524,10 @@ struct Upload {
 std::optional<BenchGemini::Arrival> choose_and_wait(Desktop& desktop, BenchGemini& gemini, const std::string& main_window,
                                                     const std::string& home_url, const Upload& upload, double& answered,
                                                     StreamPlan answer = {1, 0us, false, {}}) {
-  auto& wd = desktop.driver();
-  wd.navigate(home_url);  // back to the home screen, with the page's listeners dropped
-  const char* has_button =
-      "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Choose your report'))";
-  if (!poll_page(wd, has_button, 30s, [](const json& v) { return v == true; }))
-    throw std::runtime_error("the home screen never showed");
+  desktop.driver().navigate(home_url);  // back to the home screen, with the page's listeners dropped
   gemini.plan(std::move(answer));
-  // Clicked from a timer: the native dialog it opens holds the click until it closes.
-  wd.execute(R"JS(
-    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Choose your report'));
-    setTimeout(() => button.click(), 0);
-  )JS");
-  auto dialog = desktop.wait_for_window("^Open File$");
-  if (!dialog) throw std::runtime_error("no open dialog");
-  desktop.focus(*dialog);
-  desktop.key("ctrl+l");
-  desktop.key("ctrl+a");
-  desktop.type(upload.file.string());
-  std::this_thread::sleep_for(300ms);
-  desktop.key("Return");
+  desktop.choose_in_open_dialog(desktop.open_report_dialog(), upload.file.string());
+  // Taken before the focus goes back: the Return that answers the dialog is the start.
   answered = now_ms();
   desktop.focus(main_window);
   return gemini.wait_for_request(600s);

@@ -107,7 +107,7 @@ nlohmann::json Desktop::wait_for_invoke(const std::string& slot, std::chrono::se
   }
 }
 
-void Desktop::choose_report(const std::filesystem::path& report, const std::string& main_window) {
+std::string Desktop::open_report_dialog() {
   // The page draws once its strings have loaded; the click runs after the script returns, since
   // it opens a native dialog that holds the click until it closes.
   const char* click_upload = R"JS(
@@ -122,7 +122,11 @@ void Desktop::choose_report(const std::filesystem::path& report, const std::stri
   }
   auto dialog = wait_for_window("^Open File$");
   if (!dialog) throw std::runtime_error("no open dialog");
-  choose_in_open_dialog(*dialog, report.string());
+  return *dialog;
+}
+
+void Desktop::choose_report(const std::filesystem::path& report, const std::string& main_window) {
+  choose_in_open_dialog(open_report_dialog(), report.string());
   focus(main_window);
 }
 

@@ -71,9 +71,10 @@ class Desktop {
   void choose_in_open_dialog(const std::string& window, const std::string& path);
   // Save dialog: the name field has focus; ctrl+a, the path, Return.
   void choose_in_save_dialog(const std::string& window, const std::string& path);
-  // The app's home screen: waits (30 s) for the "Choose your report" button, clicks it, answers
-  // the open dialog with `report` and gives the focus back to `main_window`. Throws
-  // std::runtime_error naming what never showed.
+  // The app's home screen: waits (30 s) for the "Choose your report" button, clicks it and gives
+  // the open dialog's window. Throws std::runtime_error naming what never showed.
+  std::string open_report_dialog();
+  // open_report_dialog, the dialog answered with `report`, the focus given back to `main_window`.
   void choose_report(const std::filesystem::path& report, const std::string& main_window);
   // A PNG of the whole display as it shows now (ImageMagick's import). The web view draws
   // without composited layers, and WebKit's own snapshot for WebDriver then never answers.

@@ -8,26 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "common/timing.h"
 #include "client/client.h"
 #include "dispatcher/flush.h"
 #include "testing/fake_ingest_server.h"
 
 namespace {
 
-using Steady = std::chrono::steady_clock;
 using namespace vantrel::analytics;
+using vantrel::bench::median_run_time;
 
-template <class Fn>
-double median_seconds(int rounds, Fn&& fn) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = Steady::now();
-    fn();
-    times.push_back(std::chrono::duration<double>(Steady::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 std::shared_ptr<AnalyticsClient> make_client(const std::string& base_url) {
   ClientPlatform p;
@@ -44,13 +34,13 @@ int main() {
   const nlohmann::json props = {{"source", "upload"}, {"pages", 10}, {"language", "en"}};
   constexpr int kEvents = 10'000;
 
-  const double track = median_seconds(5, [&] {
+  const double track = median_run_time(5, [&] {
     for (int i = 0; i < kEvents; ++i) (void)client_track_event(*client, "analysis_requested", props);
     (void)dispatcher_take_batch(*client->dispatcher, kEvents);
   });
   (void)client_track_event(*client, "analysis_requested", props);
   const nlohmann::json one = dispatcher_take_batch(*client->dispatcher, 1).at(0);
-  const double bare = median_seconds(5, [&] {
+  const double bare = median_run_time(5, [&] {
     std::deque<nlohmann::json> q;
     for (int i = 0; i < kEvents; ++i) q.push_back(one);
   });
@@ -58,12 +48,12 @@ int main() {
               bare / kEvents * 1e6, track / bare);
 
   constexpr int kRecords = 1'000;
-  const double flush = median_seconds(3, [&] {
+  const double flush = median_run_time(3, [&] {
     for (int i = 0; i < kRecords; ++i) dispatcher_enqueue(*client->dispatcher, one);
     (void)flush_blocking(*client);
   });
   const auto request = build_ingest_request(client->dispatcher->ingest_url, std::vector<nlohmann::json>(25, one));
-  const double posts = median_seconds(3, [&] {
+  const double posts = median_run_time(3, [&] {
     for (int i = 0; i < kRecords / 25; ++i) (void)client->dispatcher->http_client->send(request);
   });
   std::printf("blocking flush of %d records: %.1f ms (%d bare POSTs of 25 %.1f ms, ratio %.2fx)\n", kRecords,

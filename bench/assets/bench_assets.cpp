@@ -7,25 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/timing.h"
 #include "manifest/asset_server.h"
 #include "manifest/asset_table.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <class Fn>
-double median_us(int rounds, Fn&& fn) {
-  std::vector<double> times;
-  times.reserve(static_cast<std::size_t>(rounds));
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = Clock::now();
-    fn();
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+using vantrel::bench::median_run_time;
 
 volatile std::size_t g_sink;  // keeps the work from being optimised away
 
@@ -43,9 +31,9 @@ int main(int argc, char** argv) {
       std::printf("%-48s does not decompress\n", std::string(e.key).c_str());
       continue;
     }
-    const double get_us = median_us(rounds, [&] { g_sink = table.get(e.key)->size(); });
+    const double get_us = median_run_time<std::micro>(rounds, [&] { g_sink = table.get(e.key)->size(); });
     std::vector<std::uint8_t> copy(bytes->size());
-    const double copy_us = median_us(rounds, [&] {
+    const double copy_us = median_run_time<std::micro>(rounds, [&] {
       std::memcpy(copy.data(), bytes->data(), bytes->size());
       g_sink = copy[copy.size() / 2];
     });
@@ -60,11 +48,11 @@ int main(int argc, char** argv) {
               total_get / std::max(total_copy, 0.001));
   std::printf("decompression throughput: %.1f MB/s\n", static_cast<double>(size) / total_get);
 
-  const double serve_us = median_us(rounds, [&] {
+  const double serve_us = median_run_time<std::micro>(rounds, [&] {
     const auto res = vantrel::manifest::serve(table, "/index.html", "vantrel://localhost");
     g_sink = std::get<vantrel::manifest::AssetResponse>(res).body.size();
   });
-  const double fallback_us = median_us(rounds, [&] {
+  const double fallback_us = median_run_time<std::micro>(rounds, [&] {
     const auto res = vantrel::manifest::serve(table, "/locales/xx.json", "vantrel://localhost");
     g_sink = std::get<vantrel::manifest::AssetResponse>(res).body.size();
   });

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "common/timing.h"
 #include "src/lib/gemini/sse_parser.h"
 #include "src/lib/gemini/stream_reader.h"
 #include "src/lib/gemini/testing/fake_gemini.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using vantrel::bench::median;
+using vantrel::bench::median_run_time;
 using vantrel::gemini::testing::data_line;
 
 volatile std::size_t g_sink;  // keeps the work from being optimised away
@@ -35,24 +38,13 @@ std::string make_body(std::size_t target_bytes) {
   return body;
 }
 
-template <class Fn>
-double median_seconds(int rounds, Fn&& fn) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = Clock::now();
-    fn();
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 void bench_parser() {
   const std::string body = make_body(16u << 20);
   constexpr std::size_t kChunk = 16 * 1024;
   const double mb = static_cast<double>(body.size()) / (1024.0 * 1024.0);
 
-  const double split = median_seconds(5, [&] {
+  const double split = median_run_time(5, [&] {
     std::size_t lines = 0;
     for (const char* p = body.data(); (p = static_cast<const char*>(std::memchr(p, '\n', body.data() + body.size() - p)));) {
       ++lines;
@@ -60,7 +52,7 @@ void bench_parser() {
     }
     g_sink = lines;
   });
-  const double parse = median_seconds(5, [&] {
+  const double parse = median_run_time(5, [&] {
     vantrel::gemini::LineBuffer buffer;
     std::size_t texts = 0;
     for (std::size_t at = 0; at < body.size(); at += kChunk) {
@@ -145,12 +137,12 @@ void bench_cancel() {
     ::close(fds[1]);
     wake_ms.push_back(std::chrono::duration<double, std::milli>(woke - fired).count());
   }
-  const double median = percentile(cancel_ms, 0.5), baseline = percentile(wake_ms, 0.5);
+  const double mid = median(cancel_ms), baseline = median(wake_ms);
   std::printf("cancel of a stalled loopback stream to its closing event (%d rounds)\n", kRounds);
-  std::printf("  median %.3f ms, p95 %.3f ms, max %.3f ms\n", median, percentile(cancel_ms, 0.95),
+  std::printf("  median %.3f ms, p95 %.3f ms, max %.3f ms\n", mid, percentile(cancel_ms, 0.95),
               percentile(cancel_ms, 1.0));
   std::printf("  baseline poll() wake-up through a pipe: median %.3f ms   (ratio %.2fx)\n", baseline,
-              baseline > 0 ? median / baseline : 0.0);
+              baseline > 0 ? mid / baseline : 0.0);
 }
 
 }  // namespace

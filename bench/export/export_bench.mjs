@@ -3,15 +3,13 @@
 // the raster export. Prints figures; passes or fails nothing.
 //
 //   node bench/export/export_bench.mjs [--runs N] [--dist web/dist]
-import { openChromium, serve } from '../common/browser.mjs';
+import { distDir as builtDist, openChromium, serve, webDir } from '../common/browser.mjs';
 import { fakeIpcScript } from '../common/fake_ipc.mjs';
+import { median } from '../common/statistics.mjs';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join, resolve } from 'node:path';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const webDir = resolve(here, '..', '..', 'web');
 const requireWeb = createRequire(join(webDir, 'package.json'));
 const { jsPDF } = requireWeb('jspdf');
 
@@ -28,7 +26,7 @@ const option = (name, fallback) => {
   return i >= 0 ? argv[i + 1] : fallback;
 };
 const runs = Number(option('--runs', '5'));
-const distDir = resolve(option('--dist', process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist')));
+const distDir = resolve(option('--dist', builtDist));
 
 // A fake backend: one picked PDF report, an analysis streamed in one event, a save dialog that
 // always answers, and a write_pdf_file that only notes the time and the size.
@@ -107,8 +105,6 @@ async function timeExport(page, sampleMemory) {
   await sampler;
   return { ms: write.at - start, base64Length: write.length, peakKiB: peak };
 }
-
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function main() {
   const server = await serve(distDir);

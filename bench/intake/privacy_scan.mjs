@@ -5,18 +5,16 @@
 //
 //   node bench/intake/privacy_scan.mjs        (reads web/dist; build it first with `npx vite build`)
 //   VANTREL_WEB_DIST=/path/to/dist BENCH_ROUNDS=5 node bench/intake/privacy_scan.mjs
-import { openChromium, serve } from '../common/browser.mjs';
+import { distDir, openChromium, serve, webDir } from '../common/browser.mjs';
 import { fakeIpcScript } from '../common/fake_ipc.mjs';
+import { median } from '../common/statistics.mjs';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { cpus } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const webDir = resolve(here, '..', '..', 'web');
 const modules = join(webDir, 'node_modules');
-const distDir = process.env.VANTREL_WEB_DIST ?? join(webDir, 'dist');
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 3);
 const PAUSE_MS = 1000; // the intake's pause between scan and analysis
 const uploadButton = 'Choose your report (PDF or image)';
@@ -50,11 +48,6 @@ async function scanOnce(page, url, upload) {
     images: window.__fakeIpc.calls.find((c) => c.cmd === 'analyze_report').args.scrubbedImages?.length ?? 0,
   }));
   return { ms: analyze - read - PAUSE_MS, images };
-}
-
-function median(values) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[Math.floor(s.length / 2)];
 }
 
 async function measure() {

@@ -50,6 +50,7 @@
 #include "common/statistics.h"
 #include "desktop.h"
 #include "loopback.h"
+#include "support/inline_images.h"
 #include "support/temp_dir.h"
 #include "text_pdf.h"
 
@@ -124,18 +125,6 @@ std::string chunk_text(int i) {
   return std::string(mark) + " Your haemoglobin is **within** the usual range. ";
 }
 
-int count_inline_images(const json& node) {
-  int n = 0;
-  if (node.is_object()) {
-    for (const char* key : {"inline_data", "inlineData"})
-      if (node.contains(key)) ++n;
-    for (const auto& [_, value] : node.items()) n += count_inline_images(value);
-  } else if (node.is_array()) {
-    for (const auto& value : node) n += count_inline_images(value);
-  }
-  return n;
-}
-
 // Streams as planned and notes, on the bench's clock, when each chunk was written, when each
 // analysis request arrived and when each ping from the page was answered.
 class BenchGemini {
@@ -162,7 +151,7 @@ class BenchGemini {
     });
     http.Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
       const double arrived = now_ms();
-      const int images = count_inline_images(json::parse(req.body, nullptr, false));
+      const int images = static_cast<int>(vantrel::test::inline_images_of(json::parse(req.body, nullptr, false)).size());
       StreamPlan plan;
       std::uint64_t releases = 0;
       {

@@ -13,6 +13,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "support/inline_images.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -53,20 +54,6 @@ class FakeGemini {
   std::vector<std::string> bodies_;
 };
 
-// Every base64 "data" member under an inline-data part of the request.
-void collect_inline_images(const json& node, std::vector<std::string>& out) {
-  if (node.is_object()) {
-    for (const char* key : {"inline_data", "inlineData"}) {
-      if (node.contains(key) && node[key].contains("data") && node[key]["data"].is_string()) {
-        out.push_back(node[key]["data"].get<std::string>());
-      }
-    }
-    for (const auto& [_, value] : node.items()) collect_inline_images(value, out);
-  } else if (node.is_array()) {
-    for (const auto& value : node) collect_inline_images(value, out);
-  }
-}
-
 TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
   FakeGemini gemini;
   ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
@@ -87,8 +74,7 @@ TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
   ASSERT_TRUE(body) << "no analysis request reached the fake Gemini service";
   json request = json::parse(*body, nullptr, false);
   ASSERT_FALSE(request.is_discarded());
-  std::vector<std::string> images;
-  collect_inline_images(request, images);
+  const std::vector<std::string> images = test::inline_images_of(request);
   ASSERT_EQ(images.size(), 1u) << "exactly the one redacted image, never the raw file besides it";
 
   auto raw = std::filesystem::file_size(report);

@@ -1,8 +1,12 @@
 // Time to apply one streamed chunk to the analysis view when the answer on screen is already 10,
 // 30 or 60 KB long, in Debian's Chromium: to the React commit (Markdown parse included), to the
-// laid-out page (the work the chunk costs before its frame can be drawn), and to the next
-// animation frame (which also waits for the display's next tick, up to one frame period).
-// Baseline: the same chunk on a 1 KB answer. Prints figures; asserts nothing.
+// laid-out page, and to the drawn frame that shows the chunk. "Drawn" runs from the chunk's arrival
+// to the end of the main thread's work on that frame (style, layout, paint), less the time the
+// page sat idle waiting for the display's next tick: at 60 Hz that wait alone is up to 16.7 ms
+// whatever the chunk costs, and it is printed apart as "next tick" (arrival to the frame's start).
+// Rasterisation on Chromium's worker threads is not included.
+// The chunks are prose that ends a paragraph every few chunks, as a model's answer does.
+// Baseline: the same chunks on a 1 KB answer. Prints figures; asserts nothing.
 //
 //   node bench/page/chunk_render.mjs            (reads web/dist; build it first with `npx vite build`)
 //   VANTREL_WEB_DIST=/path/to/dist node bench/page/chunk_render.mjs
@@ -59,32 +63,51 @@ async function measure(page, kb) {
 
   return page.evaluate(async (rounds) => {
     const container = document.querySelector('[data-testid="analysis-container"]');
+    // A message task runs after the tasks queued before it: after React's effects of the commit,
+    // and after the whole frame when posted from the frame's animation callback.
+    const afterTasks = () => new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now());
+      channel.port2.postMessage(null);
+    });
     const commit = [];
     const layout = [];
-    const frame = [];
+    const drawn = [];
+    const tick = [];
     for (let i = 1; i <= rounds; i++) {
       const marker = `mark${i}x`;
+      let settled;
       const seen = new Promise((resolve) => {
         const observer = new MutationObserver(() => {
           if (container.textContent.includes(marker)) {
             observer.disconnect();
             const committed = performance.now();
             void document.body.offsetHeight; // style and layout of the changed page, done now
-            resolve([committed, performance.now()]);
+            const laidOut = performance.now();
+            settled = afterTasks();
+            resolve([committed, laidOut]);
           }
         });
         observer.observe(container, { childList: true, subtree: true, characterData: true });
       });
       const t0 = performance.now();
-      window.__fakeIpc.emit('inference_stream', { text: ` and then some more words ${marker}`, seq: i, is_done: false, is_error: false });
+      const text = ` and then some more words ${marker}` + (i % 8 === 0 ? '\n\n' : '');
+      window.__fakeIpc.emit('inference_stream', { text, seq: i, is_done: false, is_error: false });
       const [t1, t2] = await seen;
-      const t3 = await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+      const [frameStart, frameDone] = await new Promise((resolve) =>
+        requestAnimationFrame(() => {
+          const start = performance.now();
+          void afterTasks().then((done) => resolve([start, done]));
+        }),
+      );
+      const idle = Math.max(0, frameStart - (await settled));
       commit.push(t1 - t0);
       layout.push(t2 - t0);
-      frame.push(t3 - t0);
+      drawn.push(frameDone - t0 - idle);
+      tick.push(frameStart - t0);
       await new Promise((resolve) => setTimeout(resolve, 20));
     }
-    return { commit, layout, frame };
+    return { commit, layout, drawn, tick };
   }, ROUNDS);
 }
 
@@ -99,17 +122,18 @@ try {
 
   console.log(`chunk apply time in Chromium, ${ROUNDS} chunks per size (ms; median / p95 / p99)`);
   const fmt = (x) => `${x.median.toFixed(1).padStart(6)} /${x.p95.toFixed(1).padStart(6)} /${x.p99.toFixed(1).padStart(6)}`;
-  const base = await measure(page, BASELINE_KB);
-  const baseLayout = stats(base.layout);
+  const baseline = await measure(page, BASELINE_KB);
+  const base = stats(baseline.drawn);
   const row = (label, r) => {
-    const l = stats(r.layout);
+    const d = stats(r.drawn);
     console.log(
-      `${label.padEnd(16)} commit ${fmt(stats(r.commit))}   laid out ${fmt(l)}   next frame ${fmt(stats(r.frame))}   ` +
-        `laid out vs ${BASELINE_KB} KB: p50 ${(l.median / baseLayout.median).toFixed(2)}x p99 ${(l.p99 / baseLayout.p99).toFixed(2)}x`,
+      `${label.padEnd(16)} commit ${fmt(stats(r.commit))}   laid out ${fmt(stats(r.layout))}   drawn ${fmt(d)}   ` +
+        `next tick ${fmt(stats(r.tick))}   drawn vs ${BASELINE_KB} KB: p50 ${(d.median / base.median).toFixed(2)}x p99 ${(d.p99 / base.p99).toFixed(2)}x`,
     );
   };
-  row(`${BASELINE_KB} KB (baseline)`, base);
+  row(`${BASELINE_KB} KB (baseline)`, baseline);
   for (const kb of SIZES_KB) row(`${kb} KB answer`, await measure(page, kb));
+  console.log('goal: drawn p99 < 16 ms at every length');
 } finally {
   await browser.close();
   server.close();

@@ -154,6 +154,41 @@ describe('built page in Chromium', () => {
     expect(await page.getByTestId('interrupted-banner').count()).toBe(0);
   });
 
+  it('puts quote marks around a quoted answer, with no style rule that restyles the whole answer per block', async () => {
+    await openReport(page);
+    await emit(page, 'Before\n\n> First line\n>\n> Middle\n>\n> Last line\n\nAfter', 0);
+    await page.getByText('After').waitFor();
+    const marks = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-testid="analysis-container"] p')].map((p) => [
+        p.textContent,
+        getComputedStyle(p, '::before').content,
+        getComputedStyle(p, '::after').content,
+      ]),
+    );
+    expect(marks).toEqual([
+      ['Before', 'none', 'none'],
+      ['First line', 'open-quote', 'none'],
+      ['Middle', 'none', 'none'],
+      ['Last line', 'none', 'close-quote'],
+      ['After', 'none', 'none'],
+    ]);
+
+    // A rule that counts siblings from the end makes WebKit restyle every earlier sibling, the
+    // whole answer, whenever a block is appended to it.
+    const fromTheEnd = await page.evaluate(() => {
+      const found: string[] = [];
+      const visit = (rules: CSSRuleList) => {
+        for (const rule of rules) {
+          if (rule instanceof CSSStyleRule && /:(last-of-type|only-of-type|nth-last-)/.test(rule.selectorText)) found.push(rule.selectorText);
+          if ('cssRules' in rule) visit((rule as CSSGroupingRule).cssRules);
+        }
+      };
+      for (const sheet of document.styleSheets) visit(sheet.cssRules);
+      return found;
+    });
+    expect(fromTheEnd).toEqual([]);
+  });
+
   it('never requests an image of the answer and shows its alt text instead', async () => {
     await openReport(page);
     const local = `${server.url}/tracker.png`;

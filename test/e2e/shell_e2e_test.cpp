@@ -3,6 +3,7 @@
 // the permission set, the navigation lock, window and native dialogs.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "desktop.h"
+#include "support/temp_dir.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -295,6 +297,29 @@ TEST_F(Shell, SaveDialogGivesTheChosenPath) {
   desktop_->choose_in_save_dialog(*dialog, target.string());
   EXPECT_EQ(wait_pending("save"), json({{"ok", target.string()}}));
   desktop_->focus(main_window_);
+}
+
+// The page sees the cores the app may run on, not every core of the machine: it sizes its pool
+// of OCR workers by that figure. The app inherits this test's affinity; pinned to one core, it
+// says 1.
+TEST(ShellCores, HardwareConcurrencyCountsTheCoresTheAppMayRunOn) {
+  cpu_set_t mine;
+  ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &mine)) ++first;
+  const vantrel::test::TempDir temp;
+  const auto pinned = temp.path() / "pinned";
+  std::ofstream(pinned) << "#!/bin/sh\nexec taskset -c " << first << " '" << VANTREL_SHELL_FIXTURE << "' \"$@\"\n";
+  std::filesystem::permissions(pinned, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+  const struct {
+    std::string binary;
+    int cores;
+  } cases[] = {{VANTREL_SHELL_FIXTURE, CPU_COUNT(&mine)}, {pinned.string(), 1}};
+  for (const auto& c : cases) {
+    Desktop desktop(DesktopOptions{.binary = c.binary});
+    desktop.wait_for_page();
+    EXPECT_EQ(desktop.driver().execute("return navigator.hardwareConcurrency;"), c.cores) << c.binary;
+  }
 }
 
 // Closing the window ends the loop; the plugins' exit hooks run before the process ends.

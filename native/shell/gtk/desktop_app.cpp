@@ -32,6 +32,7 @@
 #include "shell/plugins/inert_plugin.h"
 #include "shell/router.h"
 #include "shell/scopes.h"
+#include "shell/usable_cores.h"
 
 namespace vantrel::shell {
 
@@ -217,6 +218,7 @@ class DesktopApp final : public App {
                                                                             nullptr);
     g_signal_connect(content, "script-message-with-reply-received::vantrel", G_CALLBACK(on_message), this);
     add_script(content, bridge_script(bridge_key_.text()));
+    add_script(content, usable_cores_script(usable_cores()));
     for (auto& p : plugins_)
       if (std::string script = p->page_script(); !script.empty()) add_script(content, script);
 

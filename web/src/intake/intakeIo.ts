@@ -2,7 +2,7 @@
 import { invoke } from '../bridge';
 import { loadOcrResources, browserResourceIo, type OcrResources } from '../ocr/ocrResources';
 import { builtOcrSettings, type OcrSettings } from '../ocr/ocrSettings';
-import { poolSize, recognizerPool, type RecognizerPool } from '../ocr/recognizerPool';
+import { PoolClosed, poolSize, recognizerPool, type RecognizerPool } from '../ocr/recognizerPool';
 import { startTesseractEngine } from '../ocr/tesseractEngine';
 import { engineFileForThisRuntime } from '../ocr/wasmFeatures';
 import type { ImageScanner, IntakeIo } from './handleUploadClick';
@@ -13,9 +13,9 @@ function createCanvas(): HTMLCanvasElement {
   return document.createElement('canvas');
 }
 
-// One scanner per intake: the OCR resources are fetched and checked once, when the first image
-// needs them; the OCR workers are started as images wait, each once, and everything is released
-// when the intake's scan is over.
+// One scanner per intake: the OCR resources are fetched and checked once, when the first engine
+// starts; the OCR workers are started as images wait, each once, and everything is released when
+// the intake's scan is over.
 export function createOcrScanner(settings: OcrSettings | null): ImageScanner {
   let resources: Promise<OcrResources> | null = null;
   const load = () => {
@@ -23,11 +23,14 @@ export function createOcrScanner(settings: OcrSettings | null): ImageScanner {
     resources ??= loadOcrResources(settings, browserResourceIo(engineFileForThisRuntime()));
     return resources;
   };
-  let pool: RecognizerPool | null = null;
-  const recognize = (image: Blob) => {
-    pool ??= recognizerPool(async () => startTesseractEngine(await load()), poolSize(navigator.hardwareConcurrency));
-    return pool.recognize(image);
-  };
+  let pool: RecognizerPool | null = recognizerPool(
+    async () => startTesseractEngine(await load()),
+    poolSize(navigator.hardwareConcurrency),
+  );
+  // A scanner is made only when an image or PDF waits: the first engine's start-up overlaps the
+  // decoding and rendering of the report.
+  pool.warm();
+  const recognize = (image: Blob) => (pool ? pool.recognize(image) : Promise.reject(new PoolClosed()));
   // A name found on one page is blacked out on the pages after it too.
   const names = nameMemory();
   return {

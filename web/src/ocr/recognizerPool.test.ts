@@ -86,6 +86,58 @@ describe('recognizerPool', () => {
     await expect(result).resolves.toBe('lines');
   });
 
+  it('warm() starts one engine ahead of the images, which the first image then takes', async () => {
+    const f = fakeEngines();
+    const pool = recognizerPool(f.start, 2);
+    pool.warm();
+    pool.warm();
+    await tick();
+    expect(f.starts).toHaveLength(1);
+    f.starts[0].resolve(f.engine(0));
+    await tick();
+    const first = pool.recognize(image('p1'));
+    await tick();
+    expect(f.starts).toHaveLength(1);
+    expect(f.next('p1').engine).toBe(0);
+    // A second image while the first is recognised starts the second engine.
+    const second = pool.recognize(image('p2'));
+    await tick();
+    expect(f.starts).toHaveLength(2);
+    f.next('p1').done.resolve('lines 1');
+    await tick();
+    f.next('p2').done.resolve('lines 2');
+    await expect(Promise.all([first, second])).resolves.toEqual(['lines 1', 'lines 2']);
+  });
+
+  it('a failed warm start fails nothing; the first image starts another engine', async () => {
+    const f = fakeEngines();
+    const pool = recognizerPool(f.start, 2);
+    pool.warm();
+    await tick();
+    f.starts[0].reject(new Error('offline'));
+    await tick();
+    const result = pool.recognize(image('p1'));
+    await tick();
+    expect(f.starts).toHaveLength(2);
+    f.starts[1].resolve(f.engine(1));
+    await tick();
+    f.next('p1').done.resolve('lines');
+    await expect(result).resolves.toBe('lines');
+  });
+
+  it('close() ends an engine that warm() was still starting', async () => {
+    const f = fakeEngines();
+    const pool = recognizerPool(f.start, 2);
+    pool.warm();
+    await tick();
+    pool.close();
+    pool.warm();
+    f.starts[0].resolve(f.engine(0));
+    await tick();
+    expect(f.starts).toHaveLength(1);
+    expect(f.terminated).toEqual([0]);
+  });
+
   it('fails the waiting images with the reason when no engine can start', async () => {
     const f = fakeEngines();
     const pool = recognizerPool(f.start, 2);

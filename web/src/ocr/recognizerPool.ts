@@ -5,6 +5,9 @@ import type { OcrEngine } from './tesseractEngine';
 
 export interface RecognizerPool {
   recognize(image: Blob): Promise<unknown>;
+  // Starts one engine before any image waits, when none runs or starts yet; a failed start here
+  // fails nothing, and the first image starts another.
+  warm(): void;
   // Ends every engine; images still waiting or being recognised fail.
   close(): void;
 }
@@ -97,6 +100,9 @@ export function recognizerPool(startEngine: () => Promise<OcrEngine>, size: numb
         waiting.push({ image, resolve, reject });
         dispatch();
       });
+    },
+    warm() {
+      if (!closed && live.size + starting === 0) start();
     },
     close() {
       if (closed) return;

@@ -70,11 +70,10 @@ describe('scrubImagePii', () => {
     const t = io();
     await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).resolves.toBe('ENCODED');
     expect(t.sources).toEqual(['data:image/jpeg;base64,AAAA']);
-    // Recognition reads the pixels of the drawn canvas, raw, since it is opaque.
+    // Recognition reads the pixels of the drawn canvas as an RGB PNG, since it is opaque.
     expect(t.recognized).toHaveLength(1);
-    const pixels = new Uint8Array(await (t.recognized[0] as Blob).arrayBuffer());
-    expect(new TextDecoder().decode(pixels.subarray(0, 16))).toBe('P6\n1000 420\n255\n');
-    expect(pixels).toHaveLength(16 + 1000 * 420 * 3);
+    const pixels = new DataView(await (t.recognized[0] as Blob).arrayBuffer());
+    expect([pixels.getUint32(16), pixels.getUint32(20), pixels.getUint8(24), pixels.getUint8(25)]).toEqual([1000, 420, 8, 2]);
     expect(t.canvas.width).toBe(1000);
     expect(t.canvas.height).toBe(420);
     expect(t.ops).toEqual([

@@ -2,11 +2,11 @@
 // label and every line holding a date, and re-encode it.
 import { dataUrlPayload } from './base64';
 import type { ImageType } from './imageType';
-import { ppmOf } from './ppm';
 import { collectOcrLines, redactionRects, type Rect } from './redaction';
+import { storedPngOf } from './storedPng';
 
 export interface ImageScanIo {
-  // Recognition of the image (the canvas as PNG, or as PPM when opaque); resolves to the
+  // Recognition of the image (the canvas as PNG, stored uncompressed when opaque); resolves to the
   // library's block list.
   recognize(image: Blob): Promise<unknown>;
   loadImage(src: string): Promise<HTMLImageElement>;
@@ -51,10 +51,10 @@ async function pngPixels(canvas: HTMLCanvasElement): Promise<Blob> {
   return png;
 }
 
-// Drawn on white, so opaque: recognition can take the raw pixels.
+// Drawn on white, so opaque: recognition can take the RGB pixels as they are.
 function opaquePixels(context: CanvasRenderingContext2D, width: number, height: number): Blob {
   try {
-    return ppmOf(context.getImageData(0, 0, width, height).data, width, height);
+    return storedPngOf(context.getImageData(0, 0, width, height).data, width, height);
   } catch (error) {
     throw new ImageDecodeError(`The image (${width}x${height}) is too large to scan.`, { cause: error });
   }

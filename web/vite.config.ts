@@ -16,12 +16,11 @@ const ocrDefaults = {
   coreUrl: `https://cdn.jsdelivr.net/npm/tesseract.js-core@${ocrVersion}`,
   langUrl: 'https://cdn.jsdelivr.net/npm/@tesseract.js-data/eng/4.0.0_best_int',
 };
-// The engine builds the worker would choose between (LSTM only, the library's default mode).
-const ocrEngineFiles = [
-  'tesseract-core-lstm.wasm.js',
-  'tesseract-core-simd-lstm.wasm.js',
-  'tesseract-core-relaxedsimd-lstm.wasm.js',
-];
+// The engine builds the worker would choose between (LSTM only, the library's default mode): each
+// a loader script and its WebAssembly module, which the page compiles once for all OCR workers.
+const ocrEngineFiles = ['tesseract-core-lstm', 'tesseract-core-simd-lstm', 'tesseract-core-relaxedsimd-lstm'].flatMap(
+  (build) => [`${build}.js`, `${build}.wasm`],
+);
 
 function packageFile(rel: string): string {
   return `${webDir}node_modules/${rel}`;

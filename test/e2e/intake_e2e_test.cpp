@@ -125,7 +125,8 @@ TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
     return false;
   };
   EXPECT_TRUE(fetched("/tesseract.js/dist/worker.min.js"));
-  EXPECT_TRUE(fetched("-lstm.wasm.js"));
+  EXPECT_TRUE(fetched("-lstm.js"));
+  EXPECT_TRUE(fetched("-lstm.wasm"));
   EXPECT_TRUE(fetched("/@tesseract.js-data/eng/4.0.0_best_int/eng.traineddata.gz"));
 }
 

@@ -20,7 +20,7 @@ interface OcrServing {
   tamperWorker: boolean;
 }
 
-// Whatever locations the page was built with, the three OCR files are answered from node_modules.
+// Whatever locations the page was built with, the OCR files are answered from node_modules.
 async function serveOcrFromPackages(page: Page, serving: OcrServing): Promise<void> {
   const fulfil = (file: string, type: string, tamper = false) => async (route: Route) => {
     serving.requests.push(route.request().url());
@@ -31,9 +31,9 @@ async function serveOcrFromPackages(page: Page, serving: OcrServing): Promise<vo
   await page.route(/\/worker\.min\.js(\?.*)?$/, (route) =>
     fulfil(resolve(modules, 'tesseract.js/dist/worker.min.js'), 'text/javascript', serving.tamperWorker)(route),
   );
-  await page.route(/\/(tesseract-core[a-z-]*\.wasm\.js)(\?.*)?$/, (route) => {
+  await page.route(/\/(tesseract-core[a-z-]*\.(js|wasm))(\?.*)?$/, (route) => {
     const name = new URL(route.request().url()).pathname.split('/').pop()!;
-    return fulfil(resolve(modules, 'tesseract.js-core', name), 'text/javascript')(route);
+    return fulfil(resolve(modules, 'tesseract.js-core', name), name.endsWith('.wasm') ? 'application/wasm' : 'text/javascript')(route);
   });
   await page.route(/\/eng\.traineddata\.gz(\?.*)?$/, (route) =>
     fulfil(resolve(modules, '@tesseract.js-data/eng/4.0.0_best_int/eng.traineddata.gz'), 'application/gzip')(route),

@@ -4,7 +4,7 @@ import { loadOcrResources, browserResourceIo, type OcrResources } from '../ocr/o
 import { builtOcrSettings, type OcrSettings } from '../ocr/ocrSettings';
 import { PoolClosed, poolSize, recognizerPool, type RecognizerPool } from '../ocr/recognizerPool';
 import { startTesseractEngine } from '../ocr/tesseractEngine';
-import { engineFileForThisRuntime } from '../ocr/wasmFeatures';
+import { engineBuildForThisRuntime } from '../ocr/wasmFeatures';
 import type { ImageScanner, IntakeIo } from './handleUploadClick';
 import { extractPdfText, loadPdfjs, renderPdfPages } from './pdfPages';
 import { loadImageElement, nameMemory, scrubImagePii } from './scrubImagePii';
@@ -20,7 +20,7 @@ export function createOcrScanner(settings: OcrSettings | null): ImageScanner {
   let resources: Promise<OcrResources> | null = null;
   const load = () => {
     if (!settings) return Promise.reject(new Error('The OCR resources are not configured in this build.'));
-    resources ??= loadOcrResources(settings, browserResourceIo(engineFileForThisRuntime()));
+    resources ??= loadOcrResources(settings, browserResourceIo(engineBuildForThisRuntime()));
     return resources;
   };
   let pool: RecognizerPool | null = recognizerPool(

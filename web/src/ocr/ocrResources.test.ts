@@ -1,6 +1,7 @@
 import { createHash } from 'node:crypto';
 import { gzipSync } from 'node:zlib';
 import { describe, expect, it } from 'vitest';
+import { coreWorkerShimSource } from './coreWorkerShim';
 import { loadOcrResources, webGunzip, webSha256Hex, type ResourceIo } from './ocrResources';
 import type { OcrSettings } from './ocrSettings';
 
@@ -8,7 +9,8 @@ const hex = (text: string) => createHash('sha256').update(text).digest('hex');
 
 const files: Record<string, string | Uint8Array> = {
   'https://ocr.test/w/worker.min.js': 'worker-bytes',
-  'https://ocr.test/core/tesseract-core-simd-lstm.wasm.js': 'engine-bytes',
+  'https://ocr.test/core/tesseract-core-simd-lstm.js': 'loader-bytes',
+  'https://ocr.test/core/tesseract-core-simd-lstm.wasm': 'module-bytes',
   'https://ocr.test/lang/eng.traineddata.gz': gzipSync('model-bytes'),
 };
 
@@ -17,13 +19,17 @@ const settings: OcrSettings = {
   coreUrl: 'https://ocr.test/core/',
   langUrl: 'https://ocr.test/lang',
   workerSha256: hex('worker-bytes'),
-  engineSha256: { 'tesseract-core-simd-lstm.wasm.js': hex('engine-bytes').toUpperCase() },
+  engineSha256: {
+    'tesseract-core-simd-lstm.js': hex('loader-bytes'),
+    'tesseract-core-simd-lstm.wasm': hex('module-bytes').toUpperCase(),
+  },
 };
 
 function fakeIo(serve: Record<string, string | Uint8Array | number | 'hang'> = files) {
   const blobs = new Map<string, Blob>();
   const revoked: string[] = [];
   const fetched: string[] = [];
+  const compiled: string[] = [];
   const io: ResourceIo = {
     fetch: (url, { signal }) => {
       fetched.push(url);
@@ -37,27 +43,36 @@ function fakeIo(serve: Record<string, string | Uint8Array | number | 'hang'> = f
     },
     sha256Hex: async (bytes) => createHash('sha256').update(new Uint8Array(bytes)).digest('hex'),
     gunzip: webGunzip,
+    compile: async (bytes) => {
+      const text = new TextDecoder().decode(bytes);
+      if (text !== 'module-bytes') throw new WebAssembly.CompileError('not a module');
+      compiled.push(text);
+      return { compiledFrom: text } as unknown as WebAssembly.Module;
+    },
     createObjectURL: (blob) => {
       const url = `blob:test/${blobs.size}`;
       blobs.set(url, blob);
       return url;
     },
     revokeObjectURL: (url) => revoked.push(url),
-    engineFile: 'tesseract-core-simd-lstm.wasm.js',
+    engineBuild: 'tesseract-core-simd-lstm',
     timeoutMs: 50,
   };
-  return { io, blobs, revoked, fetched };
+  return { io, blobs, revoked, fetched, compiled };
 }
 
 describe('loadOcrResources', () => {
-  it('hands over checked bytes as blob URLs in the shapes the OCR library expects, and revokes them', async () => {
+  it('hands over checked scripts as blob URLs and the engine compiled once, and revokes the URLs', async () => {
     const t = fakeIo();
     const r = await loadOcrResources(settings, t.io);
     expect(t.fetched.sort()).toEqual(Object.keys(files).sort());
     const body = async (url: string) => t.blobs.get(url.split('#')[0])!.text();
-    await expect(body(r.workerUrl)).resolves.toBe('worker-bytes');
-    expect(r.corePath).toMatch(/^blob:.*#\.js$/);
-    await expect(body(r.corePath)).resolves.toBe('engine-bytes');
+    // The OCR worker starts with the page's own script, which is then given the rest.
+    await expect(body(r.workerUrl)).resolves.toBe(coreWorkerShimSource);
+    await expect(body(r.start.workerUrl)).resolves.toBe('worker-bytes');
+    await expect(body(r.start.coreLoaderUrl)).resolves.toBe('loader-bytes');
+    expect(r.start.coreModule).toEqual({ compiledFrom: 'module-bytes' });
+    expect(t.compiled).toEqual(['module-bytes']);
     // The library appends "/eng.traineddata", which must stay inside the fragment; the model
     // arrives decompressed.
     expect(`${r.langPath}/eng.traineddata`).toMatch(/^blob:test\/\d#\/eng\.traineddata$/);
@@ -68,8 +83,9 @@ describe('loadOcrResources', () => {
 
   it.each([
     ['a tampered worker script', { ...files, 'https://ocr.test/w/worker.min.js': 'evil' }, /OCR worker script does not match/],
-    ['a tampered engine', { ...files, 'https://ocr.test/core/tesseract-core-simd-lstm.wasm.js': 'evil' }, /OCR engine does not match/],
-    ['an unreachable engine', { ...files, 'https://ocr.test/core/tesseract-core-simd-lstm.wasm.js': undefined as unknown as string }, /OCR engine could not be fetched/],
+    ['a tampered engine loader', { ...files, 'https://ocr.test/core/tesseract-core-simd-lstm.js': 'evil' }, /OCR engine loader does not match/],
+    ['a tampered engine', { ...files, 'https://ocr.test/core/tesseract-core-simd-lstm.wasm': 'evil' }, /OCR engine does not match/],
+    ['an unreachable engine', { ...files, 'https://ocr.test/core/tesseract-core-simd-lstm.wasm': undefined as unknown as string }, /OCR engine could not be fetched/],
     ['a missing model', { ...files, 'https://ocr.test/lang/eng.traineddata.gz': 404 }, /OCR language model could not be fetched: HTTP 404/],
     ['a worker script that never arrives', { ...files, 'https://ocr.test/w/worker.min.js': 'hang' }, /OCR worker script did not arrive in time/],
     ['a broken compressed model', { ...files, 'https://ocr.test/lang/eng.traineddata.gz': gzipSync('model-bytes').subarray(0, 12) }, /OCR language model could not be decompressed/],
@@ -87,9 +103,16 @@ describe('loadOcrResources', () => {
 
   it('refuses an engine build that has no recorded digest', async () => {
     const t = fakeIo();
-    await expect(loadOcrResources(settings, { ...t.io, engineFile: 'tesseract-core-lstm.wasm.js' })).rejects.toThrow(
+    await expect(loadOcrResources(settings, { ...t.io, engineBuild: 'tesseract-core-lstm' })).rejects.toThrow(
       /No digest is recorded for the OCR engine/,
     );
+  });
+
+  it('refuses an engine that matches its digest but does not compile', async () => {
+    const t = fakeIo();
+    const io = { ...t.io, compile: () => Promise.reject(new WebAssembly.CompileError('bad section')) };
+    await expect(loadOcrResources(settings, io)).rejects.toThrow(/OCR engine could not be compiled: CompileError: bad section/);
+    expect([...t.blobs.keys()]).toEqual([]);
   });
 });
 

@@ -1,13 +1,15 @@
-// Fetches the OCR worker script, engine and English model, checks the two scripts against their
-// recorded SHA-256 and hands all three over as blob: URLs, so the OCR worker only ever runs
-// checked bytes. The model is decompressed here, once, rather than by each OCR worker in script.
-// Nothing is stored beyond the life of the returned object.
+// Fetches the OCR worker script, engine and English model, checks the scripts and the engine's
+// module against their recorded SHA-256, compiles the module once for every OCR worker of the
+// intake and hands the rest over as blob: URLs, so the OCR workers only ever run checked bytes.
+// The model is decompressed here, once, rather than by each OCR worker in script. Nothing is
+// stored beyond the life of the returned object.
+import { coreWorkerShimSource, type CoreWorkerStart } from './coreWorkerShim';
 import type { OcrSettings } from './ocrSettings';
 
 export interface OcrResources {
+  // The script an OCR worker starts with; it is sent `start` first (see coreWorkerShim.ts).
   workerUrl: string;
-  // Ends in "#.js": the library loads a path ending in "js" as the engine file itself.
-  corePath: string;
+  start: CoreWorkerStart;
   // A folder-like path: the library appends "/eng.traineddata", which stays in the fragment.
   // The model behind it is not compressed.
   langPath: string;
@@ -18,10 +20,11 @@ export interface ResourceIo {
   fetch(url: string, init: { signal: AbortSignal }): Promise<Response>;
   sha256Hex(bytes: ArrayBuffer): Promise<string>;
   gunzip(bytes: ArrayBuffer): Promise<ArrayBuffer>;
+  compile(bytes: ArrayBuffer): Promise<WebAssembly.Module>;
   createObjectURL(blob: Blob): string;
   revokeObjectURL(url: string): void;
   // Engine build for this web view (see wasmFeatures.ts).
-  engineFile: string;
+  engineBuild: string;
   // Limit for each download.
   timeoutMs: number;
 }
@@ -97,24 +100,39 @@ export async function webGunzip(bytes: ArrayBuffer): Promise<ArrayBuffer> {
   return new Response(stream).arrayBuffer();
 }
 
+async function compiled(io: ResourceIo, bytes: ArrayBuffer): Promise<WebAssembly.Module> {
+  try {
+    return await io.compile(bytes);
+  } catch (error) {
+    throw new OcrResourceError(`The OCR engine could not be compiled: ${String(error)}`);
+  }
+}
+
 export async function loadOcrResources(settings: OcrSettings, io: ResourceIo): Promise<OcrResources> {
-  const engine = io.engineFile;
-  const [worker, core, model] = await Promise.all([
+  const core = `${folder(settings.coreUrl)}/${io.engineBuild}`;
+  const loaderFile = `${io.engineBuild}.js`;
+  const moduleFile = `${io.engineBuild}.wasm`;
+  const [worker, loader, coreModule, model] = await Promise.all([
     checked(io, 'OCR worker script', settings.workerUrl, settings.workerSha256),
-    checked(io, 'OCR engine', `${folder(settings.coreUrl)}/${engine}`, settings.engineSha256[engine]),
+    checked(io, 'OCR engine loader', `${core}.js`, settings.engineSha256[loaderFile]),
+    checked(io, 'OCR engine', `${core}.wasm`, settings.engineSha256[moduleFile]).then((bytes) => compiled(io, bytes)),
     download(io, 'OCR language model', `${folder(settings.langUrl)}/eng.traineddata.gz`).then((bytes) =>
       uncompressedModel(io, bytes),
     ),
   ]);
   const urls: string[] = [];
-  const blobUrl = (bytes: ArrayBuffer, type: string) => {
+  const blobUrl = (bytes: BlobPart, type: string) => {
     const url = io.createObjectURL(new Blob([bytes], { type }));
     urls.push(url);
     return url;
   };
   return {
-    workerUrl: blobUrl(worker, 'text/javascript'),
-    corePath: `${blobUrl(core, 'text/javascript')}#.js`,
+    workerUrl: blobUrl(coreWorkerShimSource, 'text/javascript'),
+    start: {
+      workerUrl: blobUrl(worker, 'text/javascript'),
+      coreLoaderUrl: blobUrl(loader, 'text/javascript'),
+      coreModule,
+    },
     langPath: `${blobUrl(model, 'application/octet-stream')}#`,
     dispose() {
       for (const url of urls.splice(0)) io.revokeObjectURL(url);
@@ -122,14 +140,15 @@ export async function loadOcrResources(settings: OcrSettings, io: ResourceIo): P
   };
 }
 
-export function browserResourceIo(engineFile: string, timeoutMs = 60_000): ResourceIo {
+export function browserResourceIo(engineBuild: string, timeoutMs = 60_000): ResourceIo {
   return {
     fetch: (url, init) => fetch(url, { ...init, cache: 'no-store', credentials: 'omit' }),
     sha256Hex: webSha256Hex,
     gunzip: webGunzip,
+    compile: (bytes) => WebAssembly.compile(bytes),
     createObjectURL: (blob) => URL.createObjectURL(blob),
     revokeObjectURL: (url) => URL.revokeObjectURL(url),
-    engineFile,
+    engineBuild,
     timeoutMs,
   };
 }

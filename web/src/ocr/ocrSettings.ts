@@ -3,7 +3,7 @@
 
 export interface OcrSettings {
   workerUrl: string;
-  // Folder of the engine builds (tesseract-core-*.wasm.js).
+  // Folder of the engine builds (tesseract-core-*.js and tesseract-core-*.wasm).
   coreUrl: string;
   // Folder of eng.traineddata.gz.
   langUrl: string;

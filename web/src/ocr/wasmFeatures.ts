@@ -1,5 +1,5 @@
 // Picks the engine build the OCR worker would pick for this web view (LSTM-only mode), so that the
-// page can fetch and check exactly that file.
+// page can fetch and check exactly that build: its loader "<build>.js" and its module "<build>.wasm".
 
 // (module (func (result v128) i32.const 0 i8x16.splat i8x16.popcnt))
 const simdProbe = new Uint8Array([
@@ -21,13 +21,13 @@ function supports(validate: WasmValidate, probe: Uint8Array): boolean {
   }
 }
 
-export function engineFileFor(validate: WasmValidate): string {
-  if (supports(validate, relaxedSimdProbe)) return 'tesseract-core-relaxedsimd-lstm.wasm.js';
-  if (supports(validate, simdProbe)) return 'tesseract-core-simd-lstm.wasm.js';
-  return 'tesseract-core-lstm.wasm.js';
+export function engineBuildFor(validate: WasmValidate): string {
+  if (supports(validate, relaxedSimdProbe)) return 'tesseract-core-relaxedsimd-lstm';
+  if (supports(validate, simdProbe)) return 'tesseract-core-simd-lstm';
+  return 'tesseract-core-lstm';
 }
 
-export function engineFileForThisRuntime(): string {
-  if (typeof WebAssembly === 'undefined') return 'tesseract-core-lstm.wasm.js';
-  return engineFileFor((bytes) => WebAssembly.validate(bytes as BufferSource));
+export function engineBuildForThisRuntime(): string {
+  if (typeof WebAssembly === 'undefined') return 'tesseract-core-lstm';
+  return engineBuildFor((bytes) => WebAssembly.validate(bytes as BufferSource));
 }

@@ -14,11 +14,13 @@
 //           installed here with apt-get when missing) recognising the same PDF pages rendered at
 //           the same scale (pdftoppm, 144 dpi), two at a time on the same two cores.
 //   frames  Intervals between animation frames while an answer streams into the report view
-//           with about 48 KB of Markdown on screen, against the same window idle afterwards.
+//           with about 48 KB of Markdown on screen, against the same window idle afterwards,
+//           watched by the bench the same way; pooled over a few rounds of a fresh window.
 //
 //   cmake --build build-bench --target bench_window
 //   build-bench/bench/window/bench_window [stream|scan|frames|all]
 //   BENCH_CHUNKS=1000 BENCH_CHUNK_MS=5 BENCH_ROUNDS=3 BENCH_APP=<vantrel-e2e> (defaults shown)
+//   frames: BENCH_FRAME_CHUNKS=320 BENCH_FRAME_CHUNK_MS=25 BENCH_FRAME_ROUNDS=3
 //
 // The fake services use fixed ports: run it while no desktop test or other vantrel-e2e runs.
 #include <netinet/in.h>
@@ -754,38 +756,55 @@ void bench_frames(const std::string& app) {
   for (int i = 0; i < chunks; ++i) answer.texts.push_back(rest.substr(static_cast<std::size_t>(i) * kChunkBytes, kChunkBytes));
   answer.chunks = static_cast<int>(answer.texts.size());
 
-  Desktop desktop({.binary = app, .env = {{"GEMINI_API_KEY", "bench-key"}}});
-  desktop.wait_for_page();
-  auto main_window = desktop.wait_for_window("^Vantrel$");
-  if (!main_window) throw std::runtime_error("no main window");
-  auto& wd = desktop.driver();
-  double answered = 0;
-  if (!choose_and_wait(desktop, gemini, *main_window, wd.url(), {"report", dir / "report.pdf", 1}, answered, answer))
-    throw std::runtime_error("no analysis request");
-  const std::string on_screen = "(document.querySelector('[data-testid=\"analysis-container\"]')?.textContent.length ?? 0)";
-  if (!poll_page(wd, on_screen, 60s, [&](const json& v) { return v.is_number() && v.get<double>() > 30'000; }))
-    throw std::runtime_error("the answer never showed");
-  wd.execute(kFrameLoop);
-  const auto streaming_from = Clock::now();
-  const char* done = "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Export to PDF'))";
-  if (!poll_page(wd, done, 120s, [](const json& v) { return v == true; })) throw std::runtime_error("the answer never ended");
-  const auto streamed_for = Clock::now() - streaming_from;
-  json busy = wd.execute("window.__frames.on = false; return window.__frames.t;");
-  const json chars = wd.execute("return " + on_screen + ";");
+  // Each round is a fresh window; the intervals of all rounds are pooled, so that p99 rests on
+  // about a thousand frames rather than a few hundred.
+  const int rounds = std::max(1, env_int("BENCH_FRAME_ROUNDS", 3));
+  std::vector<double> busy_all, idle_all;
+  json chars;
+  for (int round = 0; round < rounds; ++round) {
+    Desktop desktop({.binary = app, .env = {{"GEMINI_API_KEY", "bench-key"}}});
+    desktop.wait_for_page();
+    auto main_window = desktop.wait_for_window("^Vantrel$");
+    if (!main_window) throw std::runtime_error("no main window");
+    auto& wd = desktop.driver();
+    double answered = 0;
+    if (!choose_and_wait(desktop, gemini, *main_window, wd.url(), {"report", dir / "report.pdf", 1}, answered, answer))
+      throw std::runtime_error("no analysis request");
+    const std::string on_screen = "(document.querySelector('[data-testid=\"analysis-container\"]')?.textContent.length ?? 0)";
+    if (!poll_page(wd, on_screen, 60s, [&](const json& v) { return v.is_number() && v.get<double>() > 30'000; }))
+      throw std::runtime_error("the answer never showed");
+    wd.execute(kFrameLoop);
+    const auto streaming_from = Clock::now();
+    const char* done = "[...document.querySelectorAll('button')].some((b) => b.textContent.includes('Export to PDF'))";
+    if (!poll_page(wd, done, 120s, [](const json& v) { return v == true; })) throw std::runtime_error("the answer never ended");
+    const auto streamed_for = Clock::now() - streaming_from;
+    const std::vector<double> busy = frame_intervals(wd.execute("window.__frames.on = false; return window.__frames.t;"));
+    chars = wd.execute("return " + on_screen + ";");
 
-  std::this_thread::sleep_for(1s);
-  wd.execute(kFrameLoop);
-  std::this_thread::sleep_for(streamed_for);
-  json idle = wd.execute("window.__frames.on = false; return window.__frames.t;");
+    std::this_thread::sleep_for(1s);
+    wd.execute(kFrameLoop);
+    // The idle window is asked the same question as often as the streaming one was, so that both
+    // sides carry the same cost of being watched.
+    const auto idle_until = Clock::now() + streamed_for;
+    poll_page(wd, done, std::chrono::duration_cast<std::chrono::seconds>(streamed_for) + 1s,
+              [&](const json&) { return Clock::now() >= idle_until; });
+    const std::vector<double> idle = frame_intervals(wd.execute("window.__frames.on = false; return window.__frames.t;"));
+    const Summary b = summarize(busy), i = summarize(idle);
+    std::fprintf(g_out, "  round %d: streaming p50 %.0f p99 %.0f ms, idle p50 %.0f p99 %.0f ms\n", round + 1, b.p50, b.p99,
+                 i.p50, i.p99);
+    busy_all.insert(busy_all.end(), busy.begin(), busy.end());
+    idle_all.insert(idle_all.end(), idle.begin(), idle.end());
+  }
 
-  const Summary during = summarize(frame_intervals(busy));
-  const Summary still = summarize(frame_intervals(idle));
-  std::fprintf(g_out, "frame intervals in the real window: %d chunks of %zu bytes every %.0f ms after a %zu KB lead; "
+  const Summary during = summarize(busy_all);
+  const Summary still = summarize(idle_all);
+  std::fprintf(g_out, "frame intervals in the real window, %d rounds: %d chunks of %zu bytes every %.0f ms after a %zu KB lead; "
               "%s characters on screen at the end\n",
-              chunks, kChunkBytes, static_cast<double>(interval.count()) / 1000.0, kLeadBytes / 1024, chars.dump().c_str());
+              rounds, chunks, kChunkBytes, static_cast<double>(interval.count()) / 1000.0, kLeadBytes / 1024, chars.dump().c_str());
   print_row("while the answer streams", during);
   print_row("baseline: the same window idle afterwards", still);
-  std::fprintf(g_out, "  ratio streaming / idle: p50 %.2f, p99 %.2f\n", during.p50 / still.p50, during.p99 / still.p99);
+  std::fprintf(g_out, "  ratio streaming / idle: p50 %.2f, p99 %.2f (goal: p99 at most 2)\n", during.p50 / still.p50,
+               during.p99 / still.p99);
 }
 
 }  // namespace

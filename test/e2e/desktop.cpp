@@ -107,6 +107,15 @@ nlohmann::json Desktop::wait_for_invoke(const std::string& slot, std::chrono::se
   }
 }
 
+void Desktop::record_interaction_ready() {
+  nlohmann::json listening = driver().execute_async(R"JS(
+    const done = arguments[0];
+    window.__VANTREL_IPC__.listen('interaction_ready', (e) => { window.__interaction = e.payload; })
+      .then(() => done(true), (e) => done(String(e)));
+  )JS");
+  if (listening != true) throw std::runtime_error("interaction_ready listener: " + listening.dump());
+}
+
 std::string Desktop::open_report_dialog() {
   // The page draws once its strings have loaded; the click runs after the script returns, since
   // it opens a native dialog that holds the click until it closes.

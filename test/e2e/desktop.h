@@ -76,6 +76,10 @@ class Desktop {
   std::string open_report_dialog();
   // open_report_dialog, the dialog answered with `report`, the focus given back to `main_window`.
   void choose_report(const std::filesystem::path& report, const std::string& main_window);
+  // The page itself ignores interaction_ready: from now on its payload is kept in
+  // window.__interaction for the test to wait on. Throws std::runtime_error when the listener
+  // cannot be installed.
+  void record_interaction_ready();
   // A PNG of the whole display as it shows now (ImageMagick's import). The web view draws
   // without composited layers, and WebKit's own snapshot for WebDriver then never answers.
   bool save_picture(const std::filesystem::path& file);

@@ -188,13 +188,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
 
   ASSERT_NO_FATAL_FAILURE(start_app());
   auto& wd = desktop_->driver();
-  // The page itself ignores interaction_ready; the test waits for it before asking.
-  json listening = wd.execute_async(R"JS(
-    const done = arguments[0];
-    window.__VANTREL_IPC__.listen('interaction_ready', (e) => { window.__interaction = e.payload; })
-      .then(() => done(true), (e) => done(String(e)));
-  )JS");
-  ASSERT_EQ(listening, true) << listening.dump();
+  ASSERT_NO_THROW(desktop_->record_interaction_ready());
 
   ASSERT_NO_FATAL_FAILURE(choose_report(desktop_->home() / "bloods-2024.pdf"));
 

@@ -112,12 +112,7 @@ TEST(ReportPrivacy, RealisticPdfLeavesWithoutIdentifiersOnEveryRoad) {
   auto main_window = desktop.wait_for_window("^Vantrel$");
   ASSERT_TRUE(main_window);
   auto& wd = desktop.driver();
-  json listening = wd.execute_async(R"JS(
-    const done = arguments[0];
-    window.__VANTREL_IPC__.listen('interaction_ready', (e) => { window.__interaction = e.payload; })
-      .then(() => done(true), (e) => done(String(e)));
-  )JS");
-  ASSERT_EQ(listening, true) << listening.dump();
+  ASSERT_NO_THROW(desktop.record_interaction_ready());
 
   const auto report = desktop.home() / "lab-results-2024.pdf";
   std::filesystem::copy_file(kFixtures / "lab-report.pdf", report);

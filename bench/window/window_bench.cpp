@@ -20,6 +20,7 @@
 //   cmake --build build-bench --target bench_window
 //   build-bench/bench/window/bench_window [stream|scan|frames|all]
 //   BENCH_CHUNKS=1000 BENCH_CHUNK_MS=5 BENCH_ROUNDS=3 BENCH_APP=<vantrel-e2e> (defaults shown)
+//   scan: BENCH_SCAN_UPLOADS=<word of the label, e.g. dense> BENCH_SCAN_ALL_CORES=1
 //   frames: BENCH_FRAME_CHUNKS=320 BENCH_FRAME_CHUNK_MS=25 BENCH_FRAME_ROUNDS=3
 //
 // The fake services use fixed ports: run it while no desktop test or other vantrel-e2e runs.
@@ -628,9 +629,12 @@ void bench_scan(const std::string& app) {
   std::ofstream(pinned) << "#!/bin/sh\nexec taskset -c 0,1 '" << app << "' \"$@\"\n";
   std::filesystem::permissions(pinned, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 
-  const std::vector<Upload> uploads = {{"report image 1000x420", dir / "report.png", 1},
-                                       {"10-page PDF", dir / "ten-pages.pdf", 10},
-                                       {"dense 10-page PDF", dir / "dense-pages.pdf", 10}};
+  std::vector<Upload> uploads = {{"report image 1000x420", dir / "report.png", 1},
+                                 {"10-page PDF", dir / "ten-pages.pdf", 10},
+                                 {"dense 10-page PDF", dir / "dense-pages.pdf", 10}};
+  // Faster iteration: BENCH_SCAN_UPLOADS picks uploads by a word of their label ("dense").
+  if (const char* pick = std::getenv("BENCH_SCAN_UPLOADS"); pick && *pick)
+    std::erase_if(uploads, [&](const Upload& u) { return u.label.find(pick) == std::string::npos; });
 
   // The baseline first, with the same rounds: a warm-up, then the median.
   struct Native {
@@ -666,7 +670,8 @@ void bench_scan(const std::string& app) {
     }
   }
 
-  const ScanFigures all = scan_all(app, gemini, uploads, rounds);
+  // BENCH_SCAN_ALL_CORES=0 skips the unpinned run, which disturbs other measurements on the machine.
+  const ScanFigures all = env_int("BENCH_SCAN_ALL_CORES", 1) ? scan_all(app, gemini, uploads, rounds) : ScanFigures{};
   const ScanFigures two = scan_all(pinned.string(), gemini, uploads, rounds);
 
   std::fprintf(g_out, "privacy scan in the real window, dialog answer -> analysis request at the fake service\n");
@@ -677,7 +682,8 @@ void bench_scan(const std::string& app) {
   for (const auto& upload : uploads) {
     const double a = median(all.ms.count(upload.label) ? all.ms.at(upload.label) : std::vector<double>{});
     const double b = median(two.ms.count(upload.label) ? two.ms.at(upload.label) : std::vector<double>{});
-    const int images = all.images.count(upload.label) ? all.images.at(upload.label) : 0;
+    const auto& sent = all.images.count(upload.label) ? all.images : two.images;
+    const int images = sent.count(upload.label) ? sent.at(upload.label) : 0;
     std::fprintf(g_out, "  %-38s %9.0f ms %9.0f ms %8.2f   (%d redacted images sent)\n", upload.label.c_str(), a, b, b / a,
                 images);
     std::fprintf(g_out, "  %-38s %9.0f ms %9.0f ms %8.2f\n", "  less the 1000 ms pause", a - kPauseMs, b - kPauseMs,

@@ -65,6 +65,7 @@ function setup(s: Setup) {
   let disposed = 0;
   let rendering = false;
   let scansDuringRendering = 0;
+  let textReadWhileScanning = false;
   const io: IntakeIo = {
     invoke: async <T,>(cmd: string, args?: Record<string, unknown>) => {
       calls.push([cmd, args]);
@@ -115,10 +116,11 @@ function setup(s: Setup) {
     },
     extractPdfText: async () => {
       log.push(['extractPdfText', null]);
+      if (inFlight > 0) textReadWhileScanning = true;
       return s.text ?? '';
     },
   };
-  return { host, io, log, runs, calls, scans, replace, stats: () => ({ maxInFlight, disposed, scansDuringRendering }) };
+  return { host, io, log, runs, calls, scans, replace, stats: () => ({ maxInFlight, disposed, scansDuringRendering, textReadWhileScanning }) };
 }
 
 const reset: Step[] = [['beginIntake', 1]];
@@ -197,7 +199,7 @@ describe('handleUploadClick: hand-over after a completed scan', () => {
     expect(t.stats().disposed).toBe(1);
   });
 
-  it('a PDF: pages scanned as JPEG while later ones render, several at once, sent in page order with the text', async () => {
+  it('a PDF: pages scanned as JPEG while later ones render, several at once, its text read meanwhile, sent in page order with the text', async () => {
     const pages = Array.from({ length: 10 }, (_, i) => `P${i + 1}`);
     // Earlier pages take longer, so the scans finish in reverse order.
     const scrub = async (b: string) => {
@@ -209,13 +211,14 @@ describe('handleUploadClick: hand-over after a completed scan', () => {
     expect(t.scans).toEqual(pages.map((p) => [p, 'image/jpeg']));
     expect(t.stats().maxInFlight).toBeGreaterThan(1);
     expect(t.stats().scansDuringRendering).toBeGreaterThan(0);
+    expect(t.stats().textReadWhileScanning).toBe(true);
     expect(t.stats().disposed).toBe(1);
     expect(t.log).toEqual([
       ...reset,
       ...started('/r/lab.pdf'),
       ['renderPdfPages', null],
-      ['phase', 'scrubbed'],
       ['extractPdfText', null],
+      ['phase', 'scrubbed'],
       ['pdfText', 'page one\npage two'],
       ['sleep', 1000],
       ['runAnalysis', { scanning: true }],
@@ -292,9 +295,11 @@ describe('handleUploadClick: a failed scan never sends what was not scanned', ()
     await handleUploadClick(t.host, t.io);
     expect(t.runs).toEqual([['/r/lab.pdf', 'Sodium 140', null, null, null]]);
     const after = t.log.slice(t.log.findIndex(([k, v]) => k === 'phase' && v === 'scanning') + 1);
-    expect(after.filter(([k]) => k !== 'renderPdfPages')).toEqual([
+    // The text is read once, whether the scan had started reading it or not.
+    expect(after.filter(([k]) => k === 'extractPdfText')).toHaveLength(1);
+    expect(after.findIndex(([k]) => k === 'extractPdfText')).toBeLessThan(after.findIndex(([k]) => k === 'runAnalysis'));
+    expect(after.filter(([k]) => k !== 'renderPdfPages' && k !== 'extractPdfText')).toEqual([
       ['phase', null],
-      ['extractPdfText', null],
       ['runAnalysis', { scanning: true }],
       ['scanning', false],
     ]);

@@ -49,7 +49,8 @@ interface HandOver {
   scrubbedImages: string[] | null;
 }
 
-type ScanOutcome = { ok: true; handOver: HandOver } | { ok: false; error: unknown };
+// A failed PDF scan may already have started reading the text.
+type ScanOutcome = { ok: true; handOver: HandOver } | { ok: false; error: unknown; text?: Promise<string> };
 
 function hasText(text: string | null): text is string {
   return text !== null && text.trim() !== '';
@@ -82,6 +83,7 @@ function whileCurrent(host: IntakeHost, current: () => boolean): IntakeHost {
 
 async function scan(file: UploadedFile, base64: string, path: string, host: IntakeHost, io: IntakeIo, current: () => boolean): Promise<ScanOutcome> {
   const scanner = io.createScanner();
+  let text: Promise<string> | undefined;
   try {
     if (file.isImage) {
       const redacted = await scanner.scrubImagePii(base64, imageTypeForPath(path));
@@ -99,14 +101,16 @@ async function scan(file: UploadedFile, base64: string, path: string, host: Inta
       scanned.catch(() => {});
       scans.push(scanned);
     });
+    // The text is read while the last pages are still being recognised (it never fails: "" then).
+    text = current() ? io.extractPdfText(base64) : undefined;
     const redacted = await Promise.all(scans);
-    if (!current()) return { ok: false, error: new Error('Replaced by another report.') };
+    if (!current() || !text) return { ok: false, error: new Error('Replaced by another report.') };
     host.setPhase('scrubbed');
-    const text = await io.extractPdfText(base64);
-    host.setPdfText(text);
-    return { ok: true, handOver: { extractedText: text, scrubbedImages: redacted } };
+    const extractedText = await text;
+    host.setPdfText(extractedText);
+    return { ok: true, handOver: { extractedText, scrubbedImages: redacted } };
   } catch (error) {
-    return { ok: false, error };
+    return { ok: false, error, text };
   } finally {
     scanner.dispose();
   }
@@ -162,7 +166,7 @@ export async function handleUploadClick(appHost: IntakeHost, io: IntakeIo = brow
     }
     host.setPhase(null);
     // A PDF's text can go on alone (the backend scrubs it); unscanned images never do.
-    const text = file.isPdf ? await io.extractPdfText(base64) : null;
+    const text = file.isPdf ? await (outcome.text ?? io.extractPdfText(base64)) : null;
     if (hasText(text)) {
       console.warn('[scrub] failed, sending the text only:', outcome.error);
       await host.runAnalysis(path, text, null, null, null);

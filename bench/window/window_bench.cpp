@@ -21,7 +21,7 @@
 //   build-bench/bench/window/bench_window [stream|scan|frames|all]
 //   BENCH_CHUNKS=1000 BENCH_CHUNK_MS=5 BENCH_ROUNDS=3 BENCH_APP=<vantrel-e2e> (defaults shown)
 //   scan: BENCH_SCAN_UPLOADS=<word of the label, e.g. dense> BENCH_SCAN_ALL_CORES=1
-//   frames: BENCH_FRAME_CHUNKS=320 BENCH_FRAME_CHUNK_MS=25 BENCH_FRAME_ROUNDS=3
+//   frames: BENCH_FRAME_CHUNKS=320 BENCH_FRAME_CHUNK_MS=25 BENCH_FRAME_ROUNDS=6
 //
 // The fake services use fixed ports: run it while no desktop test or other vantrel-e2e runs.
 #include <netinet/in.h>
@@ -763,8 +763,9 @@ void bench_frames(const std::string& app) {
   answer.chunks = static_cast<int>(answer.texts.size());
 
   // Each round is a fresh window; the intervals of all rounds are pooled, so that p99 rests on
-  // about a thousand frames rather than a few hundred.
-  const int rounds = std::max(1, env_int("BENCH_FRAME_ROUNDS", 3));
+  // about two thousand frames rather than a few hundred. With three rounds the pooled p99 of one
+  // build still ranged over 2x between runs on a shared machine.
+  const int rounds = std::max(1, env_int("BENCH_FRAME_ROUNDS", 6));
   std::vector<double> busy_all, idle_all;
   json chars;
   for (int round = 0; round < rounds; ++round) {

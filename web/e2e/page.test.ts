@@ -189,43 +189,6 @@ describe('built page in Chromium', () => {
     expect(fromTheEnd).toEqual([]);
   });
 
-  it('keeps every block of a long answer where it stands when the streamed runs give way to the flat answer', async () => {
-    // Seven kinds of block: the first run ends on a heading and the second starts with a table,
-    // whose margin the heading takes away.
-    const kinds = (i: number) => [
-      `## Part ${i}`,
-      '| a | b |\n|---|---|\n| 1 | 2 |',
-      `Paragraph ${i} with **bold** text.`,
-      '- tight\n- list',
-      `1. loose\n\n2. list ${i}\n\n   more`,
-      '***',
-      '> quoted\n>\n> twice',
-    ];
-    const blocks = Array.from({ length: 20 }, (_, i) => kinds(i)).flat();
-    await openReport(page);
-    await emit(page, blocks.slice(0, 100).join('\n\n') + '\n\n', 0);
-    await emit(page, blocks.slice(100).join('\n\n'), 1);
-    await page.getByText('Paragraph 19 with').waitFor();
-    const layout = (selector: string) =>
-      page.evaluate((selector) => {
-        const prose = document.querySelector('[data-testid="analysis-container"] .prose')!;
-        const top = prose.getBoundingClientRect().top;
-        const found = [...prose.querySelectorAll(selector)].map((block) => {
-          const box = block.getBoundingClientRect();
-          return [block.tagName, box.top - top, box.height];
-        });
-        return { height: prose.getBoundingClientRect().height, blocks: found };
-      }, selector);
-    expect(await page.locator('[data-md-run]').count()).toBe(3);
-    const streaming = await layout(':scope > [data-md-run] > *');
-    await emit(page, '', 2, true);
-    await page.getByText('Export to PDF').waitFor();
-    await page.waitForFunction(() => !document.querySelector('[data-md-run]'));
-    const flat = await layout(':scope > *');
-    expect(streaming.blocks).toHaveLength(blocks.length);
-    expect(streaming).toEqual(flat);
-  });
-
   it('never requests an image of the answer and shows its alt text instead', async () => {
     await openReport(page);
     const local = `${server.url}/tracker.png`;

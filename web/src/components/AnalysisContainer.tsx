@@ -19,7 +19,7 @@ export default function AnalysisContainer({ ref, analysis, phase, showJourney, j
   return (
     <div ref={ref} className="text-slate-800" data-testid="analysis-container">
       {showJourney && phase !== null && <ProcessingJourney phase={phase} active={journeyActive} t={t} />}
-      <MarkdownView text={analysis} streaming={showCursor} onOpenUrl={onOpenUrl} />
+      <MarkdownView text={analysis} onOpenUrl={onOpenUrl} />
       {showCursor && <TypingCursor />}
     </div>
   );

@@ -31,23 +31,6 @@ function renderedBlocks(view: ReturnType<typeof render>): string {
   return view.container.querySelector('.prose')!.innerHTML;
 }
 
-// The view with a renderer that notes the source of every Markdown text it parses.
-async function viewCountingParses() {
-  const parsed: string[] = [];
-  vi.doMock('react-markdown', async (importOriginal) => {
-    const real = await importOriginal<typeof import('react-markdown')>();
-    return {
-      ...real,
-      default: (props: Parameters<typeof real.default>[0]) => {
-        parsed.push(props.children ?? '');
-        return real.default(props);
-      },
-    };
-  });
-  const { default: View } = await import('./MarkdownView');
-  return { View, parsed };
-}
-
 describe('MarkdownView while text streams in', () => {
   it.each(Object.entries(documents))('%s: uneven chunks end in the whole render', (_, doc) => {
     for (const size of [3, 7, 40]) {
@@ -86,7 +69,18 @@ describe('MarkdownView while text streams in', () => {
   });
 
   it('a chunk renders only the block that is still growing', async () => {
-    const { View, parsed: rendered } = await viewCountingParses();
+    const rendered: string[] = [];
+    vi.doMock('react-markdown', async (importOriginal) => {
+      const real = await importOriginal<typeof import('react-markdown')>();
+      return {
+        ...real,
+        default: (props: Parameters<typeof real.default>[0]) => {
+          rendered.push(props.children ?? '');
+          return real.default(props);
+        },
+      };
+    });
+    const { default: View } = await import('./MarkdownView');
     let text = '';
     for (let i = 0; i < 40; i++) text += `## Part ${i}\n\nParagraph ${i} with **bold** text.\n\n`;
     const view = render(<View text={text} onOpenUrl={noOpen} />);
@@ -100,25 +94,6 @@ describe('MarkdownView while text streams in', () => {
     expect(rendered.length).toBeLessThanOrEqual(2 * 4);
     expect(rendered.every((source) => !source.includes('Part'))).toBe(true);
     expect(renderedBlocks(view)).toBe(fullRender(text));
-  });
-
-  it('streams in runs of blocks and stands flat, as the whole render, once it ends, parsing nothing again', async () => {
-    const { View, parsed } = await viewCountingParses();
-    let doc = '';
-    for (let i = 0; i < 50; i++) doc += `## Part ${i}\n\nParagraph ${i}.\n\n- item ${i}\n\n`;
-    const view = render(<View text="" streaming onOpenUrl={noOpen} />);
-    let text = '';
-    for (const chunk of chunksOf(doc, 97)) {
-      text += chunk;
-      view.rerender(<View text={text} streaming onOpenUrl={noOpen} />);
-    }
-    const runs = [...view.container.querySelectorAll('.prose > [data-md-run]')];
-    expect(runs.map((run) => run.children.length)).toEqual([64, 64, 22]);
-    expect(runs.flatMap((run) => [...run.children].map((block) => block.outerHTML)).join('\n')).toBe(fullRender(doc));
-    parsed.length = 0;
-    view.rerender(<View text={text} onOpenUrl={noOpen} />);
-    expect(renderedBlocks(view)).toBe(fullRender(doc));
-    expect(parsed).toEqual([]);
   });
 });
 

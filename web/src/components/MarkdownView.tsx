@@ -1,31 +1,23 @@
 // The model's Markdown, rendered block by block: while an answer streams in, only its last block
 // renders again.
-import { Fragment, memo, useDeferredValue, useEffect, useMemo, useRef, type ReactElement } from 'react';
+import { Fragment, memo, useEffect, useMemo, useRef } from 'react';
 import Markdown, { type Components } from 'react-markdown';
 import { MarkdownBlockSplitter, remarkPlugins, type MarkdownBlock as MarkdownBlockData } from '../markdownBlocks';
 import { markdownComponents } from './markdownComponents';
 import MarkdownBoundary from './MarkdownBoundary';
 
-// What each block rendered to, by its key: when the streamed runs give way to the flat answer,
-// every block mounts anew, and taking its rendering from here spares parsing the whole answer
-// again in one go.
-type Rendered = Map<number, { source: string; node: ReactElement }>;
-
 interface BlockProps {
-  blockKey: number;
   source: string;
   components: Components;
-  rendered: Rendered;
 }
 
 // A finished block keeps its source and its components, so it renders once.
-const MarkdownBlock = memo(function MarkdownBlock({ blockKey, source, components, rendered }: BlockProps) {
-  const kept = rendered.get(blockKey);
-  if (kept?.source === source) return kept.node;
-  // Markdown uses no hooks: called here, its result can be kept.
-  const node = Markdown({ remarkPlugins, components, children: source });
-  rendered.set(blockKey, { source, node });
-  return node;
+const MarkdownBlock = memo(function MarkdownBlock({ source, components }: BlockProps) {
+  return (
+    <Markdown remarkPlugins={remarkPlugins} components={components}>
+      {source}
+    </Markdown>
+  );
 });
 
 // Blocks are handed down in runs of this many, so that a chunk compares a few runs rather than
@@ -35,19 +27,18 @@ const RUN = 64;
 interface RunProps {
   blocks: readonly MarkdownBlockData[];
   components: Components;
-  rendered: Rendered;
 }
 
-const BlockRun = memo(function BlockRun(props: RunProps) {
-  return <Blocks {...props} />;
+const BlockRun = memo(function BlockRun({ blocks, components }: RunProps) {
+  return <Blocks blocks={blocks} components={components} />;
 });
 
 // A whole render puts a line feed between top-level blocks; so do the blocks here.
-function Blocks({ blocks, components, rendered }: RunProps) {
+function Blocks({ blocks, components }: RunProps) {
   return blocks.map((block, i) => (
     <Fragment key={block.key}>
       {i > 0 && '\n'}
-      <MarkdownBlock blockKey={block.key} source={block.source} components={components} rendered={rendered} />
+      <MarkdownBlock source={block.source} components={components} />
     </Fragment>
   ));
 }
@@ -65,24 +56,13 @@ function runsOf(blocks: MarkdownBlockData[], cache: MarkdownBlockData[][]): Mark
 
 interface Props {
   text: string;
-  // While the text streams in, each run of blocks stands in an element of its own, so that a
-  // chunk makes the browser lay out and paint one run rather than every block of the answer.
-  // Once it is false the blocks stand side by side, as a whole render has them.
-  streaming?: boolean;
   onOpenUrl(url: string): void;
 }
 
-function MarkdownView({ text, streaming = false, onOpenUrl }: Props) {
-  // Standing the whole answer flat mounts all of it anew: as a transition, that work is done in
-  // slices between frames rather than in one long stall.
-  const inRuns = useDeferredValue(streaming);
+function MarkdownView({ text, onOpenUrl }: Props) {
   const splitter = useRef<MarkdownBlockSplitter>(null);
   const runCache = useRef<MarkdownBlockData[][]>([]);
-  const rendered = useRef<Rendered>(new Map());
-  const lastText = useRef('');
   const runs = useMemo(() => {
-    if (!text.startsWith(lastText.current)) rendered.current.clear();
-    lastText.current = text;
     const blocks = (splitter.current ??= new MarkdownBlockSplitter()).split(text);
     return blocks && runsOf(blocks, runCache.current);
   }, [text]);
@@ -96,20 +76,14 @@ function MarkdownView({ text, streaming = false, onOpenUrl }: Props) {
     <div className="prose prose-indigo max-w-none">
       <MarkdownBoundary text={text}>
         {runs === null ? (
-          <MarkdownBlock blockKey={-1} source={text} components={components} rendered={rendered.current} />
+          <MarkdownBlock source={text} components={components} />
         ) : (
-          runs.map((run, i) =>
-            inRuns ? (
-              <div key={run[0].key} data-md-run="">
-                <BlockRun blocks={run} components={components} rendered={rendered.current} />
-              </div>
-            ) : (
-              <Fragment key={run[0].key}>
-                {i > 0 && '\n'}
-                <BlockRun blocks={run} components={components} rendered={rendered.current} />
-              </Fragment>
-            ),
-          )
+          runs.map((run, i) => (
+            <Fragment key={run[0].key}>
+              {i > 0 && '\n'}
+              <BlockRun blocks={run} components={components} />
+            </Fragment>
+          ))
         )}
       </MarkdownBoundary>
     </div>

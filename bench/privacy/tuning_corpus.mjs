@@ -1,0 +1,600 @@
+// The tuning corpus of the privacy bench: lab reports, clinic letters and hospital forms in the
+// seven interface languages, laid out as laboratories and hospitals in those countries print
+// them (several fields on a line, table cells split by tabs or runs of blanks, addressee blocks,
+// split name fields, labels without a colon before a tab, national numbers with valid check
+// digits). Each report lists its personal items (kind, exact text, the fragments that must be
+// gone) and its result lines (what must survive). Seeded: the same corpus on every run.
+//
+//   node bench/privacy/tuning_corpus.mjs --out build/bench/privacy/tuning.json [--per-language 40] [--seed 1104]
+//
+// Written to the build folder, never committed. The held-out corpus comes from another script.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { dirname } from 'node:path';
+import { ids, leakPieces, random } from './corpus_common.mjs';
+
+const pad = (n, w = 2) => String(n).padStart(w, '0');
+const cap = (s) => s.toLowerCase().replace(/(^|[\s\-'’])(\p{L})/gu, (_, a, b) => a + b.toUpperCase());
+
+// One report under construction.
+class Doc {
+  constructor(lang, layout) {
+    this.lang = lang;
+    this.layout = layout;
+    this.lines = [];
+    this.items = [];
+    this.clinical = [];
+  }
+  line(...cells) {
+    this.lines.push(cells.join(''));
+    return this;
+  }
+  blank() {
+    this.lines.push('');
+    return this;
+  }
+  // A personal item; the same text recorded twice counts once.
+  item(kind, text) {
+    if (!this.items.some((i) => i.kind === kind && i.text === text)) this.items.push({ kind, text, pieces: leakPieces(kind, text) });
+    return text;
+  }
+  // A result line; `date`, when given, is the part of it that may be replaced.
+  result(line, date) {
+    this.lines.push(line);
+    this.clinical.push({ text: line, keep: date ? line.split(date).filter((s) => s.trim()) : [line] });
+  }
+  done(id) {
+    const text = this.lines.join('\n');
+    // PDF text without line ends: the items of a page joined by single blanks.
+    const oneLine = this.lines.filter((l) => l.trim()).join(' ').replace(/\t+/g, ' ');
+    return { id, lang: this.lang, layout: this.layout, text, oneLine, items: this.items, clinical: this.clinical };
+  }
+}
+
+const gap = (r, min = 2, max = 10) => ' '.repeat(r.int(min, max));
+const cell = (r) => (r.chance(0.5) ? '\t' : gap(r, 2, 6));
+const colon = (r, fr = false) => (fr ? r.pick([' : ', ' :', ': ']) : r.pick([': ', ': ', ':', ' : ']));
+
+function dob(r, minYear = 1938, maxYear = 2004) {
+  return { d: r.int(1, 28), m: r.int(1, 12), y: r.int(minYear, maxYear) };
+}
+function recentDate(r) {
+  return { d: r.int(1, 28), m: r.int(1, 12), y: r.int(2024, 2026) };
+}
+const dmy = (t, sep = '/') => `${pad(t.d)}${sep}${pad(t.m)}${sep}${t.y}`;
+
+const monthsEn = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
+const monthsFr = ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre', 'octobre', 'novembre', 'décembre'];
+const monthsEs = ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'];
+const monthsPt = ['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro', 'novembro', 'dezembro'];
+const monthsHi = ['जनवरी', 'फ़रवरी', 'मार्च', 'अप्रैल', 'मई', 'जून', 'जुलाई', 'अगस्त', 'सितंबर', 'अक्टूबर', 'नवंबर', 'दिसंबर'];
+
+// Results: name, unit, low, high, decimals, decimal comma.
+function resultRows(r, table, n) {
+  return r.shuffle(table).slice(0, n).map(([name, unit, lo, hi, dec = 1]) => {
+    const low = Number(lo), high = Number(hi);
+    const v = Math.max(low + (high - low) * (r.next() * 1.4 - 0.2), high / 20, 10 ** -dec);
+    const value = v.toFixed(dec);
+    const flag = v > high ? 'H' : v < low ? 'L' : '';
+    return { name, unit, lo, hi, value, flag };
+  });
+}
+const comma = (s) => s.replace('.', ',');
+
+// ---------------------------------------------------------------- English (UK, India, US)
+const en = {
+  given: { f: ['Eleanor', 'Margaret', 'Siobhan', 'Chloe', 'Bethan', 'Aisha', 'Harriet', 'Olivia'], m: ['Gareth', 'Oliver', 'Callum', 'Hamish', 'Daniel', 'Rhys', 'Thomas', 'Arthur'] },
+  middle: ['Wyn', 'James', 'Rose', 'Louise', 'Edward', 'Mary'],
+  surnames: ['WHITFIELD', 'PRITCHARD', 'McKENZIE', "O'BRIEN", 'ASHWORTH', 'BRADSHAW', 'FAIRCLOUGH', 'LLEWELLYN', 'THORNTON', 'HARGREAVES'],
+  streets: ['Tennyson Road', 'Albion Street', 'Kingsway Gardens', 'Meadowbank Crescent', 'Chapel Lane', 'Beechwood Avenue'],
+  towns: [['LEEDS', 'LS6 2QT'], ['CARDIFF', 'CF14 4XW'], ['EDINBURGH', 'EH9 1JN'], ['MANCHESTER', 'M20 4BX'], ['BRISTOL', 'BS7 8PL']],
+  inGiven: { f: ['Sunita', 'Priya', 'Kavita', 'Anjali'], m: ['Rajesh', 'Mohd.', 'Suresh', 'Vikram', 'Arun'] },
+  inMiddle: ['Kumar', 'Irfan', 'Prakash', 'Lal'],
+  inSurnames: ['Sharma', 'Ansari', 'Iyer', 'Reddy', 'Choudhary', 'Nair', 'Banerjee'],
+  inAreas: [['Sector 15, Rohini', 'New Delhi', '110085'], ['Banjara Hills', 'Hyderabad', '500034'], ['Salt Lake', 'Kolkata', '700091'], ['Koramangala', 'Bengaluru', '560034']],
+  table: [
+    ['Haemoglobin', 'g/L', '115', '165', 0], ['White cell count', 'x10^9/L', '4.0', '11.0'], ['Platelets', 'x10^9/L', '150', '400', 0],
+    ['Sodium', 'mmol/L', '133', '146', 0], ['Potassium', 'mmol/L', '3.5', '5.3'], ['Urea', 'mmol/L', '2.5', '7.8'], ['Creatinine', 'umol/L', '45', '84', 0],
+    ['eGFR', 'mL/min/1.73m2', '90', '120', 0], ['ALT', 'IU/L', '0', '33', 0], ['Alkaline phosphatase', 'IU/L', '30', '130', 0],
+    ['HbA1c', 'mmol/mol', '20', '41', 0], ['Total cholesterol', 'mmol/L', '3.0', '5.0'], ['TSH', 'mU/L', '0.27', '4.20', 2], ['Ferritin', 'ug/L', '13', '150', 0],
+  ],
+};
+
+function enPerson(r) {
+  const female = r.chance(0.5);
+  const g = r.pick(en.given[female ? 'f' : 'm']);
+  const s = r.pick(en.surnames);
+  const b = dob(r);
+  const [town, postcode] = r.pick(en.towns);
+  return {
+    female, given: g, middle: r.chance(0.4) ? r.pick(en.middle) : '', surname: s, dob: b,
+    title: female ? r.pick(['Mrs', 'Ms', 'Miss', 'Mrs.']) : r.pick(['Mr', 'Mr.']),
+    street: `${r.int(2, 188)} ${r.pick(en.streets)}`, town, postcode,
+    nhs: ids.nhs(r), chi: ids.chi(r, b),
+    mobile: `07${r.digits(3, false)} ${r.digits(6, false)}`,
+    landline: `0${r.pick(['113', '29', '131', '161', '117'])} ${r.digits(3, false)} ${r.digits(4, false)}`,
+  };
+}
+const enDob = (r, b) => r.pick([
+  () => `${pad(b.d)}-${monthsEn[b.m - 1].slice(0, 3)}-${b.y}`,
+  () => dmy(b),
+  () => `${b.d} ${monthsEn[b.m - 1]} ${b.y}`,
+  () => `${pad(b.d)}.${pad(b.m)}.${b.y}`,
+  () => `${pad(b.d)} ${monthsEn[b.m - 1].slice(0, 3)} ${b.y}`,
+])();
+const nhsGrouped = (n) => `${n.slice(0, 3)} ${n.slice(3, 6)} ${n.slice(6)}`;
+
+const enLayouts = {
+  // UK laboratory: surname and forenames on one line, number and date of birth on the next.
+  ukLab(r, d) {
+    const p = enPerson(r);
+    const fore = p.middle ? `${p.given} ${p.middle}` : p.given;
+    d.line('Department of Clinical Biochemistry', gap(r), 'St James\'s University Hospital');
+    d.line('Surname:', gap(r, 1, 2), d.item('name', p.surname), gap(r, 4, 12), 'Forename(s):', ' ', d.item('name', fore));
+    const dobText = d.item('dob', enDob(r, p.dob));
+    d.line('NHS No:', ' ', d.item('id', nhsGrouped(p.nhs)), gap(r, 3, 8), 'DOB:', ' ', dobText, gap(r, 3, 6), 'Sex: ', p.female ? 'F' : 'M');
+    d.line('Hospital No:', ' ', d.item('id', `RR${r.digits(7)}`), gap(r, 3, 8), 'Ward: ', r.pick(['Ward 12', 'GP', 'AMU', 'Ward 4B']));
+    d.line('Address:', ' ', d.item('address', `${p.street}, ${cap(p.town)} ${p.postcode}`), gap(r, 3, 6), 'Tel: ', d.item('phone', p.landline));
+    d.line('Specimen: ', r.pick(['Blood', 'Serum', 'Clotted blood']), gap(r, 3, 6), 'Lab No: ', d.item('id', `${r.pick(['B', 'H', 'C'])}${r.digits(2)},${r.digits(7)}`),
+      gap(r, 3, 6), 'Collected: ', dmy(recentDate(r)), ' ', `${pad(r.int(7, 17))}:${pad(r.int(0, 59))}`);
+    d.blank();
+    d.line('Test', cell(r), 'Result', cell(r), 'Units', cell(r), 'Reference range');
+    const sep = r.chance(0.5) ? '\t' : '   ';
+    for (const x of resultRows(r, en.table, r.int(6, 10))) d.result([x.name, x.value + (x.flag ? ` ${x.flag}` : ''), x.unit, `${x.lo} - ${x.hi}`].join(sep));
+    const prev = recentDate(r);
+    const prevText = dmy(prev);
+    d.result(`Previous HbA1c: ${r.int(38, 70)} mmol/mol on ${prevText}`, prevText);
+    d.line(`Comment: results telephoned to the surgery. ${p.title} ${cap(p.surname)} to repeat in 3 months.`);
+    d.item('name', cap(p.surname));
+  },
+  // UK clinic letter: addressee block, Re: line, body naming the patient, cc line.
+  ukLetter(r, d) {
+    const p = enPerson(r);
+    d.line('Diabetes and Endocrinology Outpatients');
+    d.line('Tel: 0113 392 6200');
+    d.blank();
+    d.line(`Dr A. Lawson`);
+    d.line('Moorside Medical Practice');
+    d.blank();
+    d.line(`Dated: ${dmy(recentDate(r))}`);
+    d.blank();
+    const full = `${p.title} ${p.given} ${p.surname}`;
+    d.item('name', `${p.given} ${p.surname}`);
+    d.line(`Re: ${full}`, gap(r, 2, 4), 'DOB: ', d.item('dob', enDob(r, p.dob)));
+    d.line(d.item('address', `${p.street}, ${cap(p.town)}, ${p.postcode}`));
+    d.line(r.chance(0.5) ? 'NHS Number: ' : 'CHI: ', d.item('id', r.chance(0.5) ? nhsGrouped(p.nhs) : p.chi));
+    d.blank();
+    d.line(`Dear Dr Lawson,`);
+    d.line(`I reviewed ${p.title} ${cap(p.surname)} in clinic today. ${p.given} reports feeling well.`);
+    d.item('name', cap(p.surname));
+    d.line('Recent results:');
+    for (const x of resultRows(r, en.table, r.int(5, 8))) d.result(`${x.name} ${x.value} ${x.unit} (${x.lo}-${x.hi})`);
+    const prev = dmy(recentDate(r));
+    d.result(`Previous creatinine 71 umol/L on ${prev}`, prev);
+    d.line(`Yours sincerely,`);
+    d.line('Dr M. Okafor, Consultant Physician');
+    d.line(`cc: ${full}, ${p.street}, ${cap(p.town)} ${p.postcode}`);
+    d.line(`Mobile: ${d.item('phone', p.mobile)}`);
+  },
+  // Indian laboratory printed in English: several fields per line, S/o, UHID.
+  indiaLab(r, d) {
+    const female = r.chance(0.5);
+    const g = r.pick(en.inGiven[female ? 'f' : 'm']);
+    const mid = r.chance(0.6) ? r.pick(en.inMiddle) : '';
+    const s = r.pick(en.inSurnames);
+    const title = female ? r.pick(['Mrs.', 'Ms.', 'Smt.']) : r.pick(['Mr.', 'Mr', 'Shri']);
+    const name = [g, mid, s].filter(Boolean).join(' ');
+    const father = `${r.pick(en.inGiven.m)} ${s}`;
+    const [area, city, pin] = r.pick(en.inAreas);
+    d.line(r.pick(['SRL Diagnostics', 'Metropolis Healthcare', 'Apollo Diagnostics']), gap(r), 'NABL Accredited Laboratory');
+    d.line('Patient Name', r.pick([' : ', ': ', '\t: ']), `${title} `, d.item('name', name), gap(r, 3, 10), 'Age/Sex', ' : ', `${r.int(18, 80)} Y / ${female ? 'F' : 'M'}`);
+    d.line(r.pick(['S/o', 'D/o', 'W/o']), ' ', d.item('name', father), gap(r, 3, 8), 'Ref. By', ' : ', 'Dr. S. Mehta');
+    d.line('UHID', ' : ', d.item('id', `${r.pick(['APJ', 'MH', 'SRL'])}${r.digits(8)}`), gap(r, 3, 8), 'Lab No', ' : ', d.item('id', r.digits(10)));
+    d.line('Mobile No', ' : ', d.item('phone', r.chance(0.5) ? `9${r.digits(9, false)}` : `+91 9${r.digits(4, false)} ${r.digits(5, false)}`),
+      gap(r, 3, 8), 'Collected', ' : ', `${pad(r.int(1, 28))}-${monthsEn[r.int(0, 11)].slice(0, 3)}-2026 10:12`);
+    d.line('Address', ' : ', d.item('address', `${r.int(1, 300)}, ${area}, ${city} - ${pin}`), gap(r, 3, 8), 'Reported', ' : ', dmy(recentDate(r)));
+    d.blank();
+    d.line('Investigation', cell(r), 'Observed Value', cell(r), 'Unit', cell(r), 'Biological Ref. Interval');
+    for (const x of resultRows(r, en.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value}${gap(r, 3, 8)}${x.unit}${gap(r, 3, 8)}${x.lo} - ${x.hi}`);
+    d.line('*** End of Report ***');
+  },
+};
+
+// ---------------------------------------------------------------- French
+const fr = {
+  given: { f: ['Sandrine', 'Élodie', 'Nathalie', 'Maëlle', 'Brigitte', 'Camille'], m: ['Thierry', 'Jean-Luc', 'Benoît', 'Mathieu', 'Gérard', 'Yannick'] },
+  surnames: ['CHEVALIER', 'MERCIER', 'LEFEBVRE', 'BOUCHARD', 'GIRAUD', 'FAURE', 'ROUSSEL', 'VASSEUR'],
+  birthSurnames: ['DUPUIS', 'MARCHAND', 'PERRIN', 'COLLIN', 'LEMAIRE'],
+  streets: ['rue des Tanneurs', 'avenue Jean Jaurès', 'boulevard de la Croix-Rousse', 'impasse des Glycines', 'chemin du Moulin', 'rue Victor Hugo'],
+  towns: [['LYON', '69004'], ['NANTES', '44000'], ['GRENOBLE', '38100'], ['LILLE', '59000'], ['BORDEAUX', '33800'], ['RENNES', '35000']],
+  table: [
+    ['Hémoglobine', 'g/dL', '12.0', '16.0'], ['Leucocytes', 'G/L', '4.0', '10.0'], ['Plaquettes', 'G/L', '150', '400', 0],
+    ['Sodium', 'mmol/L', '136', '145', 0], ['Potassium', 'mmol/L', '3.5', '5.1'], ['Créatinine', 'µmol/L', '45', '84', 0],
+    ['Glycémie à jeun', 'g/L', '0.70', '1.10', 2], ['Cholestérol LDL', 'g/L', '0.00', '1.60', 2], ['TSH', 'mUI/L', '0.40', '4.00', 2],
+    ['Ferritine', 'µg/L', '15', '150', 0], ['ASAT', 'UI/L', '0', '35', 0], ['Gamma GT', 'UI/L', '0', '38', 0],
+  ],
+};
+function frPerson(r) {
+  const female = r.chance(0.6);
+  const b = dob(r);
+  const [town, cp] = r.pick(fr.towns);
+  return {
+    female, given: r.pick(fr.given[female ? 'f' : 'm']), surname: r.pick(fr.surnames), birth: female && r.chance(0.6) ? r.pick(fr.birthSurnames) : '',
+    dob: b, street: `${r.int(1, 120)}${r.chance(0.2) ? ' bis' : ''} ${r.pick(fr.streets)}`, town, cp, nir: ids.nir(r, b, female),
+    mobile: `0${r.pick([6, 7])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`,
+  };
+}
+const nirGrouped = (n) => `${n[0]} ${n.slice(1, 3)} ${n.slice(3, 5)} ${n.slice(5, 7)} ${n.slice(7, 10)} ${n.slice(10, 13)} ${n.slice(13)}`;
+const frDob = (r, b) => r.pick([() => dmy(b), () => `${b.d} ${monthsFr[b.m - 1]} ${b.y}`, () => `${pad(b.d)}.${pad(b.m)}.${b.y}`])();
+
+const frLayouts = {
+  // Table of identity cells: label, tab, value, no colon.
+  frTable(r, d) {
+    const p = frPerson(r);
+    d.line('LABORATOIRE DE BIOLOGIE MÉDICALE', gap(r), 'Site Part-Dieu');
+    d.line('NOM\t', d.item('name', p.surname), '\tPrénom\t', d.item('name', p.given));
+    if (p.birth) d.line('Nom de naissance\t', d.item('name', p.birth), '\tSexe\t', 'F');
+    d.line('Né(e) le\t', d.item('dob', frDob(r, p.dob)), '\tN° SS\t', d.item('id', nirGrouped(p.nir)));
+    d.line('Adresse\t', d.item('address', `${p.street} ${p.cp} ${p.town}`));
+    d.line('Tél. portable\t', d.item('phone', p.mobile), '\tIPP\t', d.item('id', r.digits(9)));
+    d.line('Dossier n°\t', d.item('id', `${r.digits(2)}${r.digits(6, false)}`), '\tPrélevé le\t', dmy(recentDate(r)), ' à 08h15');
+    d.blank();
+    d.line('Analyse\tRésultat\tUnité\tValeurs de référence');
+    for (const x of resultRows(r, fr.table, r.int(6, 9))) d.result(`${x.name}\t${comma(x.value)}\t${x.unit}\t${comma(x.lo)} - ${comma(x.hi)}`);
+    const prev = dmy(recentDate(r));
+    d.result(`Antériorité : ${comma('1.12')} g/L le ${prev}`, prev);
+    d.line(`Résultats validés par Dr Lemoine, biologiste.`);
+  },
+  // Letter: addressee block, patient named without a label.
+  frLetter(r, d) {
+    const p = frPerson(r);
+    d.line('Centre Hospitalier Universitaire — Service de Néphrologie');
+    d.line('Secrétariat : 04 72 11 80 00');
+    d.blank();
+    d.line(`${p.female ? 'Madame' : 'Monsieur'} `, d.item('name', p.surname), ' ', d.item('name', p.given));
+    d.line(d.item('address', p.street));
+    d.line(d.item('address', `${p.cp} ${p.town}`));
+    d.blank();
+    d.line(`Lyon, le ${recentDate(r).d} ${monthsFr[r.int(0, 11)]} 2026`);
+    const born = d.item('dob', frDob(r, p.dob));
+    const e = p.female ? 'e' : '';
+    d.line(`Objet : ${p.female ? 'Mme' : 'M.'} ${p.surname} ${p.given}${p.birth ? `, née ${d.item('name', p.birth)}` : ''}, né${e} le ${born}`);
+    d.blank();
+    d.line(`${p.female ? 'Chère Madame' : 'Cher Monsieur'},`);
+    d.line('Voici vos derniers résultats :');
+    for (const x of resultRows(r, fr.table, r.int(5, 8))) d.result(`${x.name} : ${comma(x.value)} ${x.unit} (N : ${comma(x.lo)}-${comma(x.hi)})`);
+    const prev = dmy(recentDate(r));
+    d.result(`Créatinine précédente : 88 µmol/L le ${prev}`, prev);
+    d.line('Pour vous joindre : ', d.item('phone', p.mobile), ' — N° de sécurité sociale : ', d.item('id', nirGrouped(p.nir)));
+    d.line('Copie : Dr Lemaire, médecin traitant');
+  },
+  // Identity on two lines with colons and wide gaps.
+  frForm(r, d) {
+    const p = frPerson(r);
+    d.line('Laboratoire Cerballiance', gap(r), `Edité le ${dmy(recentDate(r))}`);
+    d.line('Nom d\'usage :', ' ', d.item('name', p.surname), gap(r, 3, 9), 'Prénom :', ' ', d.item('name', p.given), gap(r, 3, 9), 'Sexe : ', p.female ? 'F' : 'M');
+    d.line('Date de naissance : ', d.item('dob', frDob(r, p.dob)), gap(r, 3, 9), 'N° de sécurité sociale : ', d.item('id', nirGrouped(p.nir)));
+    d.line('Domicile : ', d.item('address', `${p.street}, ${p.cp} ${cap(p.town)}`), gap(r, 3, 6), 'Tél : ', d.item('phone', p.mobile));
+    d.line('Prescripteur : Dr Roux', gap(r, 3, 6), 'Prélèvement : ', dmy(recentDate(r)));
+    d.blank();
+    for (const x of resultRows(r, fr.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${comma(x.value)} ${x.unit}${gap(r, 3, 8)}(${comma(x.lo)} à ${comma(x.hi)})`);
+  },
+};
+
+// ---------------------------------------------------------------- Spanish (Spain, Mexico)
+const es = {
+  given: { f: ['María del Carmen', 'Lucía', 'Guadalupe', 'Ximena', 'Rocío', 'Itziar'], m: ['José Luis', 'Alejandro', 'Íñigo', 'Jesús', 'Rodrigo', 'Fernando'] },
+  surnames: ['GARCÍA', 'FERNÁNDEZ', 'SALAZAR', 'ECHEVERRÍA', 'MORALES', 'QUINTERO', 'HERNÁNDEZ', 'ARRIETA', 'VILLANUEVA'],
+  streets: ['Calle de Alcalá', 'Avenida de la Constitución', 'Calle Mayor', 'Paseo de Gracia', 'Calle Reforma', 'Avenida Insurgentes Sur'],
+  towns: [['Madrid', '28013'], ['Sevilla', '41004'], ['Bilbao', '48001'], ['Valencia', '46002']],
+  mxTowns: [['Col. Roma Norte', 'Cuauhtémoc, Ciudad de México', '06700'], ['Col. Americana', 'Guadalajara, Jal.', '44160'], ['Col. Del Valle', 'Benito Juárez, CDMX', '03100']],
+  table: [
+    ['Hemoglobina', 'g/dL', '12.0', '16.0'], ['Leucocitos', 'x10^3/µL', '4.0', '11.0'], ['Plaquetas', 'x10^3/µL', '150', '400', 0],
+    ['Glucosa', 'mg/dL', '70', '100', 0], ['Creatinina', 'mg/dL', '0.6', '1.1'], ['Colesterol total', 'mg/dL', '0', '200', 0],
+    ['Triglicéridos', 'mg/dL', '0', '150', 0], ['Sodio', 'mmol/L', '135', '145', 0], ['Potasio', 'mmol/L', '3.5', '5.1'],
+    ['TSH', 'mUI/L', '0.4', '4.0'], ['Ácido úrico', 'mg/dL', '2.4', '6.0'], ['GOT (AST)', 'U/L', '0', '35', 0],
+  ],
+};
+function esPerson(r) {
+  const female = r.chance(0.5);
+  const given = r.pick(es.given[female ? 'f' : 'm']);
+  const [a1, a2] = r.shuffle(es.surnames);
+  return { female, given, a1, a2, dob: dob(r) };
+}
+const esDob = (r, b) => r.pick([() => dmy(b), () => `${b.d} de ${monthsEs[b.m - 1]} de ${b.y}`, () => `${pad(b.d)}/${monthsEs[b.m - 1].slice(0, 3)}/${b.y}`, () => dmy(b, '-')])();
+
+const esLayouts = {
+  // Spanish hospital: Apellidos / Nombre split, NHC, CIP, DNI or NIE.
+  esHospital(r, d) {
+    const p = esPerson(r);
+    const [town, cp] = r.pick(es.towns);
+    d.line('Hospital Universitario La Paz', gap(r), 'Servicio de Análisis Clínicos');
+    d.line('Apellidos:', cell(r), d.item('name', `${p.a1} ${p.a2}`), gap(r, 3, 8), 'Nombre:', ' ', d.item('name', p.given));
+    const doc = r.chance(0.6) ? ids.dni(r) : ids.nie(r);
+    d.line('F. Nacimiento:', ' ', d.item('dob', esDob(r, p.dob)), gap(r, 3, 8), 'Sexo: ', p.female ? 'Mujer' : 'Hombre', gap(r, 3, 8), 'DNI/NIE:', ' ', d.item('id', doc));
+    d.line('NHC:', ' ', d.item('id', r.digits(7)), gap(r, 3, 8), 'Nº SS:', ' ', d.item('id', (() => { const n = ids.nuss(r); return `${n.slice(0, 2)}/${n.slice(2, 10)}/${n.slice(10)}`; })()));
+    d.line('Domicilio:', ' ', d.item('address', `${r.pick(es.streets)}, ${r.int(1, 150)}, ${r.int(1, 8)}º ${r.pick(['A', 'B', 'izda.'])}`), gap(r, 3, 6), 'C.P.', ' ', d.item('address', `${cp} ${town}`));
+    d.line('Teléfono:', ' ', d.item('phone', r.chance(0.5) ? `6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}` : `+34 6${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`),
+      gap(r, 3, 6), 'Nº petición:', ' ', d.item('id', r.digits(8)));
+    d.line('Fecha extracción:', ' ', dmy(recentDate(r)), gap(r, 3, 6), 'Servicio: ', 'Medicina Interna');
+    d.blank();
+    d.line('Prueba', cell(r), 'Resultado', cell(r), 'Unidades', cell(r), 'Valores de referencia');
+    for (const x of resultRows(r, es.table, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${x.flag ? ` ${x.flag}` : ''}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    const prev = dmy(recentDate(r));
+    d.result(`Resultado anterior: 198 mg/dL el ${prev}`, prev);
+  },
+  // Mexican laboratory: Paciente line with honorific, CURP, NSS, colonia address.
+  mxLab(r, d) {
+    const p = esPerson(r);
+    const [col, mun, cp] = r.pick(es.mxTowns);
+    const hon = p.female ? r.pick(['Sra.', 'Srta.', 'Sra', 'Dña.']) : r.pick(['Sr.', 'Sr', 'D.']);
+    d.line('Laboratorio Clínico Chopo', gap(r), 'Sucursal Del Valle');
+    d.line('Paciente:', ' ', hon, ' ', d.item('name', `${cap(p.given)} ${cap(p.a1)} ${cap(p.a2)}`), gap(r, 3, 8), 'Edad: ', `${r.int(18, 85)} años`, gap(r, 3, 6), 'Sexo: ', p.female ? 'F' : 'M');
+    d.line('CURP:', ' ', d.item('id', ids.curp(r, p.dob, p.female, { paternal: p.a1, maternal: p.a2, given: p.given })), gap(r, 3, 8), 'NSS:', ' ', d.item('id', ids.nssMx(r)));
+    d.line('Fecha de nacimiento:', ' ', d.item('dob', esDob(r, p.dob)), gap(r, 3, 8), 'Médico: Dr. Ramírez');
+    d.line('Dirección:', ' ', d.item('address', `${r.pick(es.streets)} ${r.int(10, 999)}, ${col}, ${mun}`), ' C.P. ', d.item('address', cp));
+    d.line('Tel.:', ' ', d.item('phone', r.chance(0.5) ? `55 ${r.digits(4)} ${r.digits(4)}` : `(33) ${r.digits(4)}-${r.digits(4)}`), gap(r, 3, 6), 'Folio:', ' ', d.item('id', r.digits(9)));
+    d.blank();
+    for (const x of resultRows(r, es.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value}${gap(r, 3, 8)}${x.unit}${gap(r, 3, 8)}${x.lo} - ${x.hi}`);
+    const prev = dmy(recentDate(r));
+    d.result(`Glucosa previa: 112 mg/dL (${prev})`, prev);
+    d.line(`Observaciones: se informó a ${hon} ${cap(p.a1)} de los resultados.`);
+    d.item('name', cap(p.a1));
+  },
+};
+
+// ---------------------------------------------------------------- Portuguese (Brazil, Portugal)
+const pt = {
+  given: { f: ['Fernanda', 'Ana Beatriz', 'Conceição', 'Juliana', 'Márcia', 'Rafaela'], m: ['João Pedro', 'Luís', 'Gonçalo', 'Thiago', 'Marcelo', 'Rodrigo'] },
+  surnames: ['GOMES', 'MARTINS', 'SANTOS', 'OLIVEIRA', 'CARVALHO', 'FIGUEIREDO', 'ALMEIDA', 'RIBEIRO', 'MONTEIRO'],
+  streets: ['Rua das Laranjeiras', 'Avenida Paulista', 'Rua Augusta', 'Travessa do Carmo', 'Rua Barão de Itapetininga', 'Alameda Santos'],
+  brTowns: [['Bela Vista', 'São Paulo - SP', '01310-100'], ['Boa Viagem', 'Recife - PE', '51020-010'], ['Savassi', 'Belo Horizonte - MG', '30140-071']],
+  ptTowns: [['1200-109', 'Lisboa'], ['4000-322', 'Porto'], ['3000-075', 'Coimbra']],
+  table: [
+    ['Hemoglobina', 'g/dL', '13.5', '17.5'], ['Leucócitos', '/mm³', '4000', '10000', 0], ['Plaquetas', '/mm³', '150000', '450000', 0],
+    ['Glicose', 'mg/dL', '70', '99', 0], ['Creatinina', 'mg/dL', '0.7', '1.3'], ['Colesterol LDL', 'mg/dL', '0', '130', 0],
+    ['Sódio', 'mEq/L', '135', '145', 0], ['Potássio', 'mEq/L', '3.5', '5.1'], ['TSH', 'µUI/mL', '0.4', '4.0'],
+    ['Ferritina', 'ng/mL', '30', '400', 0], ['Ureia', 'mg/dL', '15', '45', 0], ['TGP (ALT)', 'U/L', '0', '41', 0],
+  ],
+};
+function ptPerson(r) {
+  const female = r.chance(0.55);
+  const [s1, s2, s3] = r.shuffle(pt.surnames);
+  return { female, given: r.pick(pt.given[female ? 'f' : 'm']), s1, s2, s3, dob: dob(r) };
+}
+const ptDob = (r, b) => r.pick([() => dmy(b), () => `${b.d} de ${monthsPt[b.m - 1]} de ${b.y}`, () => dmy(b, '-')])();
+const cpfGrouped = (c) => `${c.slice(0, 3)}.${c.slice(3, 6)}.${c.slice(6, 9)}-${c.slice(9)}`;
+
+const ptLayouts = {
+  // Brazilian laboratory: label, tab, value; CPF, CNS, RG; several fields on a line.
+  brLab(r, d) {
+    const p = ptPerson(r);
+    const [bairro, city, cep] = r.pick(pt.brTowns);
+    d.line('Laboratório Fleury', gap(r), 'Unidade Paulista');
+    const full = `${p.given} ${p.s1} ${p.s2}`.toUpperCase();
+    d.line('Nome\t', d.item('name', full), gap(r, 3, 6), 'Sexo: ', p.female ? 'Feminino' : 'Masculino');
+    if (r.chance(0.4)) d.line('Nome social\t', d.item('name', `${cap(p.given.split(' ')[0])} ${cap(p.s2)}`));
+    d.line('Data de Nascimento:', ' ', d.item('dob', ptDob(r, p.dob)), gap(r, 3, 8), 'Idade: ', `${r.int(18, 80)} anos`);
+    d.line('CPF:', ' ', d.item('id', cpfGrouped(ids.cpf(r))), gap(r, 3, 8), 'RG:', ' ', d.item('id', (() => { const g = ids.rg(r); return `${g.slice(0, 2)}.${g.slice(2, 5)}.${g.slice(5, 8)}-${g.slice(8)}`; })()));
+    d.line('Cartão SUS:', ' ', d.item('id', (() => { const c = ids.cns(r); return `${c.slice(0, 3)} ${c.slice(3, 7)} ${c.slice(7, 11)} ${c.slice(11)}`; })()));
+    d.line('Endereço:', ' ', d.item('address', `${r.pick(pt.streets)}, ${r.int(10, 2000)}, apto ${r.int(11, 150)} - ${bairro} - ${city}`), gap(r, 3, 6), 'CEP ', d.item('address', cep));
+    d.line('Celular:', ' ', d.item('phone', `(${r.pick(['11', '81', '31'])}) 9${r.digits(4, false)}-${r.digits(4, false)}`), gap(r, 3, 6), 'Pedido: ', d.item('id', r.digits(10)));
+    d.line('Coleta: ', dmy(recentDate(r)), gap(r, 3, 6), 'Médico solicitante: Dr. Paulo Nogueira - CRM 123456');
+    d.blank();
+    d.line('Exame\tResultado\tUnidade\tValores de referência');
+    for (const x of resultRows(r, pt.table, r.int(6, 9))) d.result(`${x.name}\t${comma(x.value)}\t${x.unit}\t${comma(x.lo)} a ${comma(x.hi)}`);
+    const prev = dmy(recentDate(r));
+    d.result(`Resultado anterior: 198 mg/dL em ${prev}`, prev);
+  },
+  // Portuguese hospital: Nome / Apelido split, Nº utente, NIF, código postal.
+  ptHospital(r, d) {
+    const p = ptPerson(r);
+    const [cp, town] = r.pick(pt.ptTowns);
+    d.line('Centro Hospitalar Universitário de São João', gap(r), 'Serviço de Patologia Clínica');
+    d.line('Nome:', ' ', d.item('name', `${p.given} ${cap(p.s1)}`), gap(r, 3, 8), 'Apelido:', ' ', d.item('name', cap(p.s2)));
+    d.line('Nº Utente:', ' ', d.item('id', r.digits(9)), gap(r, 3, 8), 'NIF:', ' ', d.item('id', ids.nif(r)), gap(r, 3, 8), 'Processo:', ' ', d.item('id', r.digits(8)));
+    d.line('Data Nasc.:', ' ', d.item('dob', ptDob(r, p.dob)), gap(r, 3, 8), 'Sexo: ', p.female ? 'F' : 'M', gap(r, 3, 8), 'Serviço: Consulta Externa');
+    d.line('Morada:', ' ', d.item('address', `${r.pick(pt.streets)}, nº ${r.int(1, 300)}, ${r.int(1, 6)}º Esq.`));
+    d.line(d.item('address', `${cp} ${town}`), gap(r, 3, 8), 'Telemóvel: ', d.item('phone', `9${r.pick(['1', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`));
+    d.blank();
+    for (const x of resultRows(r, pt.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${comma(x.value)}${gap(r, 2, 4)}${x.unit}${gap(r, 3, 8)}[${comma(x.lo)} - ${comma(x.hi)}]`);
+    d.line(`Nota: resultados comunicados à utente ${cap(p.s2)} por telefone.`);
+    d.item('name', cap(p.s2));
+  },
+};
+
+// ---------------------------------------------------------------- Hindi
+const hi = {
+  given: { f: ['सुनीता', 'अंजलि', 'कविता', 'पूजा', 'रेखा'], m: ['राजेश', 'विकास', 'सुरेश', 'अमित', 'मनोज'] },
+  surnames: ['शर्मा', 'वर्मा', 'यादव', 'चौहान', 'मिश्रा', 'त्रिपाठी'],
+  fathers: ['रामप्रसाद', 'हरिओम', 'श्यामलाल', 'जगदीश', 'मोहनलाल'],
+  areas: [['गांधी नगर', 'जयपुर', '302015'], ['गोमती नगर', 'लखनऊ', '226010'], ['कंकड़बाग', 'पटना', '800020'], ['विजय नगर', 'इंदौर', '452010']],
+  table: [
+    ['हीमोग्लोबिन', 'g/dL', '12.0', '15.0'], ['कुल श्वेत रक्त कोशिकाएं', '/µL', '4000', '11000', 0], ['प्लेटलेट्स', 'लाख/µL', '1.5', '4.0'],
+    ['रक्त शर्करा (खाली पेट)', 'mg/dL', '70', '100', 0], ['क्रिएटिनिन', 'mg/dL', '0.6', '1.2'], ['यूरिया', 'mg/dL', '15', '40', 0],
+    ['कुल कोलेस्ट्रॉल', 'mg/dL', '0', '200', 0], ['टीएसएच', 'mIU/L', '0.4', '4.0'], ['विटामिन बी12', 'pg/mL', '200', '900', 0],
+    ['एसजीपीटी', 'U/L', '0', '40', 0],
+  ],
+};
+function hiPerson(r) {
+  const female = r.chance(0.5);
+  return { female, given: r.pick(hi.given[female ? 'f' : 'm']), surname: r.pick(hi.surnames), father: r.pick(hi.fathers), dob: dob(r) };
+}
+const aadhaarGrouped = (a) => `${a.slice(0, 4)} ${a.slice(4, 8)} ${a.slice(8)}`;
+const hiDob = (r, b) => r.pick([() => dmy(b), () => `${b.d} ${monthsHi[b.m - 1]} ${b.y}`, () => dmy(b, '-')])();
+const hiPhone = (r) => r.pick([() => `9${r.digits(9, false)}`, () => `+91 ${r.int(7, 9)}${r.digits(4, false)} ${r.digits(5, false)}`, () => `0${r.int(11, 99)}-${r.digits(8, false)}`])();
+
+const hiLayouts = {
+  // Devanagari labels, fields side by side.
+  hiLab(r, d) {
+    const p = hiPerson(r);
+    const [area, city, pin] = r.pick(hi.areas);
+    d.line('आरोग्य पैथोलॉजी लैब', gap(r), 'एनएबीएल मान्यता प्राप्त');
+    d.line('रोगी का नाम', r.pick([' : ', ': ', '\t']), `${p.female ? 'श्रीमती' : 'श्री'} `, d.item('name', `${p.given} ${p.surname}`), gap(r, 3, 8), 'आयु/लिंग: ', `${r.int(18, 80)} वर्ष / ${p.female ? 'स्त्री' : 'पुरुष'}`);
+    d.line(p.female ? 'पति/पिता का नाम: ' : 'पिता का नाम: ', d.item('name', `${p.father} ${p.surname}`));
+    d.line('जन्म तिथि: ', d.item('dob', hiDob(r, p.dob)), gap(r, 3, 8), 'मोबाइल: ', d.item('phone', hiPhone(r)));
+    d.line('आधार संख्या: ', d.item('id', aadhaarGrouped(ids.aadhaar(r))), gap(r, 3, 8), 'रोगी आईडी: ', d.item('id', `${r.pick(['LKO', 'JPR', 'PAT'])}-${r.digits(6)}`));
+    d.line('पता: ', d.item('address', `मकान नं. ${r.int(1, 400)}, ${area}, ${city} - ${pin}`));
+    d.line('नमूना संग्रह: ', dmy(recentDate(r)), gap(r, 3, 8), 'रेफ़र: डॉ. आर. के. गुप्ता');
+    d.blank();
+    d.line('जांच', cell(r), 'परिणाम', cell(r), 'इकाई', cell(r), 'संदर्भ सीमा');
+    for (const x of resultRows(r, hi.table, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    const prev = dmy(recentDate(r));
+    d.result(`पिछला परिणाम: 7.9 % दिनांक ${prev}`, prev);
+    d.line(`टिप्पणी: परिणाम ${p.given} जी को फ़ोन पर बताए गए।`);
+  },
+  // Hindi report with English labels mixed in, as many Indian labs print.
+  hiMixed(r, d) {
+    const p = hiPerson(r);
+    const [area, city, pin] = r.pick(hi.areas);
+    d.line('सिटी डायग्नोस्टिक सेंटर', gap(r), 'Lab Report');
+    d.line('नाम / Name', '\t', `${p.female ? 'कुमारी' : 'श्री'} `, d.item('name', `${p.given} ${p.surname}`), gap(r, 3, 8), 'UHID: ', d.item('id', `UH${r.digits(8)}`));
+    d.line(p.female ? 'D/o ' : 'S/o ', d.item('name', `${p.father} ${p.surname}`), gap(r, 3, 8), 'IP No.: ', d.item('id', `IP/${r.digits(2)}/${r.digits(5)}`));
+    d.line('जन्म तिथि / DOB: ', d.item('dob', dmy(p.dob, '-')), gap(r, 3, 8), 'मोबाइल：', d.item('phone', `9${r.digits(9, false)}`));
+    d.line('पता: ', d.item('address', `${r.int(1, 400)}, ${area}, ${city}`), ' पिन कोड ', d.item('address', pin));
+    d.blank();
+    for (const x of resultRows(r, hi.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value} ${x.unit}${gap(r, 3, 8)}(${x.lo} - ${x.hi})`);
+  },
+};
+
+// ---------------------------------------------------------------- Simplified Chinese
+const zhCN = {
+  surnames: ['王', '李', '张', '刘', '陈', '欧阳', '赵', '周'],
+  given: ['小明', '秀英', '建国', '丽娟', '志强', '海燕', '文博', '静怡'],
+  places: [['北京市朝阳区', '建国路', '100022', '110105'], ['上海市静安区', '南京西路', '200040', '310106'], ['广州市天河区', '体育西路', '510620', '440106'], ['成都市武侯区', '人民南路四段', '610041', '510107']],
+  table: [
+    ['白细胞计数', '×10^9/L', '3.5', '9.5'], ['血红蛋白', 'g/L', '115', '150', 0], ['血小板计数', '×10^9/L', '125', '350', 0],
+    ['空腹血糖', 'mmol/L', '3.9', '6.1'], ['肌酐', 'µmol/L', '41', '81', 0], ['尿素', 'mmol/L', '2.6', '7.5'], ['总胆固醇', 'mmol/L', '0', '5.2', 2],
+    ['甘油三酯', 'mmol/L', '0', '1.7', 2], ['丙氨酸氨基转移酶', 'U/L', '7', '40', 0], ['促甲状腺激素', 'mIU/L', '0.27', '4.2', 2],
+  ],
+};
+function zhPerson(r, t) {
+  const female = r.chance(0.5);
+  const [region, road, post, area] = r.pick(t.places);
+  return { female, name: r.pick(t.surnames) + r.pick(t.given), dob: dob(r), region, road, post, area };
+}
+const cnDob = (r, b) => r.pick([() => `${b.y}年${b.m}月${b.d}日`, () => `${b.y}-${pad(b.m)}-${pad(b.d)}`, () => `${b.y} 年 ${b.m} 月 ${b.d} 日`])();
+
+const zhCNLayouts = {
+  // Hospital lab sheet: fields run into each other without blanks, labels with U+3000 inside.
+  cnSheet(r, d) {
+    const p = zhPerson(r, zhCN);
+    d.line('北京协和医院检验科', gap(r), '检验报告单');
+    const nameLabel = r.pick(['姓名：', '姓　　名：', '姓 名：']);
+    d.line(nameLabel, d.item('name', p.name), r.pick(['', '　', '    ']), '性别：', p.female ? '女' : '男', r.pick(['', '　', '    ']), '年龄：', `${r.int(18, 85)}岁`);
+    d.line('住院号：', d.item('id', r.digits(7)), '　', '科室：', r.pick(['内分泌科', '肾内科', '心内科']), '　', '床号：', String(r.int(1, 40)));
+    d.line('身份证号：', d.item('id', ids.shenfenzheng(r, p.dob, p.female, p.area)), '　', '出生日期：', d.item('dob', cnDob(r, p.dob)));
+    d.line('联系电话：', d.item('phone', r.chance(0.5) ? `1${r.pick(['35', '38', '86', '59'])}${r.digits(8, false)}` : `1${r.pick(['35', '38'])}${r.digits(1, false)} ${r.digits(4, false)} ${r.digits(4, false)}`));
+    d.line('地址：', d.item('address', `${p.region}${p.road}${r.int(1, 300)}号${r.int(1, 20)}栋${r.int(101, 2205)}室`), '　', '邮编：', d.item('address', p.post));
+    d.line('标本类型：血清', '　', '送检日期：', `2026-${pad(r.int(1, 12))}-${pad(r.int(1, 28))}`, '　', '标本号：', d.item('id', r.digits(10)));
+    d.blank();
+    d.line('项目', cell(r), '结果', cell(r), '单位', cell(r), '参考范围');
+    for (const x of resultRows(r, zhCN.table, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${x.flag === 'H' ? ' ↑' : x.flag === 'L' ? ' ↓' : ''}${cell(r)}${x.unit}${cell(r)}${x.lo}-${x.hi}`);
+    d.line(`备注：已电话告知${p.name}检查结果。`);
+  },
+  // Outpatient record: 门诊号, name with honorific in running text.
+  cnClinic(r, d) {
+    const p = zhPerson(r, zhCN);
+    d.line('上海市第六人民医院门诊病历');
+    d.line('门诊号：', d.item('id', r.digits(9)), '    ', '病案号：', d.item('id', r.digits(8)));
+    d.line('患者姓名：', d.item('name', p.name), '    ', '出生年月：', d.item('dob', `${p.dob.y}年${p.dob.m}月`));
+    d.line('手机：', d.item('phone', `1${r.pick(['38', '86'])}${r.digits(8, false)}`), '    ', '现住址：', d.item('address', `${p.region}${p.road}${r.int(1, 300)}号`));
+    d.blank();
+    d.line('检验结果：');
+    for (const x of resultRows(r, zhCN.table, r.int(5, 8))) d.result(`${x.name}：${x.value} ${x.unit}（参考 ${x.lo}-${x.hi}）`);
+    const prev = `2026-${pad(r.int(1, 12))}-${pad(r.int(1, 28))}`;
+    d.result(`上次空腹血糖 7.2 mmol/L（${prev}）`, prev);
+    const sur = p.name.startsWith('欧阳') ? '欧阳' : p.name[0];
+    d.line(`医生意见：${sur}${p.female ? '女士' : '先生'}需三个月后复查。`);
+  },
+};
+
+// ---------------------------------------------------------------- Traditional Chinese (Taiwan, Hong Kong)
+const zhTW = {
+  surnames: ['陳', '林', '黃', '張', '吳', '司馬'],
+  given: ['美玲', '志明', '淑芬', '家豪', '怡君', '建宏'],
+  romanGiven: { 美玲: 'Mei Ling', 志明: 'Chi Ming', 淑芬: 'Shu Fen', 家豪: 'Ka Ho', 怡君: 'Yi Chun', 建宏: 'Kin Wang' },
+  romanSur: { 陳: 'CHAN', 林: 'LAM', 黃: 'WONG', 張: 'CHEUNG', 吳: 'NG', 司馬: 'SZE-MA' },
+  places: [['台北市信義區', '松仁路', '110'], ['台中市西屯區', '台灣大道三段', '407'], ['高雄市前鎮區', '中山二路', '806']],
+  hkPlaces: ['九龍旺角彌敦道', '香港島灣仔軒尼詩道', '新界沙田大圍道'],
+  table: [
+    ['白血球', '10^3/µL', '4.0', '10.0'], ['血紅素', 'g/dL', '12.0', '16.0'], ['血小板', '10^3/µL', '150', '400', 0],
+    ['飯前血糖', 'mg/dL', '70', '100', 0], ['肌酸酐', 'mg/dL', '0.5', '1.0', 2], ['尿酸', 'mg/dL', '2.4', '6.0'],
+    ['總膽固醇', 'mg/dL', '0', '200', 0], ['三酸甘油酯', 'mg/dL', '0', '150', 0], ['糖化血色素', '%', '4.0', '5.6'],
+  ],
+};
+
+const zhTWLayouts = {
+  // Taiwanese hospital: ROC calendar, 身分證統一編號, 病歷號碼, labels followed by a tab.
+  twHospital(r, d) {
+    const female = r.chance(0.5);
+    const name = r.pick(zhTW.surnames) + r.pick(zhTW.given);
+    const b = dob(r, 1940, 2004);
+    const [region, road, post] = r.pick(zhTW.places);
+    d.line('臺北榮民總醫院', gap(r), '檢驗報告');
+    d.line(r.pick(['姓名\t', '姓　名：', '病患姓名：']), d.item('name', name), cell(r), '性別：', female ? '女' : '男', cell(r), '病歷號碼：', d.item('id', r.digits(8)));
+    d.line(r.pick(['身分證統一編號：', '身分證字號：']), d.item('id', ids.taiwan(r, female)));
+    const roc = r.chance(0.6) ? `民國${b.y - 1911}年${b.m}月${b.d}日` : `${b.y - 1911}/${pad(b.m)}/${pad(b.d)}`;
+    d.line('出生日期：', d.item('dob', roc), cell(r), '年齡：', `${2026 - b.y}歲`);
+    d.line('聯絡電話：', d.item('phone', r.chance(0.5) ? `(02)${r.digits(4)}-${r.digits(4)}` : `09${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`));
+    d.line('通訊地址：', d.item('address', `${post}${region}${road}${r.int(1, 300)}號${r.int(2, 20)}樓`));
+    d.line('採檢日期：', `${2026 - 1911}/${pad(r.int(1, 12))}/${pad(r.int(1, 28))}`, cell(r), '檢體：血液');
+    d.blank();
+    d.line('檢驗項目', cell(r), '結果', cell(r), '單位', cell(r), '參考值');
+    for (const x of resultRows(r, zhTW.table, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${x.flag ? ` ${x.flag}` : ''}${cell(r)}${x.unit}${cell(r)}${x.lo}-${x.hi}`);
+    d.line(`備註：已電話告知${name}檢驗結果。`);
+  },
+  // Hong Kong: Han name followed by its romanised form, HKID, "Ms Wong" later.
+  hkLab(r, d) {
+    const female = r.chance(0.6);
+    const sur = r.pick(zhTW.surnames);
+    const given = r.pick(zhTW.given);
+    const roman = `${zhTW.romanSur[sur]} ${zhTW.romanGiven[given]}`;
+    const b = dob(r);
+    d.line('香港港安醫院化驗所', gap(r), 'Pathology Laboratory');
+    d.line('姓名 Name：', d.item('name', sur + given), ' ', d.item('name', roman), gap(r, 3, 6), '性別 Sex：', female ? 'F' : 'M');
+    d.line('身份證號碼 HKID：', d.item('id', ids.hkid(r)), gap(r, 3, 6), '出生日期 DOB：', d.item('dob', dmy(b)));
+    d.line('電話 Tel：', d.item('phone', `${r.pick(['9', '6', '5'])}${r.digits(3, false)} ${r.digits(4, false)}`), gap(r, 3, 6), '化驗編號 Lab No：', d.item('id', `${r.digits(2)}-${r.digits(7)}`));
+    d.line('地址 Address：', d.item('address', `${r.pick(zhTW.hkPlaces)}${r.int(1, 500)}號${r.int(2, 30)}樓${r.pick(['A', 'B', 'C'])}室`));
+    d.blank();
+    for (const x of resultRows(r, zhTW.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value}${gap(r, 3, 6)}${x.unit}${gap(r, 3, 6)}${x.lo} - ${x.hi}`);
+    const title = female ? 'Ms' : 'Mr';
+    d.line(`Comment: ${title} ${cap(zhTW.romanSur[sur])} informed of the results by phone.`);
+  },
+};
+
+const languages = {
+  en: enLayouts,
+  fr: frLayouts,
+  es: esLayouts,
+  pt: ptLayouts,
+  hi: hiLayouts,
+  'zh-CN': zhCNLayouts,
+  'zh-TW': zhTWLayouts,
+};
+
+export function generateTuning({ seed = 1104, perLanguage = 40 } = {}) {
+  const r = random(seed);
+  const out = [];
+  for (const [lang, layouts] of Object.entries(languages)) {
+    const names = Object.keys(layouts);
+    for (let i = 0; i < perLanguage; i++) {
+      const layout = names[i % names.length];
+      const d = new Doc(lang, layout);
+      layouts[layout](r, d);
+      out.push(d.done(`tuning-${lang}-${pad(i, 3)}`));
+    }
+  }
+  return out;
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const arg = (name, fallback) => {
+    const i = process.argv.indexOf(`--${name}`);
+    return i > 0 ? process.argv[i + 1] : fallback;
+  };
+  const outFile = arg('out', 'build/bench/privacy/tuning.json');
+  const reports = generateTuning({ seed: Number(arg('seed', 1104)), perLanguage: Number(arg('per-language', 40)) });
+  mkdirSync(dirname(outFile), { recursive: true });
+  writeFileSync(outFile, JSON.stringify({ corpus: 'tuning', reports }, null, 1));
+  console.log(`${reports.length} reports -> ${outFile}`);
+}

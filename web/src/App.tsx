@@ -10,6 +10,7 @@ import Header from './components/Header';
 import ReportScreen from './components/ReportScreen';
 import { restoreErrorReportingConsent } from './consent';
 import { logError } from './errorLog';
+import { focusInScroller } from './focusInScroller';
 import { decreaseFontSize, FONT_SIZE_STORAGE_KEY, increaseFontSize, parseStoredFontSize } from './fontSize';
 import { askFollowUp } from './followUpRun';
 import { effectiveLanguage, LANGUAGE_STORAGE_KEY } from './languages';
@@ -89,7 +90,7 @@ export default function App() {
   useEffect(() => {
     if (onHome && focusUploadZone.current) {
       focusUploadZone.current = false;
-      uploadRef.current?.focus();
+      focusInScroller(uploadRef.current);
     }
   }, [onHome]);
 
@@ -197,7 +198,10 @@ export default function App() {
   };
 
   return (
-    <div className="flex h-dvh min-h-screen flex-col">
+    // Both boxes are positioned: absolutely placed content (visually hidden labels, the live
+    // region) stays inside the main area's scrolling instead of making the document taller,
+    // which a focus or a scroll into view would then scroll, header and all.
+    <div className="relative flex h-dvh min-h-screen flex-col">
       <Header
         t={t}
         language={currentLanguage}
@@ -206,7 +210,7 @@ export default function App() {
         onDecrease={() => changeFontSize(decreaseFontSize(fontSize))}
         onIncrease={() => changeFontSize(increaseFontSize(fontSize))}
       />
-      <main className="flex-1 overflow-y-auto">
+      <main className="relative flex-1 overflow-y-auto">
         {onHome ? (
           <HomeScreen t={t} onUpload={upload} uploadRef={uploadRef} />
         ) : (

@@ -3,6 +3,7 @@
 import { useEffect, useRef, useState, type RefObject } from 'react';
 import { answerEnded, endAnnouncement } from './answerEnd';
 import type { AppState } from './appState';
+import { focusInScroller } from './focusInScroller';
 import type { Translate } from './types';
 
 export function useAnswerEnd(state: AppState, t: Translate, questionRef: RefObject<HTMLInputElement | null>): string[] {
@@ -16,7 +17,7 @@ export function useAnswerEnd(state: AppState, t: Translate, questionRef: RefObje
     if (!answerEnded(prev, state)) return;
     setLines(endAnnouncement(state, t));
     const focused = document.activeElement;
-    if (focused === null || focused === document.body) questionRef.current?.focus();
+    if (focused === null || focused === document.body) focusInScroller(questionRef.current);
   }, [state, t, questionRef]);
   return lines;
 }

@@ -267,17 +267,10 @@ describe('privacy scan of report images', () => {
     expect(second.filePath).toBe('/home/me/report.png');
   });
 
-  it('ends quietly on an empty file', async () => {
-    await page.evaluate(() => {
-      const fake = (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc;
-      fake.handlers['plugin:dialog|open'] = () => '/home/me/empty.png';
-      fake.handlers['read_upload_file'] = () => ({ base64: '', isImage: true, isPdf: false, text: null });
-    });
-    await page.getByRole('button', { name: 'Choose your report (PDF or image)' }).click();
-    await waitForCall(page, 'read_upload_file');
+  it('an empty file sends nothing, says so and leaves the home screen as it was', async () => {
+    const result = await runIntake(page, { path: '/home/me/empty.png', file: { base64: '', isImage: true, isPdf: false, text: null } });
+    expect(result).toEqual({ analyze: null, alerts: ['Failed: This file is empty.'] });
     await page.getByRole('button', { name: 'Choose your report (PDF or image)' }).waitFor();
-    const cmds = await page.evaluate(() => (window as unknown as { __fakeIpc: FakeIpc }).__fakeIpc.calls.map((c) => c.cmd));
-    expect(cmds).not.toContain('analyze_report');
   });
 });
 

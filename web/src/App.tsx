@@ -133,6 +133,10 @@ export default function App() {
   }, [dispatch]);
 
   const intakeHost: IntakeHost = {
+    watchIntake: () => {
+      const intake = getState().intake;
+      return () => getState().intake === intake;
+    },
     beginIntake: () => {
       dispatch({ type: 'intakeStarted' });
       const intake = getState().intake;

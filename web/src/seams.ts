@@ -5,6 +5,8 @@ import type { ChatMessage, Phase, Translate } from './types';
 export type ErrorLogger = (scope: string, error: unknown) => void;
 
 export interface IntakeHost {
+  // A check that stays true until another intake or Clear starts; nothing on screen changes.
+  watchIntake(): () => boolean;
   // Resets the report state for a newly chosen file and opens a new intake; the check it gives
   // back stays true until another intake or Clear replaces this one.
   beginIntake(): () => boolean;

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { IntakeHost } from '../seams';
-import { dialogOptions, handleUploadClick, type ImageScanner, type IntakeIo, type UploadedFile } from './handleUploadClick';
+import { dialogOptions, EMPTY_FILE, handleUploadClick, NOT_A_REPORT, type ImageScanner, type IntakeIo, type UploadedFile } from './handleUploadClick';
 import { ImageDecodeError, RecognitionError } from './scrubImagePii';
 
 type Step = [string, unknown];
@@ -11,6 +11,10 @@ function fakeHost(log: Step[]) {
   const runs: unknown[][] = [];
   let intake = 0;
   const host: IntakeHost = {
+    watchIntake: () => {
+      const seen = intake;
+      return () => intake === seen;
+    },
     beginIntake: () => {
       const mine = ++intake;
       log.push(['beginIntake', mine]);
@@ -159,25 +163,19 @@ describe('handleUploadClick: choosing and reading', () => {
     expect(t.calls.map(([cmd]) => cmd)).toEqual(['plugin:dialog|open']);
   });
 
-  it('on a failed read logs it, clears busy, alerts the error text and stays on the home screen', async () => {
-    const t = setup({ chosen: '/r/gone.pdf', readFails: 'File not found' });
+  // The report on screen stays as it is: nothing is reset before a file has been read and found
+  // to be a PDF or an image.
+  it.each<[string, Setup, string]>([
+    ['a failed read', { chosen: '/r/gone.pdf', readFails: 'File not found' }, 'Failed: File not found'],
+    ['a text file (no base64)', { chosen: '/r/notes.txt', file: { base64: null, isImage: false, isPdf: false, text: 'hello' } }, `Failed: ${NOT_A_REPORT}`],
+    ['base64 for a file neither PDF nor image', { chosen: '/r/x.bin', file: { base64: 'QQ==', isImage: false, isPdf: false } }, `Failed: ${NOT_A_REPORT}`],
+    ['an empty image', { chosen: '/r/empty.png', file: { base64: '', isImage: true, isPdf: false } }, `Failed: ${EMPTY_FILE}`],
+    ['a null result', { chosen: '/r/odd', file: undefined }, `Failed: ${NOT_A_REPORT}`],
+  ])('after %s: resets nothing, sends nothing and says why', async (_, s, message) => {
+    const t = setup(s);
     await handleUploadClick(t.host, t.io);
-    expect(t.log).toEqual([
-      ...reset,
-      ['logError', ['upload_report', 'File not found']],
-      ['busy', false],
-      ['alert', 'Failed: File not found'],
-    ]);
-  });
-
-  it.each([
-    ['no base64 (a text file)', { base64: null, isImage: false, isPdf: false, text: 'hello' }],
-    ['an empty file', { base64: '', isImage: true, isPdf: false }],
-    ['a null result', undefined],
-  ] as [string, UploadedFile | undefined][])('ends quietly after the reset for %s', async (_, file) => {
-    const t = setup({ chosen: '/r/notes.txt', file });
-    await handleUploadClick(t.host, t.io);
-    expect(t.log).toEqual(reset);
+    const logged = s.readFails ? [['logError', ['upload_report', s.readFails]]] : [];
+    expect(t.log).toEqual([...logged, ['alert', message]]);
     expect(t.runs).toEqual([]);
   });
 });
@@ -343,14 +341,19 @@ describe('handleUploadClick: an intake replaced by Clear or another intake', () 
     expect(t.log.slice(replacedAt).filter(([k]) => k !== 'renderPdfPages')).toEqual([]);
   });
 
-  it('a read that fails after the intake was replaced shows no alert', async () => {
-    const t = setup({ chosen: '/r/gone.pdf', readFails: 'File not found' });
+  it.each<[string, Setup]>([
+    ['a read that fails', { chosen: '/r/gone.pdf', readFails: 'File not found' }],
+    ['a text file read', { chosen: '/r/notes.txt', file: { base64: null, isImage: false, isPdf: false, text: 'hi' } }],
+    ['a PDF read', { chosen: '/r/lab.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, pages: ['P1'] }],
+  ])('%s after Clear or another intake: no alert, no reset, nothing started', async (_, s) => {
+    const t = setup(s);
     const invoke = t.io.invoke;
     t.io.invoke = (async (cmd: string, args?: Record<string, unknown>) => {
       if (cmd === 'read_upload_file') t.replace();
       return invoke(cmd, args);
     }) as IntakeIo['invoke'];
     await handleUploadClick(t.host, t.io);
-    expect(t.log).toEqual([...reset, ['logError', ['upload_report', 'File not found']]]);
+    expect(t.log).toEqual(s.readFails ? [['logError', ['upload_report', s.readFails]]] : []);
+    expect(t.runs).toEqual([]);
   });
 });

@@ -37,6 +37,9 @@ export const dialogOptions = {
 
 const pauseAfterScanMs = 1000;
 
+export const NOT_A_REPORT = 'This file is neither a PDF nor an image (PNG, JPG, WEBP).';
+export const EMPTY_FILE = 'This file is empty.';
+
 // The command's error text as the page shows it.
 export function errorText(error: unknown): string {
   if (typeof error === 'string') return error;
@@ -128,25 +131,32 @@ export async function handleUploadClick(appHost: IntakeHost, io: IntakeIo = brow
   if (typeof chosen !== 'string' || chosen === '') return;
   const path = chosen;
 
-  const current = appHost.beginIntake();
-  const host = whileCurrent(appHost, current);
-  const alert = (text: string) => {
-    if (current()) io.alert(text);
-  };
+  // The report on screen stays until the new file has been read and found to be one we take: a
+  // file that cannot be read, or is neither a PDF nor an image, leaves it as it is.
+  const stillChosen = appHost.watchIntake();
   console.log('[handleUploadClick] path selected:', path);
 
   let file: UploadedFile;
   try {
     file = (await io.invoke<UploadedFile | null>('read_upload_file', { path })) ?? {};
   } catch (error) {
-    host.logError('upload_report', error);
-    host.setBusy(false);
-    alert(`Failed: ${errorText(error)}`);
+    appHost.logError('upload_report', error);
+    if (stillChosen()) io.alert(`Failed: ${errorText(error)}`);
     return;
   }
+  if (!stillChosen()) return;
   const base64 = typeof file.base64 === 'string' ? file.base64 : '';
-  if (base64 === '' || (!file.isImage && !file.isPdf)) return;
+  if (base64 === '' || (!file.isImage && !file.isPdf)) {
+    console.warn('[handleUploadClick] not a report file:', path);
+    io.alert(`Failed: ${base64 === '' && (file.isImage || file.isPdf) ? EMPTY_FILE : NOT_A_REPORT}`);
+    return;
+  }
 
+  const current = appHost.beginIntake();
+  const host = whileCurrent(appHost, current);
+  const alert = (text: string) => {
+    if (current()) io.alert(text);
+  };
   host.setFilePath(path);
   host.setScanning(true);
   host.setPhase('scanning');

@@ -52,6 +52,10 @@ struct Rules {
   Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
   Pattern digit = must_compile(R"(\p{N})");
 
+  Pattern other_fields = must_compile(label_pattern_text(table, table.other_fields));
+  // A tab or a wide gap ends a field's value, as a table cell does.
+  Pattern field_gap = must_compile(R"([\t\x{3000}]|\h{2,})");
+
   Rules() {
     for (const auto& kind : table.kinds) {
       labels.push_back(must_compile(label_pattern_text(table, kind)));
@@ -105,11 +109,13 @@ std::string previous_word(std::string_view text, std::size_t at) {
 Expected<std::vector<Hit>> find_hits(std::string_view text, const Rules& r) {
   using Result = Expected<std::vector<Hit>>;
   std::vector<Hit> hits;
-  for (std::size_t k = 0; k < r.table.kinds.size(); ++k) {
-    const PiiKind& kind = r.table.kinds[k];
+  for (std::size_t k = 0; k <= r.table.kinds.size(); ++k) {
+    const bool other = k == r.table.kinds.size();
+    const PiiKind& kind = other ? r.table.other_fields : r.table.kinds[k];
+    const Pattern& label = other ? r.other_fields : r.labels[k];
     std::size_t from = 0;
     while (from <= text.size()) {
-      auto m = r.labels[k].find(text, from, text.size());
+      auto m = label.find(text, from, text.size());
       if (!m) return Result::failure(m.error());
       if (!*m) break;
       Span s = **m;
@@ -240,7 +246,11 @@ Expected<Findings> find_labelled_values(std::string_view text) {
         end = line_end(text, start);
       }
     }
+    if (hit.kind->value == ValueShape::None) continue;
     if (i + 1 < hits->size()) end = std::min(end, std::max(start, (*hits)[i + 1].span.start));
+    auto gap = r.field_gap.find(text, start, end);
+    if (!gap) return Result::failure(gap.error());
+    if (*gap) end = (*gap)->start;
     if (start >= end) continue;
 
     std::size_t value_end = start;
@@ -258,6 +268,8 @@ Expected<Findings> find_labelled_values(std::string_view text) {
         }
         break;
       }
+      case ValueShape::None:
+        break;
       case ValueShape::Line:
       case ValueShape::Date:
       case ValueShape::Code:

@@ -69,7 +69,20 @@ std::string separator_pattern(const std::vector<std::string>& separators) {
     if (s == "\\" || s == "]" || s == "-" || s == "^") cls.push_back('\\');
     cls += s;
   }
-  return std::string(kBlanks) + "[" + cls + "]";
+  // A tab or a wide gap separates a label from its value as a colon does (table cells).
+  return "(?:" + std::string(kBlanks) + "[" + cls + "]|(?=[\\t\\x{3000}]|\\h{2}))";
+}
+
+// Han labels are written with blanks between their characters too (姓　　名).
+std::vector<std::string> han_characters(std::string_view s) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    if (s[i] != ' ') out.emplace_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
 }
 
 std::vector<std::string> split_blanks(std::string_view s) {
@@ -95,6 +108,14 @@ ValueShape shape_of(const std::string& value) {
   return ValueShape::Line;
 }
 
+// Longer labels first, so that "patient name" wins over "patient:" at the same place.
+void sort_longest_first(std::vector<std::string>& labels) {
+  std::stable_sort(labels.begin(), labels.end(), [](const std::string& a, const std::string& b) {
+    std::size_t na = code_points(a), nb = code_points(b);
+    return na != nb ? na > nb : a < b;
+  });
+}
+
 PiiTable parse_table(std::string_view json_text) {
   auto j = ordered_json::parse(json_text);
   PiiTable table;
@@ -117,13 +138,18 @@ PiiTable parse_table(std::string_view json_text) {
         if (seen.insert(label.get<std::string>()).second) kind.labels.push_back(label.get<std::string>());
       }
     }
-    // Longer labels first, so that "patient name" wins over "patient:" at the same place.
-    std::stable_sort(kind.labels.begin(), kind.labels.end(), [](const std::string& a, const std::string& b) {
-      std::size_t na = code_points(a), nb = code_points(b);
-      return na != nb ? na > nb : a < b;
-    });
+    sort_longest_first(kind.labels);
     table.kinds.push_back(std::move(kind));
   }
+  table.other_fields.key = "other";
+  table.other_fields.value = ValueShape::None;
+  std::set<std::string> seen;
+  for (const auto& [lang, labels] : j.at("otherFields").items()) {
+    for (const auto& label : labels) {
+      if (seen.insert(label.get<std::string>()).second) table.other_fields.labels.push_back(label.get<std::string>());
+    }
+  }
+  sort_longest_first(table.other_fields.labels);
   return table;
 }
 
@@ -150,11 +176,11 @@ std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
     std::string_view core(label);
     if (needs_separator) core.remove_suffix(1);
     std::string body;
-    for (const auto& word : split_blanks(core)) {
+    const bool han = is_han(first_code_point(label));
+    for (const auto& word : han ? han_characters(core) : split_blanks(core)) {
       if (!body.empty()) body += kBlanks;
       body += escape_text(word);
     }
-    const bool han = is_han(first_code_point(label));
     std::string alt = han ? "" : "(?<!" + std::string(kWordChar) + ")";
     alt += body;
     if (needs_separator) {

@@ -8,7 +8,7 @@
 namespace vantrel::scrub {
 
 // What follows a label of a kind.
-enum class ValueShape { Name, Date, Line, Code, Phone, Email };
+enum class ValueShape { Name, Date, Line, Code, Phone, Email, None };
 
 struct PiiKind {
   std::string key;  // "name", "dob", ...
@@ -26,6 +26,8 @@ struct PiiTable {
   std::vector<std::string> name_prefixes;   // glued to the word after them (d', d’)
   std::vector<std::string> name_stops;
   std::vector<PiiKind> kinds;  // in table order
+  // Labels of fields that hold nothing personal (sex, age, ward, ...): a value before them ends there.
+  PiiKind other_fields;
 };
 
 // The JSON text as the build embedded it.

@@ -134,7 +134,10 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   out.append(text.substr(at));
 
   static const Pattern dob = *Pattern::compile(DOB_PATTERN);
-  static const Pattern phone = *Pattern::compile(PHONE_PATTERN);
+  // A phone number inside a longer run of digits takes the whole run: a value goes whole or
+  // not at all, never leaving its first digits behind.
+  static const Pattern phone =
+      *Pattern::compile(R"((?:\p{N}+[\-.])*\p{N}*(?:)" + std::string(PHONE_PATTERN) + R"()(?:[\-.]?\p{N}+)*)");
   static const Pattern email = *Pattern::compile(pii_table().email_pattern);
   Result result = dob.replace_all(out, tag_of("dob"));
   if (!result) return result;

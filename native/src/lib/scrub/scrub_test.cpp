@@ -40,10 +40,11 @@ TEST(ScrubReportText, ReplacesDatesPhonesAndLabelledValues) {
       {"no-break spaces inside a date", "Born 3\u00A0March\u00A02021.", "Born [DOB]."},
       {"Unicode digits", "DOB \u0661\u0662/\u0660\u0663/\u0661\u0669\u0668\u0660", "DOB [DOB]"},
       {"phone with parentheses", "Tel (555) 123-4567", "Tel [PHONE]"},
-      {"phone at the tail of a digit run", "id 1234567 890 1234", "id 1234[PHONE]"},
+      {"a digit run goes whole", "id 1234567 890 1234", "id [PHONE]"},
+      {"digits glued by hyphens go whole", "ref 12-555-123-4567-8.", "ref [PHONE]."},
       {"two years side by side", "Dates 2019 2020", "Dates [PHONE]"},
       {"international phone", "Call +44 20 7946 0958 now", "Call [PHONE] now"},
-      {"e-mail address anywhere", "Copy to jane.o'neil@mail.example.org.", "Copy to jane.o'[EMAIL]."},
+      {"e-mail address anywhere, whole", "Copy to jane.o'neil+lab@mail.example.org.", "Copy to [EMAIL]."},
       // The value goes, the label stays, and only the value's own line is touched.
       {"address", "Address: 12 Main Street, Springfield\nGlucose 5.1 mmol/L", "Address: [ADDRESS]\nGlucose 5.1 mmol/L"},
       {"address value on the next line", "Address:\n12 Main St\nGlucose 5.1", "Address:\n[ADDRESS]\nGlucose 5.1"},

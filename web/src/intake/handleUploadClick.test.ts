@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { IntakeHost } from '../seams';
 import { dialogOptions, EMPTY_FILE, handleUploadClick, NOT_A_REPORT, type ImageScanner, type IntakeIo, type UploadedFile } from './handleUploadClick';
+import { UnreadablePageError } from './readablePage';
 import { ImageDecodeError, RecognitionError } from './scrubImagePii';
 
 type Step = [string, unknown];
@@ -355,5 +356,41 @@ describe('handleUploadClick: an intake replaced by Clear or another intake', () 
     await handleUploadClick(t.host, t.io);
     expect(t.log).toEqual(s.readFails ? [['logError', ['upload_report', s.readFails]]] : []);
     expect(t.runs).toEqual([]);
+  });
+});
+
+describe('handleUploadClick: a page the scan could not read is not sent, and the patient is told', () => {
+  const unreadable = async () => {
+    throw new UnreadablePageError(0.2);
+  };
+  const told = ['alert', 'intake.pageUnreadable'];
+
+  it('an image: nothing sent, told why in the interface language, home screen', async () => {
+    const t = setup({ chosen: '/r/photo.jpg', file: { base64: 'IMG', isImage: true, isPdf: false }, scrub: unreadable });
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual([]);
+    expect(t.log.slice(-6)).toEqual([['scanning', false], ['phase', null], ['pdfText', null], ['filePath', null], ['alert', `Failed: intake.pageUnreadable`], ['scanning', false]]);
+  });
+
+  it.each([
+    ['page 2 of 3 unreadable: the others go with the text', ['P1', 'P2', 'P3'], ['P2'], 'Sodium 140', [['/r/lab.pdf', 'Sodium 140', ['r(P1)', 'r(P3)'], null, null]]],
+    ['every page unreadable: the text goes alone', ['P1', 'P2'], ['P1', 'P2'], 'Sodium 140', [['/r/lab.pdf', 'Sodium 140', [], null, null]]],
+    ['every page unreadable and no text: nothing goes', ['P1'], ['P1'], ' ', []],
+  ])('a PDF, %s', async (_, pages, unreadablePages, text, runs) => {
+    const scrub = async (b: string) => (unreadablePages.includes(b) ? unreadable() : `r(${b})`);
+    const t = setup({ chosen: '/r/lab.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, pages, text, scrub });
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual(runs);
+    const alerts = t.log.filter(([k]) => k === 'alert');
+    expect(alerts).toEqual(runs.length ? [told] : [['alert', 'Failed: intake.pageUnreadable']]);
+    // Told before the analysis starts, so the patient knows what the answer is based on.
+    if (runs.length) expect(t.log.findIndex(([k]) => k === 'alert')).toBeLessThan(t.log.findIndex(([k]) => k === 'runAnalysis'));
+  });
+
+  it('a PDF whose pages were all read says nothing more', async () => {
+    const t = setup({ chosen: '/r/lab.pdf', file: { base64: 'PDF', isPdf: true, isImage: false }, pages: ['P1', 'P2'], text: 'Sodium 140' });
+    await handleUploadClick(t.host, t.io);
+    expect(t.runs).toEqual([['/r/lab.pdf', 'Sodium 140', ['redacted(P1)', 'redacted(P2)'], null, null]]);
+    expect(t.log.filter(([k]) => k === 'alert')).toEqual([]);
   });
 });

@@ -3,9 +3,12 @@
 // Nothing leaves the page unscanned: an image whose scan did not complete is never sent, and a
 // request is never sent with neither images nor text (the backend would then send the stored
 // file itself). A PDF whose scan failed goes on with its text alone, which the backend scrubs.
+// A page the recognition could not read (a script it does not know) is not sent either, and
+// the patient is told.
 import type { IntakeHost } from '../seams';
 import { imageTypeForPath, type ImageType } from './imageType';
 import { browserIntakeIo } from './intakeIo';
+import { UnreadablePageError } from './readablePage';
 
 export interface UploadedFile {
   base64?: string | null;
@@ -52,8 +55,11 @@ interface HandOver {
   scrubbedImages: string[] | null;
 }
 
-// A failed PDF scan may already have started reading the text.
-type ScanOutcome = { ok: true; handOver: HandOver } | { ok: false; error: unknown; text?: Promise<string> };
+// A failed PDF scan may already have started reading the text. Pages the recognition could not
+// read are left out of a PDF's hand-over and counted.
+type ScanOutcome =
+  | { ok: true; handOver: HandOver; unreadablePages: number }
+  | { ok: false; error: unknown; text?: Promise<string> };
 
 function hasText(text: string | null): text is string {
   return text !== null && text.trim() !== '';
@@ -91,27 +97,32 @@ async function scan(file: UploadedFile, base64: string, path: string, host: Inta
     if (file.isImage) {
       const redacted = await scanner.scrubImagePii(base64, imageTypeForPath(path));
       host.setPhase('scrubbed');
-      return { ok: true, handOver: { extractedText: null, scrubbedImages: [redacted] } };
+      return { ok: true, handOver: { extractedText: null, scrubbedImages: [redacted] }, unreadablePages: 0 };
     }
     // Each page is scanned while the next ones render; the scanner runs several at once. The
-    // results keep page order, and one failed page fails the whole scan.
-    const scans: Promise<string>[] = [];
+    // results keep page order, and one failed page fails the whole scan; a page it could not
+    // read is only left out.
+    const scans: Promise<string | null>[] = [];
     await io.renderPdfPages(base64, (page) => {
       // A replaced intake starts no more scans.
       if (!current()) return;
-      const scanned = scanner.scrubImagePii(page, 'image/jpeg');
+      const scanned = scanner.scrubImagePii(page, 'image/jpeg').catch((error: unknown) => {
+        if (error instanceof UnreadablePageError) return null;
+        throw error;
+      });
       // Awaited below, unless rendering fails first; then the scanner's disposal ends it.
       scanned.catch(() => {});
       scans.push(scanned);
     });
     // The text is read while the last pages are still being recognised (it never fails: "" then).
     text = current() ? io.extractPdfText(base64) : undefined;
-    const redacted = await Promise.all(scans);
+    const scanned = await Promise.all(scans);
     if (!current() || !text) return { ok: false, error: new Error('Replaced by another report.') };
+    const redacted = scanned.filter((page): page is string => page !== null);
     host.setPhase('scrubbed');
     const extractedText = await text;
     host.setPdfText(extractedText);
-    return { ok: true, handOver: { extractedText, scrubbedImages: redacted } };
+    return { ok: true, handOver: { extractedText, scrubbedImages: redacted }, unreadablePages: scanned.length - redacted.length };
   } catch (error) {
     return { ok: false, error, text };
   } finally {
@@ -165,10 +176,15 @@ export async function handleUploadClick(appHost: IntakeHost, io: IntakeIo = brow
     if (!current()) return;
     if (outcome.ok) {
       const { extractedText, scrubbedImages } = outcome.handOver;
+      const unreadable = outcome.unreadablePages > 0 ? host.t('intake.pageUnreadable') : null;
       if ((scrubbedImages?.length ?? 0) === 0 && !hasText(extractedText)) {
         console.warn('[scrub] nothing readable, nothing sent');
-        giveUp(host, alert, 'Nothing could be read from this report.');
+        giveUp(host, alert, unreadable ?? 'Nothing could be read from this report.');
         return;
+      }
+      if (unreadable) {
+        console.warn(`[scrub] ${outcome.unreadablePages} unreadable page(s) not sent`);
+        alert(unreadable);
       }
       await io.sleep(pauseAfterScanMs);
       await host.runAnalysis(path, extractedText, scrubbedImages, null, null);
@@ -183,7 +199,7 @@ export async function handleUploadClick(appHost: IntakeHost, io: IntakeIo = brow
       return;
     }
     console.warn('[scrub] failed, nothing sent:', outcome.error);
-    giveUp(host, alert, errorText(outcome.error));
+    giveUp(host, alert, outcome.error instanceof UnreadablePageError ? host.t('intake.pageUnreadable') : errorText(outcome.error));
   } finally {
     host.setScanning(false);
   }

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { UnreadablePageError } from './readablePage';
 import { ImageDecodeError, RecognitionError, nameMemory, scrubImagePii, type ImageScanIo } from './scrubImagePii';
 
 // A canvas that records what is drawn on it and how it is encoded.
@@ -48,9 +49,9 @@ function io(overrides: Partial<ImageScanIo> & { canvas?: HTMLCanvasElement } = {
         text: 'Name: John Smith\n',
         bbox: { x0: 100, y0: 200, x1: 500, y1: 230 },
         words: [
-          { text: 'Name:', bbox: { x0: 100, y0: 200, x1: 190, y1: 230 } },
-          { text: 'John', bbox: { x0: 205, y0: 200, x1: 330, y1: 230 } },
-          { text: 'Smith', bbox: { x0: 345, y0: 200, x1: 500, y1: 230 } },
+          { text: 'Name:', confidence: 95, bbox: { x0: 100, y0: 200, x1: 190, y1: 230 } },
+          { text: 'John', confidence: 93, bbox: { x0: 205, y0: 200, x1: 330, y1: 230 } },
+          { text: 'Smith', confidence: 96, bbox: { x0: 345, y0: 200, x1: 500, y1: 230 } },
         ],
       }] }] },
       ];
@@ -115,6 +116,26 @@ describe('scrubImagePii', () => {
     expect(t.ops.some(([op]) => op === 'toDataURL')).toBe(false);
   });
 
+  it('refuses a page it could not read, unpainted and not encoded, and lets the next page go on', async () => {
+    // As the English model reads a line of a Chinese report: the name and labels unsure, the number read.
+    const chinese = [{ paragraphs: [{ lines: [{
+      text: 'GRRER WFD 4328631',
+      bbox: { x0: 0, y0: 0, x1: 400, y1: 30 },
+      words: [
+        { text: 'GRRER', confidence: 0, bbox: { x0: 0, y0: 0, x1: 150, y1: 30 } },
+        { text: 'WFD', confidence: 35, bbox: { x0: 160, y0: 0, x1: 280, y1: 30 } },
+        { text: '4328631', confidence: 94, bbox: { x0: 290, y0: 0, x1: 400, y1: 30 } },
+      ],
+    }] }] }];
+    const names = nameMemory();
+    const t = io({ recognize: async () => chinese });
+    const refused = scrubImagePii('P1', 'image/jpeg', t.io, names);
+    const next = scrubImagePii('P2', 'image/jpeg', io().io, names);
+    await expect(refused).rejects.toBeInstanceOf(UnreadablePageError);
+    expect(t.ops.some(([op, colour]) => op === 'toDataURL' || colour === '#000000')).toBe(false);
+    await expect(next).resolves.toBe('ENCODED');
+  });
+
   it.each([
     ['an image that does not decode', { loadImage: () => Promise.reject(new Event('error')) }],
     ['an image without pixels', { loadImage: async () => ({ naturalWidth: 0, naturalHeight: 0 }) as HTMLImageElement }],
@@ -132,7 +153,7 @@ describe('scrubImagePii', () => {
     const line = (text: string, words: [string, number, number][]) => ({
       text,
       bbox: { x0: words[0][1], y0: 100, x1: words.at(-1)![2], y1: 120 },
-      words: words.map(([w, x0, x1]) => ({ text: w, bbox: { x0, y0: 100, x1, y1: 120 } })),
+      words: words.map(([w, x0, x1]) => ({ text: w, confidence: 90, bbox: { x0, y0: 100, x1, y1: 120 } })),
     });
     const blocks = (l: ReturnType<typeof line>) => [{ paragraphs: [{ lines: [l] }] }];
     let releaseFirst: () => void = () => {};

@@ -1,7 +1,9 @@
 // The privacy scan of one image: recognise its lines, black out what follows a personal-data
-// label and every line holding a date, and re-encode it.
+// label and every line holding a date, and re-encode it. A page the recognition could not read
+// is refused (UnreadablePageError), never handed back unpainted.
 import { dataUrlPayload } from './base64';
 import type { ImageType } from './imageType';
+import { assertReadable, UnreadablePageError } from './readablePage';
 import { collectOcrLines, redactionRects, type Rect } from './redaction';
 import { storedPngOf } from './storedPng';
 
@@ -117,8 +119,10 @@ async function scan(base64: string, type: ImageType, io: ImageScanIo, names?: Pr
 
   try {
     const blocks = await io.recognize(pixels);
+    assertReadable(blocks);
     paintRects(context, redactionRects(collectOcrLines(blocks), await names));
   } catch (error) {
+    if (error instanceof UnreadablePageError) throw error;
     console.warn('[scrubImagePii] failed:', error);
     throw new RecognitionError(error);
   }

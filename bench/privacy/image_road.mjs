@@ -1,0 +1,274 @@
+// What the page's privacy scan hides on report images, on both generated corpora (tuning and
+// held-out). Each report is rendered as a page image (plain scans as PNG; every third one as a
+// phone photo: turned slightly, grainy, JPEG), chosen through the built page in Chromium with a
+// fake bridge, and the image the page would send is read back with native tesseract (Debian's
+// tesseract-ocr, for this measurement only: the app never uses it). Prints per language and kind
+// of personal item the share no longer readable, and the share of result lines still readable;
+// the baseline is the same image read back unredacted, in the same run. Chinese and Hindi pages,
+// which the scan's Latin-script model cannot read, are counted apart: a page refused by the scan
+// is sent as nothing. Asserts nothing.
+//
+//   node bench/privacy/image_road.mjs        (reads web/dist; build it first with `npx vite build`)
+//   VANTREL_WEB_DIST=build/web-dist BENCH_PER_LANGUAGE=10 BENCH_HELDOUT_PER_LANGUAGE=20 node bench/privacy/image_road.mjs
+//   ... --misses          also lists what stayed readable or was lost
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { distDir, openChromium, serve, webDir } from '../common/browser.mjs';
+import { fakeIpcScript } from '../common/fake_ipc.mjs';
+import { squeeze } from './corpus_common.mjs';
+import { generateHeldOut } from './heldout_corpus.mjs';
+import { generateTuning } from './tuning_corpus.mjs';
+
+const PER_LANGUAGE = Number(process.env.BENCH_PER_LANGUAGE ?? 10);
+const HELDOUT_PER_LANGUAGE = Number(process.env.BENCH_HELDOUT_PER_LANGUAGE ?? 20);
+const MISSES = process.argv.includes('--misses');
+const LATIN = ['en', 'fr', 'es', 'pt'];
+const KINDS = ['name', 'id', 'phone', 'address', 'dob', 'email'];
+const modules = join(webDir, 'node_modules');
+const uploadButton = 'Choose your report (PDF or image)';
+
+function ensureTesseract() {
+  const has = () => spawnSync('sh', ['-c', 'command -v tesseract'], { encoding: 'utf8' }).status === 0;
+  if (has()) return true;
+  console.log('installing tesseract-ocr for reading the images back (apt-get)');
+  spawnSync('sh', ['-c', 'DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends tesseract-ocr tesseract-ocr-eng >/dev/null 2>&1']);
+  return has();
+}
+
+function readBack(file) {
+  const r = spawnSync('tesseract', [file, 'stdout', '-l', 'eng'], { encoding: 'utf8', env: { ...process.env, OMP_THREAD_LIMIT: '1' } });
+  return r.status === 0 ? r.stdout : '';
+}
+
+// Same rule as the text bench: fragments of scripts with blanks between words count only as
+// whole words; anything else wherever it stands.
+const scriptOf = (c) =>
+  /[0-9A-Za-z\u00c0-\u024f]/u.test(c) && c !== '\u00d7' && c !== '\u00f7' ? 'latin' : /[\u0900-\u097f]/u.test(c) ? 'deva' : 'other';
+function leftIn(out, fragment) {
+  const f = squeeze(fragment);
+  if (!f) return false;
+  const chars = [...f];
+  const first = scriptOf(chars[0]);
+  const last = scriptOf(chars.at(-1));
+  for (let at = out.indexOf(f); at >= 0; at = out.indexOf(f, at + 1)) {
+    const before = at > 0 ? [...out.slice(Math.max(0, at - 2), at)].at(-1) : ' ';
+    const after = [...out.slice(at + f.length, at + f.length + 2)][0] ?? ' ';
+    if ((first === 'other' || scriptOf(before) !== first) && (last === 'other' || scriptOf(after) !== last)) return true;
+  }
+  return false;
+}
+// A result line is readable when its text stands in what was read, blanks and letter case aside,
+// and with the signs that the model reads as their look-alikes (µ as u, × as x, dashes) taken as read.
+const compact = (s) =>
+  s.toLowerCase().replace(/[\s\u3000]+/gu, '').replace(/[–—−]/gu, '-').replace(/µ/gu, 'u').replace(/×/gu, 'x').replace(/º/gu, 'o').replace(/,/gu, '.');
+const lineReadable = (ocr, clinical) => clinical.keep.every((k) => ocr.includes(compact(k)));
+
+async function routeOcr(context) {
+  const fulfil = (file, type) => (route) =>
+    route.fulfill({ status: 200, body: readFileSync(file), headers: { 'Content-Type': type, 'Access-Control-Allow-Origin': '*' } });
+  await context.route(/\/worker\.min\.js(\?.*)?$/, fulfil(join(modules, 'tesseract.js/dist/worker.min.js'), 'text/javascript'));
+  await context.route(/\/(tesseract-core[a-z-]*\.(js|wasm))(\?.*)?$/, (route) => {
+    const name = new URL(route.request().url()).pathname.split('/').pop();
+    return fulfil(join(modules, 'tesseract.js-core', name), name.endsWith('.wasm') ? 'application/wasm' : 'text/javascript')(route);
+  });
+  await context.route(/\/eng\.traineddata\.gz(\?.*)?$/, fulfil(join(modules, '@tesseract.js-data/eng/4.0.0_best_int/eng.traineddata.gz'), 'application/gzip'));
+}
+
+// Draws a report on an A4-shaped page at 150 dpi: tabs jump to the next 260-pixel stop; a photo
+// is turned by up to 1.5 degrees, given grain, and encoded as JPEG.
+function renderInPage({ text, lang, photo, seed }) {
+  const font = lang === 'hi' ? '"Lohit Devanagari", sans-serif' : lang.startsWith('zh') ? '"Noto Sans CJK SC", sans-serif' : '"DejaVu Sans", sans-serif';
+  const width = 1240;
+  const lineHeight = 34;
+  const lines = text.split('\n');
+  const height = Math.max(900, 120 + lines.length * lineHeight);
+  const page = document.createElement('canvas');
+  page.width = width;
+  page.height = height;
+  const g = page.getContext('2d');
+  g.fillStyle = '#fff';
+  g.fillRect(0, 0, width, height);
+  g.fillStyle = '#111';
+  g.font = `22px ${font}`;
+  g.textBaseline = 'alphabetic';
+  lines.forEach((line, i) => {
+    let x = 60;
+    line.split('\t').forEach((cell, c) => {
+      if (c > 0) x = 60 + (Math.floor((x - 60) / 260) + 1) * 260;
+      g.fillText(cell, x, 80 + i * lineHeight);
+      x += g.measureText(cell).width + 8;
+    });
+  });
+  if (!photo) return page.toDataURL('image/png').split(',')[1];
+  let s = seed;
+  const rand = () => ((s = (s * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const out = document.createElement('canvas');
+  out.width = width;
+  out.height = height;
+  const o = out.getContext('2d');
+  o.fillStyle = '#f4f1ea';
+  o.fillRect(0, 0, width, height);
+  o.translate(width / 2, height / 2);
+  o.rotate(((rand() * 2 - 1) * 1.5 * Math.PI) / 180);
+  o.translate(-width / 2, -height / 2);
+  o.filter = 'blur(0.5px)';
+  o.drawImage(page, 0, 0);
+  o.setTransform(1, 0, 0, 1, 0, 0);
+  o.filter = 'none';
+  const px = o.getImageData(0, 0, width, height);
+  for (let i = 0; i < px.data.length; i += 4) {
+    const n = (rand() - 0.5) * 40;
+    for (let k = 0; k < 3; k++) px.data[i + k] = Math.max(0, Math.min(255, px.data[i + k] + n));
+  }
+  o.putImageData(px, 0, 0);
+  return out.toDataURL('image/jpeg', 0.85).split(',')[1];
+}
+
+async function scanThroughPage(page, url, upload) {
+  await page.goto(url);
+  await page.getByRole('button', { name: uploadButton }).waitFor();
+  const alerts = [];
+  const onDialog = (d) => {
+    alerts.push(d.message());
+    void d.dismiss();
+  };
+  page.on('dialog', onDialog);
+  try {
+    await page.evaluate((u) => {
+      const fake = window.__fakeIpc;
+      fake.calls.length = 0;
+      fake.handlers['plugin:dialog|open'] = () => u.path;
+      fake.handlers['read_upload_file'] = () => u.file;
+    }, upload);
+    await page.getByRole('button', { name: uploadButton }).click();
+    for (const deadline = Date.now() + 300_000; Date.now() < deadline; await page.waitForTimeout(150)) {
+      const images = await page.evaluate(() => window.__fakeIpc.calls.find((c) => c.cmd === 'analyze_report')?.args.scrubbedImages ?? null);
+      if (images) return { images, alerts };
+      if (alerts.length) return { images: [], alerts };
+    }
+    throw new Error('the scan neither sent nor alerted');
+  } finally {
+    page.off('dialog', onDialog);
+  }
+}
+
+function tally() {
+  return { items: 0, hidden: 0, readable: 0, hiddenOfReadable: 0, lines: 0, kept: 0, readableLines: 0, keptOfReadable: 0, kinds: {}, baseKinds: {} };
+}
+
+async function main() {
+  if (!ensureTesseract()) throw new Error('tesseract is not available');
+  const corpora = {
+    tuning: generateTuning({ perLanguage: 40 }).filter((r, i, all) => all.filter((x) => x.lang === r.lang).indexOf(r) < PER_LANGUAGE),
+    heldout: generateHeldOut({ perLanguage: 20 }).filter((r, i, all) => all.filter((x) => x.lang === r.lang).indexOf(r) < HELDOUT_PER_LANGUAGE),
+  };
+  const server = await serve(distDir);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const browser = await openChromium('vantrel-image-road-');
+  await routeOcr(browser.context);
+  await browser.context.addInitScript(fakeIpcScript({ recordCalls: true }));
+  const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+  const painter = await browser.context.newPage();
+  await painter.goto(url);
+  const dir = mkdtempSync(join(tmpdir(), 'vantrel-image-road-'));
+  const results = {};
+  try {
+    for (const [corpus, reports] of Object.entries(corpora)) {
+      const byLang = {};
+      let n = 0;
+      for (const r of reports) {
+        const photo = n++ % 3 === 2;
+        const base64 = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, photo, seed: n * 7919 });
+        const ext = photo ? 'jpg' : 'png';
+        const original = join(dir, `${r.id}.${ext}`);
+        writeFileSync(original, Buffer.from(base64, 'base64'));
+        const { images, alerts } = await scanThroughPage(page, url, {
+          path: `/home/me/${r.id}.${ext}`,
+          file: { base64, isImage: true, isPdf: false, text: null },
+        });
+        const t = (byLang[r.lang] ??= { ...tally(), refused: 0, pages: 0 });
+        t.pages++;
+        if (!images.length) {
+          t.refused++;
+          if (MISSES) console.log(`[${corpus} ${r.id}] refused: ${alerts[0] ?? ''}`);
+          if (!LATIN.includes(r.lang)) continue;
+        }
+        if (!LATIN.includes(r.lang)) continue;
+        const redactedFile = join(dir, `${r.id}.sent.${ext}`);
+        const sent = images.length ? readBack((writeFileSync(redactedFile, Buffer.from(images[0], 'base64')), redactedFile)) : '';
+        const base = readBack(original);
+        const out = squeeze(sent);
+        const baseOut = squeeze(base);
+        for (const item of r.items) {
+          const left = item.pieces.find((p) => leftIn(out, p));
+          const readable = item.pieces.some((p) => leftIn(baseOut, p));
+          t.items++;
+          t.hidden += !left;
+          t.readable += readable;
+          t.hiddenOfReadable += readable && !left;
+          const k = (t.kinds[item.kind] ??= { n: 0, hidden: 0, readable: 0, hiddenOfReadable: 0 });
+          k.n++;
+          k.hidden += !left;
+          k.readable += readable;
+          k.hiddenOfReadable += readable && !left;
+          if (MISSES && left && readable) console.log(`[${corpus} ${r.id}${photo ? ' photo' : ''}] readable ${item.kind} "${left}" (of "${item.text}")`);
+        }
+        const sentCompact = compact(sent);
+        const baseCompact = compact(base);
+        for (const c of r.clinical) {
+          const kept = lineReadable(sentCompact, c);
+          const readable = lineReadable(baseCompact, c);
+          t.lines++;
+          t.kept += kept;
+          t.readableLines += readable;
+          t.keptOfReadable += readable && kept;
+          if (MISSES && readable && !kept) console.log(`[${corpus} ${r.id}${photo ? ' photo' : ''}] lost result line "${c.text}"`);
+        }
+      }
+      results[corpus] = byLang;
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+  print(results);
+}
+
+const share = (a, b) => (b ? (a / b).toFixed(3) : '    -');
+function print(results) {
+  console.log('privacy of the report images: the page\'s scan in Chromium, the sent image read back with native tesseract');
+  console.log('hidden = share of personal items no longer readable; of readable = among items the baseline (unredacted image) reads');
+  console.log('lines = share of result lines still readable; of readable = among lines the baseline reads; goal >= 0.99');
+  for (const [corpus, byLang] of Object.entries(results)) {
+    console.log(`\n${corpus} corpus (every third page a photo)`);
+    console.log(`${'lang'.padEnd(6)} ${'pages'.padStart(5)} ${'hidden'.padStart(7)} ${'base'.padStart(6)} ${'of read'.padStart(8)}  ${KINDS.map((k) => k.padStart(7)).join(' ')}  ${'lines'.padStart(6)} ${'base'.padStart(6)} ${'of read'.padStart(8)}`);
+    const all = { ...tally(), pages: 0, refused: 0 };
+    for (const lang of LATIN) {
+      const t = byLang[lang];
+      if (!t) continue;
+      all.pages += t.pages;
+      for (const key of ['items', 'hidden', 'readable', 'hiddenOfReadable', 'lines', 'kept', 'readableLines', 'keptOfReadable']) all[key] += t[key];
+      for (const [k, v] of Object.entries(t.kinds)) {
+        const a = (all.kinds[k] ??= { n: 0, hidden: 0, readable: 0, hiddenOfReadable: 0 });
+        for (const key of Object.keys(a)) a[key] += v[key];
+      }
+      row(lang, t);
+    }
+    row('all', all);
+    for (const lang of ['hi', 'zh-CN', 'zh-TW']) {
+      const t = byLang[lang];
+      if (t) console.log(`${lang.padEnd(6)} ${String(t.pages).padStart(5)}  pages refused as unreadable (not sent): ${share(t.refused, t.pages)}`);
+    }
+  }
+}
+function row(lang, t) {
+  const kinds = KINDS.map((k) => (t.kinds[k] ? share(t.kinds[k].hiddenOfReadable, t.kinds[k].readable) : '    -').padStart(7)).join(' ');
+  console.log(
+    `${lang.padEnd(6)} ${String(t.pages).padStart(5)} ${share(t.hidden, t.items).padStart(7)} ${share(t.items - t.readable, t.items).padStart(6)} ${share(t.hiddenOfReadable, t.readable).padStart(8)}  ${kinds}  ${share(t.kept, t.lines).padStart(6)} ${share(t.readableLines, t.lines).padStart(6)} ${share(t.keptOfReadable, t.readableLines).padStart(8)}`,
+  );
+}
+
+await main();

@@ -10,7 +10,12 @@ namespace {
 // Up to this many tokens (words, initials, particles), of which this many words.
 constexpr int kMaxNameTokens = 8;
 constexpr int kMaxNameWords = 4;
-constexpr std::size_t kMinPhoneDigits = 6;
+// A phone number after a phone label, in any grouping.
+constexpr std::size_t kMinPhoneDigits = 7;
+constexpr std::size_t kMaxPhoneDigits = 15;
+// Lines under an addressee's name that make up the address, and their words at most.
+constexpr int kAddresseeLines = 3;
+constexpr int kAddressLineWords = 8;
 
 Pattern must_compile(const std::string& source) {
   auto p = Pattern::compile(source);
@@ -22,7 +27,10 @@ Pattern must_compile(const std::string& source) {
   return *p;
 }
 
-const std::string kCodeToken = R"([A-Za-z\p{N}\-/.#]*\p{N}[A-Za-z\p{N}\-/.#]*)";
+// A token of an identifier: letters, digits and joiners, at least one digit; a comma only between
+// digits (B33,9929396) and a check character in brackets (A123456(7)).
+const std::string kCodeToken =
+    R"((?:[A-Za-z\p{N}\-/.#]|,(?=\p{N}))*\p{N}(?:[A-Za-z\p{N}\-/.#]|,(?=\p{N}))*(?:\([\p{N}A-Z]\))?)";
 
 struct Rules {
   const PiiTable& table = pii_table();
@@ -31,18 +39,24 @@ struct Rules {
   Pattern line_break = must_compile(R"(\G\r?\n)");
   Pattern date = must_compile(
       R"((?i)\G(?:\p{N}{1,4}[/.\-]\p{N}{1,2}[/.\-]\p{N}{1,4})"
-      R"(|\p{N}{4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日?)?)"
+      R"(|(?:民國|民国)?\h*\p{N}{2,4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日?)?)"
+      R"(|\p{N}{1,2}[\-/.\h][\p{L}\p{M}]{3,}\.?[\-/.\h]\p{N}{2,4})"
       R"(|\p{N}{1,2}(?:er|º|°)?\.?\h+(?:de\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?\p{N}{4})"
       R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2},?\h+\p{N}{4})"
       R"(|\p{N}{8})(?!\p{N}))");
-  Pattern code = must_compile(R"(\G(?:[.#:ºª°]\h*)?\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
+  Pattern code = must_compile(R"(\G(?:[.#:ºª°]\h*){0,3}\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"(){0,7})");
   Pattern phone = must_compile(
-      R"(\G(?:[.:]\h*)?\K\+?\(?\p{N}{1,5}\)?(?:(?:\h?[\-./]\h?|\h)\(?\p{N}{1,5}\)?){0,6}(?!\p{N}))");
+      R"(\G(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h)\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))");
+  // Postcode, a second part in the UK form, then the town.
+  Pattern postcode = must_compile(
+      R"(\G(?:[.:]\h*){0,2}\K(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|[A-Z]{0,2}\p{N}[\p{N}\-]*(?![\p{L}\p{N}]))(?:,?\h+(?!\p{N})[\p{L}\p{M}][\p{L}\p{M}'’\-.]*){0,3})");
   Pattern email = must_compile(R"(\G(?:)" + table.email_pattern + R"(|\S+))");
   std::map<int, Pattern> line_words;
   // Han text has no blanks between words: an address is one or two runs of it.
-  Pattern han_line = must_compile(R"(\G\p{Han}\S*(?:\h+(?!\S*\p{N}[.,]\p{N})\S+)?)");
+  // A second run only when it ends as an address does (number, floor, room).
+  Pattern han_line = must_compile(R"(\G\p{Han}\S*(?:\h+(?!\S*\p{N}[.,]\p{N})\S*[号號樓楼室])?)");
+  Pattern latin_after_han = must_compile(R"(\G\h+(?=[\p{Lu}\p{Lt}]))");
   Pattern han_name = must_compile(R"(\G\p{Han}{2,4})");
   Pattern han_start = must_compile(R"(\G\p{Han})");
   Pattern initial = must_compile(R"(\G\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-])\.?)");
@@ -51,6 +65,13 @@ struct Rules {
   Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+))");
   Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
   Pattern digit = must_compile(R"(\p{N})");
+  Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h+[\p{Lu}\p{Lt}]))");
+  Pattern honorific;
+  std::vector<std::pair<Pattern, bool>> address_shapes;
+  Pattern street;       // a house number and the words up to a street word
+  Pattern street_tail;  // the street's name after the street word, the town, the postcode
+  Pattern blank_line = must_compile(R"(\G\h*(?:\r?\n|\z))");
+  Pattern decimal = must_compile(R"(\p{N}[.,]\p{N})");
 
   Pattern other_fields = must_compile(label_pattern_text(table, table.other_fields));
   // A tab or a wide gap ends a field's value, as a table cell does.
@@ -76,6 +97,21 @@ struct Rules {
     word = must_compile(R"(\G(?:(?i:)" + alternatives(table.name_prefixes) +
                         R"())?[\p{Lu}\p{Lt}\p{Lo}][\p{L}\p{M}]*(?:['’\-]\p{L}[\p{L}\p{M}]*)*(?![\p{L}\p{M}\p{N}]))");
     particle = must_compile(R"((?i)\G(?:)" + alternatives(table.name_particles) + R"()(?![\p{L}\p{M}\p{N}])\.?)");
+    // An honorific, anywhere, before a capitalised word or a word of a script without case.
+    honorific = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
+                             R"()(?![\p{L}\p{M}\p{N}])\.?\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
+    for (const auto& shape : table.address_shapes) {
+      address_shapes.emplace_back(must_compile(R"((?<![\p{L}\p{N}])(?:)" + shape.pattern + R"()(?![\p{N}]))"), shape.field_start);
+    }
+    // A house number, the street's own words around a street word, then the town and postcode.
+    const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
+    const std::string small = "(?:de|du|des|la|le|les|del|da|do|das|dos|of|the)";
+    street = must_compile(R"((?<![\p{L}\p{N}])\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
+                          small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
+                          R"()\.?(?![\p{L}\p{M}]))");
+    street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"()){0,5})"
+                               R"((?:,?\h+(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|\p{N}{4,5}(?:-\p{N}{3})?(?![.,]?\p{N})|)" + cap +
+                               R"((?!\h+[\p{N}<>(]))){0,4})");
   }
 };
 
@@ -142,6 +178,11 @@ std::size_t line_end(std::string_view text, std::size_t from) {
   return e == std::string_view::npos ? text.size() : e;
 }
 
+bool starts_with_han(std::string_view s, const Rules& r) {
+  auto m = r.han_start.find(s, 0, s.size());
+  return m && *m;
+}
+
 std::size_t count_digits(std::string_view s, const Rules& r) {
   std::size_t n = 0, from = 0;
   while (true) {
@@ -150,6 +191,15 @@ std::size_t count_digits(std::string_view s, const Rules& r) {
     ++n;
     from = (*m)->end;
   }
+}
+
+bool is_name_abbreviation(std::string_view word, const Rules& r) {
+  std::string lower(word);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return std::find(r.table.name_abbreviations.begin(), r.table.name_abbreviations.end(), lower) !=
+         r.table.name_abbreviations.end();
 }
 
 // The name at `from`, within [from, end): tokens and where it ends (== from when none).
@@ -200,10 +250,17 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     if (!colon) return Expected<std::size_t>::failure(colon.error());
     if (*colon && kind != NameToken::Initial) break;
     if (kind == NameToken::Word && ++words > kMaxNameWords) break;
+    std::size_t token_end = (*m)->end;
+    // "Mohd. Irfan": an abbreviated name word keeps its dot and the name goes on.
+    if (kind == NameToken::Word && is_name_abbreviation(text.substr(at, token_end - at), r)) {
+      auto dot = r.abbreviation_dot.find(text, token_end, end);
+      if (!dot) return Expected<std::size_t>::failure(dot.error());
+      if (*dot) token_end = (*dot)->end;
+    }
     name.tokens.emplace_back(text.substr(at, (*m)->end - at));
     name.kinds.push_back(kind);
-    ends.push_back((*m)->end);
-    pos = (*m)->end;
+    ends.push_back(token_end);
+    pos = token_end;
   }
   // A name ends in a word or an initial, never in a particle, and holds at least one word.
   while (!name.kinds.empty() && name.kinds.back() == NameToken::Particle) {
@@ -216,6 +273,143 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     return from;
   }
   return ends.back();
+}
+
+const PiiKind* kind_of(const PiiTable& table, std::string_view key) {
+  for (const auto& k : table.kinds) {
+    if (k.key == key) return &k;
+  }
+  return nullptr;
+}
+
+// Where a value that starts at `from` must end: at the line's end, at the next label, at a tab or a
+// wide gap.
+Expected<std::size_t> field_end(std::string_view text, std::size_t from, const std::vector<Hit>& hits, const Rules& r) {
+  std::size_t end = line_end(text, from);
+  auto next = std::lower_bound(hits.begin(), hits.end(), from, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+  if (next != hits.end()) end = std::min(end, next->span.start);
+  auto gap = r.field_gap.find(text, from, end);
+  if (!gap) return Expected<std::size_t>::failure(gap.error());
+  if (*gap) end = (*gap)->start;
+  return end;
+}
+
+// Whether `at` starts a line or a field: only blanks since the line's start, or a tab or wide gap before.
+bool at_field_start(std::string_view text, std::size_t at) {
+  std::size_t blanks = 0;
+  while (at > 0 && text[at - 1] == ' ') --at, ++blanks;
+  if (at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r' || text[at - 1] == '\t' || blanks >= 2) return true;
+  return at >= 3 && text.substr(at - 3, 3) == "\u3000";
+}
+
+bool only_blanks(std::string_view s) {
+  return s.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Personal data that stands without a label: names led by an honorific (and the address block
+// under an addressee's name), street addresses and postcodes with their town.
+Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, const Rules& r, const std::vector<Hit>& hits,
+                                                     std::vector<FoundName>& names) {
+  using Result = Expected<std::vector<LabelledValue>>;
+  std::vector<LabelledValue> out;
+  const PiiKind* name_kind = kind_of(r.table, "name");
+  const PiiKind* address_kind = kind_of(r.table, "address");
+  if (!name_kind || !address_kind) return out;
+
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = r.honorific.find(text, from, text.size());
+    if (!m) return Result::failure(m.error());
+    if (!*m) break;
+    const std::size_t start = (*m)->end;
+    auto end = field_end(text, start, hits, r);
+    if (!end) return Result::failure(end.error());
+    FoundName name;
+    auto e = take_name(text, start, *end, r, name);
+    if (!e) return Result::failure(e.error());
+    from = std::max(*e, start);
+    if (*e <= start) continue;
+    out.push_back({Span{(*m)->start, (*m)->start}, Span{start, *e}, name_kind});
+    names.push_back(std::move(name));
+
+    // An addressee on a line of their own: the lines under the name, up to a blank line, are the address.
+    const std::size_t line_start = text.rfind('\n', (*m)->start) == std::string_view::npos ? 0 : text.rfind('\n', (*m)->start) + 1;
+    std::size_t le = line_end(text, *e);
+    if (!only_blanks(text.substr(line_start, (*m)->start - line_start)) || !only_blanks(text.substr(*e, le - *e))) continue;
+    for (int n = 0; n < kAddresseeLines && le < text.size(); ++n) {
+      const std::size_t ls = text.find('\n', le) == std::string_view::npos ? text.size() : text.find('\n', le) + 1;
+      le = line_end(text, ls);
+      std::size_t a = ls, b = le;
+      while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+      while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+      if (a == b) break;
+      const std::string_view line = text.substr(a, b - a);
+      auto next = std::lower_bound(hits.begin(), hits.end(), a, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+      if (next != hits.end() && next->span.start < b) break;
+      auto dec = r.decimal.find(line, 0, line.size());
+      if (!dec) return Result::failure(dec.error());
+      if (*dec || line.find(':') != std::string_view::npos) break;
+      int words = 0;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ' ' && (i == 0 || line[i - 1] == ' ')) ++words;
+      }
+      if (words > kAddressLineWords) break;
+      out.push_back({Span{a, a}, Span{a, b}, address_kind});
+    }
+  }
+
+  // A shape cut by a label or a gap is no address; what follows it (the tail) stops there.
+  auto shapes = [&](const Pattern& p, const Pattern* tail, bool field_start) -> Expected<bool> {
+    for (std::size_t from = 0; from < text.size();) {
+      auto m = p.find(text, from, text.size());
+      if (!m) return Expected<bool>::failure(m.error());
+      if (!*m) break;
+      from = (*m)->end > (*m)->start ? (*m)->end : (*m)->start + 1;
+      if (field_start && !at_field_start(text, (*m)->start)) continue;
+      auto end = field_end(text, (*m)->start, hits, r);
+      if (!end) return Expected<bool>::failure(end.error());
+      if ((*m)->end > *end) continue;
+      std::size_t stop = (*m)->end;
+      if (tail) {
+        auto t = tail->find(text, stop, *end);
+        if (!t) return Expected<bool>::failure(t.error());
+        if (*t) stop = (*t)->end;
+      }
+      from = std::max(from, stop);
+      while (stop > (*m)->start && (text[stop - 1] == ' ' || text[stop - 1] == ',')) --stop;
+      if (stop > (*m)->start) out.push_back({Span{(*m)->start, (*m)->start}, Span{(*m)->start, stop}, address_kind});
+    }
+    return true;
+  };
+  for (const auto& [p, field_start] : r.address_shapes) {
+    auto ok = shapes(p, nullptr, field_start);
+    if (!ok) return Result::failure(ok.error());
+  }
+  auto ok = shapes(r.street, &r.street_tail, false);
+  if (!ok) return Result::failure(ok.error());
+  return out;
+}
+
+// Adds the values found without a label where they overlap nothing found with one (nor each
+// other); the result stays in text order.
+void merge_unlabelled(std::vector<LabelledValue>& values, std::vector<LabelledValue> more) {
+  std::vector<Span> taken;
+  for (const auto& v : values) {
+    taken.push_back(v.label);
+    taken.push_back(v.value);
+  }
+  auto overlaps = [&](const Span& s) {
+    return std::any_of(taken.begin(), taken.end(), [&](const Span& t) { return s.start < t.end && t.start < s.end; });
+  };
+  std::stable_sort(more.begin(), more.end(), [](const LabelledValue& a, const LabelledValue& b) {
+    return a.value.start != b.value.start ? a.value.start < b.value.start : a.value.end > b.value.end;
+  });
+  for (auto& v : more) {
+    if (overlaps(v.value)) continue;
+    taken.push_back(v.value);
+    values.push_back(v);
+  }
+  std::stable_sort(values.begin(), values.end(),
+                   [](const LabelledValue& a, const LabelledValue& b) { return a.value.start < b.value.start; });
 }
 
 }  // namespace
@@ -260,6 +454,20 @@ Expected<Findings> find_labelled_values(std::string_view text) {
         auto e = take_name(text, start, end, r, name);
         if (!e) return Result::failure(e.error());
         value_end = *e;
+        // A Han name followed by its romanised form (黃美玲 WONG Mei Ling): both are the person's.
+        if (value_end > start && !name.tokens.empty() && starts_with_han(name.tokens[0], r)) {
+          auto lead = r.latin_after_han.find(text, value_end, end);
+          if (!lead) return Result::failure(lead.error());
+          if (*lead) {
+            FoundName roman;
+            auto e2 = take_name(text, (*lead)->end, end, r, roman);
+            if (!e2) return Result::failure(e2.error());
+            if (*e2 > (*lead)->end) {
+              value_end = *e2;
+              findings.names.push_back(std::move(roman));
+            }
+          }
+        }
         // One capitalised word on the next line is as likely a heading as a name.
         if (next_line && name.tokens.size() < 2) {
           auto han = r.han_start.find(text, start, end);
@@ -273,6 +481,7 @@ Expected<Findings> find_labelled_values(std::string_view text) {
       case ValueShape::Line:
       case ValueShape::Date:
       case ValueShape::Code:
+      case ValueShape::Postcode:
       case ValueShape::Phone:
       case ValueShape::Email: {
         auto han = r.han_start.find(text, start, end);
@@ -280,14 +489,16 @@ Expected<Findings> find_labelled_values(std::string_view text) {
         const Pattern& p = hit.kind->value == ValueShape::Line    ? (*han ? r.han_line : r.line_words.at(std::max(1, hit.kind->max_words)))
                            : hit.kind->value == ValueShape::Date  ? r.date
                            : hit.kind->value == ValueShape::Code  ? r.code
+                           : hit.kind->value == ValueShape::Postcode ? r.postcode
                            : hit.kind->value == ValueShape::Phone ? r.phone
                                                                   : r.email;
         auto m = p.find(text, start, end);
         if (!m) return Result::failure(m.error());
         // A lead such as the dot of "No. 5512" stays with the label.
         if (*m) start = (*m)->start, value_end = (*m)->end;
-        if (hit.kind->value == ValueShape::Phone && count_digits(text.substr(start, value_end - start), r) < kMinPhoneDigits) {
-          value_end = start;
+        if (hit.kind->value == ValueShape::Phone) {
+          const std::size_t digits = count_digits(text.substr(start, value_end - start), r);
+          if (digits < kMinPhoneDigits || digits > kMaxPhoneDigits) value_end = start;
         }
         break;
       }
@@ -296,6 +507,9 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     findings.values.push_back({hit.span, Span{start, value_end}, hit.kind});
     if (hit.kind->value == ValueShape::Name) findings.names.push_back(std::move(name));
   }
+  auto unlabelled = find_unlabelled(text, r, *hits, findings.names);
+  if (!unlabelled) return Result::failure(unlabelled.error());
+  merge_unlabelled(findings.values, std::move(*unlabelled));
   return findings;
 }
 

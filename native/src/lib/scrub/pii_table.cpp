@@ -103,6 +103,7 @@ ValueShape shape_of(const std::string& value) {
   if (value == "name") return ValueShape::Name;
   if (value == "date") return ValueShape::Date;
   if (value == "code") return ValueShape::Code;
+  if (value == "postcode") return ValueShape::Postcode;
   if (value == "phone") return ValueShape::Phone;
   if (value == "email") return ValueShape::Email;
   return ValueShape::Line;
@@ -125,6 +126,20 @@ PiiTable parse_table(std::string_view json_text) {
     (p.ends_with('\'') || p.ends_with("’") ? table.name_prefixes : table.name_particles).push_back(std::move(p));
   }
   table.name_stops = j.at("nameStops").get<std::vector<std::string>>();
+  table.honorifics = j.at("honorifics").get<std::vector<std::string>>();
+  sort_longest_first(table.honorifics);
+  table.name_abbreviations = j.at("nameAbbreviations").get<std::vector<std::string>>();
+  table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();
+  for (const auto& [lang, words] : j.at("months").items()) {
+    for (const auto& w : words) table.months.push_back(w.get<std::string>());
+  }
+  sort_longest_first(table.months);
+  table.phone_shapes = j.at("phoneShapes").get<std::vector<std::string>>();
+  for (const auto& shape : j.at("addressShapes")) {
+    table.address_shapes.push_back({shape.at("pattern").get<std::string>(), shape.value("fieldStart", false)});
+  }
+  table.street_words = j.at("streetWords").get<std::vector<std::string>>();
+  sort_longest_first(table.street_words);
   for (const auto& [key, entry] : j.at("kinds").items()) {
     PiiKind kind;
     kind.key = key;
@@ -165,6 +180,12 @@ const PiiTable& pii_table() {
     }
   }();
   return table;
+}
+
+std::string literal_alternatives(const std::vector<std::string>& words) {
+  std::string out;
+  for (const auto& w : words) out += (out.empty() ? "" : "|") + escape_text(w);
+  return out;
 }
 
 std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {

@@ -8,7 +8,7 @@
 namespace vantrel::scrub {
 
 // What follows a label of a kind.
-enum class ValueShape { Name, Date, Line, Code, Phone, Email, None };
+enum class ValueShape { Name, Date, Line, Code, Postcode, Phone, Email, None };
 
 struct PiiKind {
   std::string key;  // "name", "dob", ...
@@ -25,6 +25,17 @@ struct PiiTable {
   std::vector<std::string> name_particles;  // words of their own
   std::vector<std::string> name_prefixes;   // glued to the word after them (d', d’)
   std::vector<std::string> name_stops;
+  std::vector<std::string> honorifics;             // lead a name anywhere
+  std::vector<std::string> name_abbreviations;     // name words written with a dot (Mohd.)
+  std::vector<std::string> han_compound_surnames;  // two-character surnames
+  std::vector<std::string> months;                 // every language's month words, longest first
+  std::vector<std::string> phone_shapes;           // patterns, without a label
+  struct Shape {
+    std::string pattern;
+    bool field_start = false;  // counts only at the start of a line or a field
+  };
+  std::vector<Shape> address_shapes;
+  std::vector<std::string> street_words;
   std::vector<PiiKind> kinds;  // in table order
   // Labels of fields that hold nothing personal (sex, age, ward, ...): a value before them ends there.
   PiiKind other_fields;
@@ -36,6 +47,9 @@ std::string_view pii_table_json();
 // The embedded table, read once. Aborts on a table that does not parse: it is
 // part of the build, and a scrubber without its labels must not run.
 const PiiTable& pii_table();
+
+// The words as alternatives of a pattern, each standing for itself, in the order given.
+std::string literal_alternatives(const std::vector<std::string>& words);
 
 // One pattern (case-insensitive, PCRE2 syntax) that finds any label of the kind; a
 // match covers the label and its separator. The page builds the same expression.

@@ -22,6 +22,16 @@ const std::string& tag_of(std::string_view kind) {
   return none;
 }
 
+// Letters of a cased script must start with a capital; letters of other scripts stand as they are.
+constexpr std::string_view kAsName = R"((?!\p{Ll}))";
+
+std::size_t first_character_size(std::string_view s) {
+  if (s.empty()) return 0;
+  std::size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
 bool starts_with_han(std::string_view s) {
   static const Pattern han = *Pattern::compile(R"(\A\p{Han})");
   auto m = han.find(s, 0, s.size());
@@ -77,12 +87,38 @@ std::vector<std::string> word_parts(const std::string& word) {
   return kept;
 }
 
+// Dates written with a month word in any of the languages, and Han dates (the ROC calendar too),
+// wherever they stand.
+std::string worded_date_pattern() {
+  const std::string month = "(?:" + literal_alternatives(pii_table().months) + R"()\.?(?![\p{L}\p{M}]))";
+  return R"((?i)(?<![\p{L}\p{M}\p{N}]))"
+         R"((?:\p{N}{1,2}(?:er|º|°)?\.?(?:\h*de)?[\h\-/.]+)" + month + R"((?:\h*de)?[\h\-/.,]+\p{N}{4})"
+         R"(|)" + month + R"(\h+\p{N}{1,2},?\h+\p{N}{4})"
+         R"(|(?:民國|民国)\h*\p{N}{1,3}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
+         R"(|\p{N}{4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)(?!\p{N}))";
+}
+
+// Phone numbers in the national shapes, without a label; not inside a longer run of digits.
+std::string phone_shapes_pattern() {
+  std::string alternatives;
+  for (const auto& shape : pii_table().phone_shapes) alternatives += (alternatives.empty() ? "" : "|") + shape;
+  return R"((?<![\p{L}\p{N}+])(?:)" + alternatives + R"()(?!\p{N}))";
+}
+
 }  // namespace
 
 std::vector<std::string> name_pattern_texts(const FoundName& name) {
   std::vector<std::string> patterns;
   if (name.tokens.size() == 1 && starts_with_han(name.tokens[0])) {
-    patterns.push_back(word_pattern(name.tokens[0]));
+    const std::string& han = name.tokens[0];
+    patterns.push_back(word_pattern(han));
+    // The given name stands alone in running text too; a one-character one is too common to replace.
+    std::size_t surname = first_character_size(han);
+    for (const auto& compound : pii_table().han_compound_surnames) {
+      if (han.starts_with(compound)) surname = compound.size();
+    }
+    const std::string given = han.substr(surname);
+    if (given.size() > first_character_size(given)) patterns.push_back(word_pattern(given));
     return patterns;
   }
   std::string phrase;
@@ -103,7 +139,9 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
   std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   std::set<std::string> seen;
   for (const auto& w : words) {
-    if (seen.insert(w).second) patterns.push_back("(?i)" + std::string(kBefore) + word_pattern(w) + std::string(kAfter));
+    // A single word is replaced only as a name stands: capitalised or in capitals, so that a name
+    // that is also a word ("Rose", "Ward") leaves the word alone.
+    if (seen.insert(w).second) patterns.push_back(std::string(kBefore) + std::string(kAsName) + "(?i)" + word_pattern(w) + std::string(kAfter));
   }
   return patterns;
 }
@@ -139,9 +177,15 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   static const Pattern phone =
       *Pattern::compile(R"((?:\p{N}+[\-.])*\p{N}*(?:)" + std::string(PHONE_PATTERN) + R"()(?:[\-.]?\p{N}+)*)");
   static const Pattern email = *Pattern::compile(pii_table().email_pattern);
+  static const Pattern worded_date = *Pattern::compile(worded_date_pattern());
+  static const Pattern phone_shapes = *Pattern::compile(phone_shapes_pattern());
   Result result = dob.replace_all(out, tag_of("dob"));
   if (!result) return result;
+  result = worded_date.replace_all(*result, tag_of("dob"));
+  if (!result) return result;
   result = phone.replace_all(*result, tag_of("phone"));
+  if (!result) return result;
+  result = phone_shapes.replace_all(*result, tag_of("phone"));
   if (!result) return result;
   result = email.replace_all(*result, tag_of("email"));
   if (!result) return result;
@@ -150,21 +194,31 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   // words, so that "John Smith" elsewhere becomes one tag.
   // A report repeats its patient's name on every page: each distinct name is worked out once.
   std::vector<std::vector<std::string>> per_name;
+  std::vector<bool> whole_names;
   std::set<std::pair<std::vector<std::string>, std::vector<NameToken>>> names_seen;
   for (const std::vector<FoundName>* names : {&std::as_const(findings->names), &more_names}) {
     for (const auto& name : *names) {
-      if (names_seen.emplace(name.tokens, name.kinds).second) per_name.push_back(name_pattern_texts(name));
-    }
-  }
-  std::vector<std::string> sources;
-  std::set<std::string> seen;
-  for (bool whole : {true, false}) {
-    for (auto& patterns : per_name) {
-      for (std::size_t i = whole ? 0 : 1; i < (whole ? 1 : patterns.size()); ++i) {
-        if (seen.insert(patterns[i]).second) sources.push_back(std::move(patterns[i]));
+      if (names_seen.emplace(name.tokens, name.kinds).second) {
+        per_name.push_back(name_pattern_texts(name));
+        whole_names.push_back(name.tokens.size() > 1);
       }
     }
   }
+  // Names of several words first; then single words, longer before shorter, so that a
+  // hyphenated name found at one place goes whole before a part of it found at another.
+  std::vector<std::string> sources;
+  std::vector<std::string> words;
+  for (std::size_t n = 0; n < per_name.size(); ++n) {
+    auto& patterns = per_name[n];
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      (i == 0 && whole_names[n] ? sources : words).push_back(std::move(patterns[i]));
+    }
+  }
+  std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  sources.insert(sources.end(), std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()));
+  std::set<std::string> seen;
+  sources.erase(std::remove_if(sources.begin(), sources.end(), [&](const std::string& p) { return !seen.insert(p).second; }),
+                sources.end());
   for (const auto& source : sources) {
     auto pattern = Pattern::compile(source);
     if (!pattern) return Result::failure(std::string(kScrubFailed) + pattern.error());

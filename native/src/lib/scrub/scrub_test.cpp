@@ -48,7 +48,7 @@ TEST(ScrubReportText, ReplacesDatesPhonesAndLabelledValues) {
       // The value goes, the label stays, and only the value's own line is touched.
       {"address", "Address: 12 Main Street, Springfield\nGlucose 5.1 mmol/L", "Address: [ADDRESS]\nGlucose 5.1 mmol/L"},
       {"address value on the next line", "Address:\n12 Main St\nGlucose 5.1", "Address:\n[ADDRESS]\nGlucose 5.1"},
-      {"postal code takes the code only", "Postal  Code - 90210 CA", "Postal  Code - [ADDRESS] CA"},
+      {"postal code with its town", "Postal  Code - 90210 Springfield\nSodium 139", "Postal  Code - [ADDRESS]\nSodium 139"},
       {"labelled date in words", "Date de naissance : 3 mars 1990", "Date de naissance : [DOB]"},
       {"labelled date, Han", "出生日期：1990年3月2日", "出生日期：[DOB]"},
       {"labelled phone in a form the fixed pattern misses", "手机：138 0013 8000", "手机：[PHONE]"},
@@ -111,7 +111,7 @@ TEST(ScrubReportText, FindsEveryLabelOfTheTable) {
                         : kind.value == ValueShape::Date  ? "01/02/1990"
                         : kind.value == ValueShape::Phone ? "555 123 4567"
                         : kind.value == ValueShape::Email ? "jd@example.org"
-                        : kind.value == ValueShape::Code  ? "12345"
+                        : kind.value == ValueShape::Code || kind.value == ValueShape::Postcode ? "12345"
                                                           : "Main";
     for (const auto& label : kind.labels) {
       std::string written = label.ends_with(':') ? label : label + ":";
@@ -211,7 +211,8 @@ TEST(ScrubReportText, OneLinePage) {
       "Reference Sodium 139 mmol/L 135-145 Potassium 4.1 mmol/L 3.5-5.1 Glucose 5.4 mmol/L 3.9-5.5 "
       "Comments: Results discussed with Siobhán by phone.";
   EXPECT_EQ(scrubbed(page),
-            "Northfield Clinical Laboratory 22 Harbour Road Patient Name: [NAME] Date of Birth: [DOB] MRN: [ID] "
+            // A street address without a label cannot be told from the patient's: it goes too.
+            "Northfield Clinical Laboratory [ADDRESS] Patient Name: [NAME] Date of Birth: [DOB] MRN: [ID] "
             "Address: [ADDRESS] City: [ADDRESS] Phone: [PHONE] Test Result Units Reference Sodium 139 mmol/L 135-145 "
             "Potassium 4.1 mmol/L 3.5-5.1 Glucose 5.4 mmol/L 3.9-5.5 Comments: Results discussed with [NAME] by phone.");
 }

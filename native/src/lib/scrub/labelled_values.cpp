@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace vantrel::scrub {
 namespace {
@@ -35,6 +36,7 @@ const std::string kCodeToken =
 struct Rules {
   const PiiTable& table = pii_table();
   std::vector<Pattern> labels;  // one per kind, in table order
+  std::vector<std::optional<Pattern>> bare_labels;  // one per kind
   Pattern blanks = must_compile(R"(\G\h*)");
   Pattern line_break = must_compile(R"(\G\r?\n)");
   Pattern date = must_compile(
@@ -50,7 +52,7 @@ struct Rules {
       R"(\G(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h)\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))");
   // Postcode, a second part in the UK form, then the town.
   Pattern postcode = must_compile(
-      R"(\G(?:[.:]\h*){0,2}\K(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|[A-Z]{0,2}\p{N}[\p{N}\-]*(?![\p{L}\p{N}]))(?:,?\h+(?!\p{N})[\p{L}\p{M}][\p{L}\p{M}'’\-.]*){0,3})");
+      R"(\G(?:[.:]\h*){0,2}\K(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|[A-Z]{0,2}\p{N}[\p{N}\-]*(?![\p{L}\p{N}]))(?:,?\h+\p{Lu}[\p{L}\p{M}'’\-.]*(?![\p{L}\p{M}])(?!\h+[\p{N}<>(])){0,3})");
   Pattern email = must_compile(R"(\G(?:)" + table.email_pattern + R"(|\S+))");
   std::map<int, Pattern> line_words;
   // Han text has no blanks between words: an address is one or two runs of it.
@@ -80,6 +82,8 @@ struct Rules {
   Rules() {
     for (const auto& kind : table.kinds) {
       labels.push_back(must_compile(label_pattern_text(table, kind)));
+      const std::string bare = bare_label_pattern_text(kind);
+      bare_labels.push_back(bare.empty() ? std::nullopt : std::optional<Pattern>(must_compile(bare)));
       if (kind.value == ValueShape::Line) {
         int n = std::max(1, kind.max_words);
         // A decimal number is a result, never part of an address: where a page has lost its
@@ -105,7 +109,7 @@ struct Rules {
     }
     // A house number, the street's own words around a street word, then the town and postcode.
     const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
-    const std::string small = "(?:de|du|des|la|le|les|del|da|do|das|dos|of|the)";
+    const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the)(?![\p{L}\p{M}]))";
     street = must_compile(R"((?<![\p{L}\p{N}])\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
                           small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
                           R"()\.?(?![\p{L}\p{M}]))");
@@ -145,10 +149,13 @@ std::string previous_word(std::string_view text, std::size_t at) {
 Expected<std::vector<Hit>> find_hits(std::string_view text, const Rules& r) {
   using Result = Expected<std::vector<Hit>>;
   std::vector<Hit> hits;
-  for (std::size_t k = 0; k <= r.table.kinds.size(); ++k) {
-    const bool other = k == r.table.kinds.size();
-    const PiiKind& kind = other ? r.table.other_fields : r.table.kinds[k];
-    const Pattern& label = other ? r.other_fields : r.labels[k];
+  // Each kind's labels, then its bare labels, then the fields that are not personal.
+  const std::size_t n = r.table.kinds.size();
+  for (std::size_t k = 0; k <= 2 * n; ++k) {
+    const bool other = k == 2 * n;
+    const PiiKind& kind = other ? r.table.other_fields : r.table.kinds[k % n];
+    if (!other && k >= n && !r.bare_labels[k - n]) continue;
+    const Pattern& label = other ? r.other_fields : k < n ? r.labels[k] : *r.bare_labels[k - n];
     std::size_t from = 0;
     while (from <= text.size()) {
       auto m = label.find(text, from, text.size());

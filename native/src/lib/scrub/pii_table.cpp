@@ -147,6 +147,8 @@ PiiTable parse_table(std::string_view json_text) {
     kind.value = shape_of(entry.at("value").get<std::string>());
     kind.max_words = entry.value("maxWords", 0);
     kind.not_after = entry.value("notAfter", std::vector<std::string>{});
+    kind.bare_labels = entry.value("bareLabels", std::vector<std::string>{});
+    sort_longest_first(kind.bare_labels);
     std::set<std::string> seen;
     for (const auto& [lang, labels] : entry.at("labels").items()) {
       for (const auto& label : labels) {
@@ -180,6 +182,24 @@ const PiiTable& pii_table() {
     }
   }();
   return table;
+}
+
+std::string bare_label_pattern_text(const PiiKind& kind) {
+  std::string latin, han;
+  for (const auto& label : kind.bare_labels) {
+    const bool is_han_label = is_han(first_code_point(label));
+    std::string body;
+    for (const auto& word : is_han_label ? han_characters(label) : split_blanks(label)) {
+      if (!body.empty()) body += kBlanks;
+      body += escape_text(word);
+    }
+    std::string& to = is_han_label ? han : latin;
+    to += (to.empty() ? "" : "|") + body;
+  }
+  std::string out;
+  if (!latin.empty()) out += "(?<!" + std::string(kWordChar) + ")(?=\\p{Lu})(?i:" + latin + ")(?!" + std::string(kWordChar) + ")\\h(?=[\\p{Lu}\\p{Lt}])";
+  if (!han.empty()) out += std::string(out.empty() ? "" : "|") + "(?:" + han + ")\\h+(?=\\p{Han})";
+  return out;
 }
 
 std::string literal_alternatives(const std::vector<std::string>& words) {

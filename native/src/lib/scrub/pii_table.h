@@ -17,6 +17,7 @@ struct PiiKind {
   int max_words = 0;  // for ValueShape::Line
   std::vector<std::string> labels;     // every language's, each once, longest first
   std::vector<std::string> not_after;  // words that make a label before them no label
+  std::vector<std::string> bare_labels;  // stand without a separator before a capitalised (or Han) word
 };
 
 struct PiiTable {
@@ -47,6 +48,9 @@ std::string_view pii_table_json();
 // The embedded table, read once. Aborts on a table that does not parse: it is
 // part of the build, and a scrubber without its labels must not run.
 const PiiTable& pii_table();
+
+// The kind's bare labels as one pattern (empty when it has none); a match covers the label and the blank.
+std::string bare_label_pattern_text(const PiiKind& kind);
 
 // The words as alternatives of a pattern, each standing for itself, in the order given.
 std::string literal_alternatives(const std::vector<std::string>& words);

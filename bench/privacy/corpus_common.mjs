@@ -216,7 +216,8 @@ const notIdentifying = new Set(
     'calle', 'c/', 'avenida', 'avda', 'av', 'plaza', 'paseo', 'piso', 'puerta', 'col', 'colonia', 'núm', 'no', 'n°', 'nº',
     'rua', 'travessa', 'praça', 'alameda', 'estrada', 'apto', 'bloco', 'bairro', 'lote', 'andar', 'casa',
     'nagar', 'marg', 'colony', 'sector', 'near', 'opp', 'opposite', 'post', 'dist', 'district', 'tehsil', 'village', 'ward',
-    'crescent', 'gardens', 'terrace', 'square', 'grove', 'park', 'hill', 'row', 'new', 'bis', 'ter', 'esq', 'dto', 'izda', 'dcha', 'cep', 'pin',
+    'crescent', 'gardens', 'terrace', 'square', 'grove', 'park', 'hill', 'row', 'new', 'old', 'bis', 'ter', 'esq', 'dto', 'izda', 'dcha', 'cep', 'pin',
+    'quai', 'général', 'saint', 'sainte', 'blvd', 'ronda', 'r', 'travessa', 'marquês', 'barão', 'dom', 'jal', 'cdmx',
     'मकान', 'नं', 'नगर', 'पिन', 'कोड', 'मार्ग',
   ].map((w) => w.toLowerCase()),
 );

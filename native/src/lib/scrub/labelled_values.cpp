@@ -66,6 +66,7 @@ struct Rules {
   Pattern particle;
   Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+))");
   Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
+  Pattern followed_by_result = must_compile(R"(\G\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\h|$))");
   Pattern digit = must_compile(R"(\p{N})");
   Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h+[\p{Lu}\p{Lt}]))");
   Pattern honorific;
@@ -252,10 +253,16 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
             r.table.name_stops.end()) {
       break;
     }
-    // A capitalised word with a colon after it is the next field's label.
+    // A capitalised word with a colon after it is the next field's label; one with a number after
+    // it names a result (a page without line ends runs the name into the table).
     auto colon = r.followed_by_colon.find(text, (*m)->end, end);
     if (!colon) return Expected<std::size_t>::failure(colon.error());
     if (*colon && kind != NameToken::Initial) break;
+    if (kind == NameToken::Word && !name.tokens.empty()) {
+      auto result = r.followed_by_result.find(text, (*m)->end, text.size());
+      if (!result) return Expected<std::size_t>::failure(result.error());
+      if (*result) break;
+    }
     if (kind == NameToken::Word && ++words > kMaxNameWords) break;
     std::size_t token_end = (*m)->end;
     // "Mohd. Irfan": an abbreviated name word keeps its dot and the name goes on.

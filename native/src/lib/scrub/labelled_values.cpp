@@ -66,7 +66,10 @@ struct Rules {
   Pattern particle;
   Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+))");
   Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
-  Pattern followed_by_result = must_compile(R"(\G\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\h|$))");
+  // A value with a decimal, or a number with a unit, another number or a range after it; a house
+  // number (FAURE Gérard 104 rue ...) has words after it.
+  Pattern followed_by_result = must_compile(
+      R"(\G\h+[<>≤≥]?(?:\p{N}+[.,]\p{N}+|\p{N}+(?=\h+(?:\S*[/%µ^]|\p{N}|[<>(\[])|\h*$)))");
   Pattern digit = must_compile(R"(\p{N})");
   Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h+[\p{Lu}\p{Lt}]))");
   Pattern honorific;

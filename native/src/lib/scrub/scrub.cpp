@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "src/lib/scrub/national_ids.h"
 #include "src/lib/scrub/pii_table.h"
 
 namespace vantrel::scrub {
@@ -172,14 +173,18 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   out.append(text.substr(at));
 
   static const Pattern dob = *Pattern::compile(DOB_PATTERN);
-  // A phone number inside a longer run of digits takes the whole run: a value goes whole or
-  // not at all, never leaving its first digits behind.
+  // A phone number inside a longer run of digits, or of digit groups, takes the whole run: a
+  // value goes whole or not at all, never leaving its first digits behind.
   static const Pattern phone =
-      *Pattern::compile(R"((?:\p{N}+[\-.])*\p{N}*(?:)" + std::string(PHONE_PATTERN) + R"()(?:[\-.]?\p{N}+)*)");
+      *Pattern::compile(R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
+                        R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)");
   static const Pattern email = *Pattern::compile(pii_table().email_pattern);
   static const Pattern worded_date = *Pattern::compile(worded_date_pattern());
   static const Pattern phone_shapes = *Pattern::compile(phone_shapes_pattern());
-  Result result = dob.replace_all(out, tag_of("dob"));
+  // Numbers with a check digit first: a date or phone pattern would take a part of one.
+  Result result = replace_checked_ids(out, tag_of("id"));
+  if (!result) return result;
+  result = dob.replace_all(*result, tag_of("dob"));
   if (!result) return result;
   result = worded_date.replace_all(*result, tag_of("dob"));
   if (!result) return result;

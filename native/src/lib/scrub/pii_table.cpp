@@ -210,8 +210,10 @@ std::string literal_alternatives(const std::vector<std::string>& words) {
 
 std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
   const std::string separator = separator_pattern(table.separators);
-  std::string pattern = "(?i)(?:";
-  bool first = true;
+  // The labels of other scripts share one look-behind: a look-behind in front of each of hundreds
+  // of alternatives keeps the engine from skipping ahead to where a label can start. A Han label
+  // and another never start at the same place, so the grouping keeps the order that matters.
+  std::string others, han_labels;
   for (const auto& label : kind.labels) {
     const bool needs_separator = label.ends_with(':');
     std::string_view core(label);
@@ -222,18 +224,19 @@ std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
       if (!body.empty()) body += kBlanks;
       body += escape_text(word);
     }
-    std::string alt = han ? "" : "(?<!" + std::string(kWordChar) + ")";
-    alt += body;
+    std::string alt = body;
     if (needs_separator) {
       alt += separator;
     } else {
       if (!han && ends_in_word_char(core)) alt += "(?!" + std::string(kWordChar) + ")";
       alt += "(?:" + separator + ")?";
     }
-    if (!first) pattern += "|";
-    pattern += alt;
-    first = false;
+    std::string& to = han ? han_labels : others;
+    to += (to.empty() ? "" : "|") + alt;
   }
+  std::string pattern = "(?i)(?:";
+  if (!others.empty()) pattern += "(?<!" + std::string(kWordChar) + ")(?:" + others + ")";
+  if (!han_labels.empty()) pattern += std::string(others.empty() ? "" : "|") + "(?:" + han_labels + ")";
   pattern += ")";
   return pattern;
 }

@@ -49,7 +49,7 @@ struct Rules {
   Pattern code = must_compile(R"(\G(?:[.#:ºª°]\h*){0,3}\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"(){0,7})");
   Pattern phone = must_compile(
-      R"(\G(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h)\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))");
+      R"(\G(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))");
   // Postcode, a second part in the UK form, then the town.
   Pattern postcode = must_compile(
       R"(\G(?:[.:]\h*){0,2}\K(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|[A-Z]{0,2}\p{N}[\p{N}\-]*(?![\p{L}\p{N}]))(?:,?\h+\p{Lu}[\p{L}\p{M}'’\-.]*(?![\p{L}\p{M}])(?!\h+[\p{N}<>(])){0,3})");
@@ -71,6 +71,7 @@ struct Rules {
   Pattern followed_by_result = must_compile(
       R"(\G\h+[<>≤≥]?(?:\p{N}+[.,]\p{N}+|\p{N}+(?=\h+(?:\S*[/%µ^]|\p{N}|[<>(\[])|\h*$)))");
   Pattern digit = must_compile(R"(\p{N})");
+  Pattern capitals_word = must_compile(R"(\G\p{Lu}\p{M}*(?:[\p{Lu}'’\-]\p{M}*)+(?![\p{L}\p{M}]))");
   Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h+[\p{Lu}\p{Lt}]))");
   Pattern honorific;
   std::vector<std::pair<Pattern, bool>> address_shapes;
@@ -319,6 +320,15 @@ bool at_field_start(std::string_view text, std::size_t at) {
   return at >= 3 && text.substr(at - 3, 3) == "\u3000";
 }
 
+bool is_cased_lower_anywhere(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+         std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+bool has_dot(std::string_view text, std::size_t from, std::size_t to) {
+  return text.substr(from, to - from).find('.') != std::string_view::npos;
+}
+
 bool only_blanks(std::string_view s) {
   return s.find_first_not_of(" \t\r") == std::string_view::npos;
 }
@@ -338,6 +348,16 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     if (!m) return Result::failure(m.error());
     if (!*m) break;
     const std::size_t start = (*m)->end;
+    // An honorific in capitals without a dot (MR, MS) is as likely an abbreviation (MR Brain, MS
+    // relapse): it leads only a name in capitals.
+    if (!is_cased_lower_anywhere(text.substr((*m)->start, start - (*m)->start)) && !has_dot(text, (*m)->start, start)) {
+      auto caps = r.capitals_word.find(text, start, text.size());
+      if (!caps) return Result::failure(caps.error());
+      if (!*caps) {
+        from = start;
+        continue;
+      }
+    }
     auto end = field_end(text, start, hits, r);
     if (!end) return Result::failure(end.error());
     FoundName name;

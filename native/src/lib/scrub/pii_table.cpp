@@ -70,7 +70,9 @@ std::string separator_pattern(const std::vector<std::string>& separators) {
     cls += s;
   }
   // A tab or a wide gap separates a label from its value as a colon does (table cells).
-  return "(?:" + std::string(kBlanks) + "[" + cls + "]|(?=[\\t\\x{3000}]|\\h{2}))";
+  // A short note in brackets may stand between a label and its colon: "Date of Birth (dd/mm/yyyy):".
+  return "(?:(?:" + std::string(kBlanks) + "\\([^()\\r\\n]{1,40}\\))?" + std::string(kBlanks) + "[" + cls +
+         "]|(?=[\\t\\x{3000}]|\\h{2}))";
 }
 
 // Han labels are written with blanks between their characters too (姓　　名).
@@ -209,7 +211,9 @@ std::string literal_alternatives(const std::vector<std::string>& words) {
 }
 
 std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
-  const std::string separator = separator_pattern(table.separators);
+  // The separator is written once and called by each label: written out after each of hundreds
+  // of labels it makes the pattern too large for the engine.
+  const std::string separator = "(?&sep)";
   // The labels of other scripts share one look-behind: a look-behind in front of each of hundreds
   // of alternatives keeps the engine from skipping ahead to where a label can start. A Han label
   // and another never start at the same place, so the grouping keeps the order that matters.
@@ -238,6 +242,8 @@ std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
   if (!others.empty()) pattern += "(?<!" + std::string(kWordChar) + ")(?:" + others + ")";
   if (!han_labels.empty()) pattern += std::string(others.empty() ? "" : "|") + "(?:" + han_labels + ")";
   pattern += ")";
+  // Defined after the labels, so that the engine still sees where a label can start.
+  pattern += "(?(DEFINE)(?<sep>" + separator_pattern(table.separators) + "))";
   return pattern;
 }
 

@@ -88,15 +88,16 @@ std::vector<std::string> word_parts(const std::string& word) {
   return kept;
 }
 
-// Dates written with a month word in any of the languages, and Han dates (the ROC calendar too),
-// wherever they stand.
+// Dates written with a month word in any of the languages, Han dates (the ROC calendar too) and
+// dates with dots, wherever they stand.
 std::string worded_date_pattern() {
   const std::string month = "(?:" + literal_alternatives(pii_table().months) + R"()\.?(?![\p{L}\p{M}]))";
   return R"((?i)(?<![\p{L}\p{M}\p{N}]))"
          R"((?:\p{N}{1,2}(?:er|º|°)?\.?(?:\h*de)?[\h\-/.]+)" + month + R"((?:\h*de)?[\h\-/.,]+\p{N}{4})"
          R"(|)" + month + R"(\h+\p{N}{1,2},?\h+\p{N}{4})"
          R"(|(?:民國|民国)\h*\p{N}{1,3}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
-         R"(|\p{N}{4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)(?!\p{N}))";
+         R"(|\p{N}{4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
+         R"(|\p{N}{1,2}\.\p{N}{1,2}\.(?:19|20)\p{N}{2})(?!\p{N}))";
 }
 
 // Phone numbers in the national shapes, without a label; not inside a longer run of digits.

@@ -269,6 +269,8 @@ export function leakPieces(kind, text) {
         return;
       }
       if ([...w].length < (kind === 'address' ? 3 : 2)) return;
+      // An address word in a cased script names a place only when written with a capital.
+      if (kind === 'address' && cased(w) && w[0] === w[0].toLowerCase()) return;
       if (han(w)) return add(w);
       if (!cased(w)) return add(w); // Devanagari and other scripts without case
       add(w);

@@ -1,6 +1,7 @@
 // What the page's privacy scan hides on report images, on both generated corpora (tuning and
 // held-out). Each report is rendered as a page image (plain scans as PNG; every third one as a
-// phone photo: turned slightly, grainy, JPEG), chosen through the built page in Chromium with a
+// phone photo: turned slightly, grainy, JPEG; every fourth an image-only PDF of a JPEG scan),
+// chosen through the built page in Chromium with a
 // fake bridge, and the image the page would send is read back with native tesseract (Debian's
 // tesseract-ocr, for this measurement only: the app never uses it). Prints per language and kind
 // of personal item the share no longer readable, and the share of result lines still readable;
@@ -23,6 +24,8 @@ import { generateTuning } from './tuning_corpus.mjs';
 
 const PER_LANGUAGE = Number(process.env.BENCH_PER_LANGUAGE ?? 10);
 const HELDOUT_PER_LANGUAGE = Number(process.env.BENCH_HELDOUT_PER_LANGUAGE ?? 20);
+// Chinese and Hindi pages only count refusals: fewer of them.
+const OTHER_PER_LANGUAGE = Number(process.env.BENCH_OTHER_SCRIPTS_PER_LANGUAGE ?? 5);
 const MISSES = process.argv.includes('--misses');
 const LATIN = ['en', 'fr', 'es', 'pt'];
 const KINDS = ['name', 'id', 'phone', 'address', 'dob', 'email'];
@@ -78,7 +81,7 @@ async function routeOcr(context) {
 
 // Draws a report on an A4-shaped page at 150 dpi: tabs jump to the next 260-pixel stop; a photo
 // is turned by up to 1.5 degrees, given grain, and encoded as JPEG.
-function renderInPage({ text, lang, photo, seed }) {
+function renderInPage({ text, lang, photo, jpeg, seed }) {
   const font = lang === 'hi' ? '"Lohit Devanagari", sans-serif' : lang.startsWith('zh') ? '"Noto Sans CJK SC", sans-serif' : '"DejaVu Sans", sans-serif';
   const width = 1240;
   const lineHeight = 34;
@@ -101,7 +104,7 @@ function renderInPage({ text, lang, photo, seed }) {
       x += g.measureText(cell).width + 8;
     });
   });
-  if (!photo) return page.toDataURL('image/png').split(',')[1];
+  if (!photo) return page.toDataURL(jpeg ? 'image/jpeg' : 'image/png', 0.9).split(',')[1];
   let s = seed;
   const rand = () => ((s = (s * 1103515245 + 12345) % 2147483648) / 2147483648);
   const out = document.createElement('canvas');
@@ -124,6 +127,36 @@ function renderInPage({ text, lang, photo, seed }) {
   }
   o.putImageData(px, 0, 0);
   return out.toDataURL('image/jpeg', 0.85).split(',')[1];
+}
+
+// A one-page PDF holding nothing but the JPEG, at 150 dpi, as a scanner without OCR makes it.
+function imagePdf(jpeg, width, height) {
+  const w = (width * 72) / 150;
+  const h = (height * 72) / 150;
+  const content = `q ${w.toFixed(2)} 0 0 ${h.toFixed(2)} 0 0 cm /Im0 Do Q`;
+  const objects = [
+    Buffer.from('<< /Type /Catalog /Pages 2 0 R >>'),
+    Buffer.from('<< /Type /Pages /Kids [3 0 R] /Count 1 >>'),
+    Buffer.from(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${w.toFixed(2)} ${h.toFixed(2)}] /Resources << /XObject << /Im0 4 0 R >> >> /Contents 5 0 R >>`),
+    Buffer.concat([
+      Buffer.from(`<< /Type /XObject /Subtype /Image /Width ${width} /Height ${height} /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length ${jpeg.length} >>\nstream\n`),
+      jpeg,
+      Buffer.from('\nendstream'),
+    ]),
+    Buffer.from(`<< /Length ${content.length} >>\nstream\n${content}\nendstream`),
+  ];
+  const parts = [Buffer.from('%PDF-1.4\n')];
+  let size = parts[0].length;
+  const offsets = objects.map((body, i) => {
+    const at = size;
+    const chunk = Buffer.concat([Buffer.from(`${i + 1} 0 obj\n`), body, Buffer.from('\nendobj\n')]);
+    parts.push(chunk);
+    size += chunk.length;
+    return at;
+  });
+  const xref = `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n${offsets.map((o) => `${String(o).padStart(10, '0')} 00000 n \n`).join('')}`;
+  parts.push(Buffer.from(`${xref}trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${size}\n%%EOF\n`));
+  return Buffer.concat(parts);
 }
 
 async function scanThroughPage(page, url, upload) {
@@ -160,9 +193,10 @@ function tally() {
 
 async function main() {
   if (!ensureTesseract()) throw new Error('tesseract is not available');
+  const take = (reports, n) => reports.filter((r, _, all) => all.filter((x) => x.lang === r.lang).indexOf(r) < (LATIN.includes(r.lang) ? n : Math.min(n, OTHER_PER_LANGUAGE)));
   const corpora = {
-    tuning: generateTuning({ perLanguage: 40 }).filter((r, i, all) => all.filter((x) => x.lang === r.lang).indexOf(r) < PER_LANGUAGE),
-    heldout: generateHeldOut({ perLanguage: 20 }).filter((r, i, all) => all.filter((x) => x.lang === r.lang).indexOf(r) < HELDOUT_PER_LANGUAGE),
+    tuning: take(generateTuning({ perLanguage: 40 }), PER_LANGUAGE),
+    heldout: take(generateHeldOut({ perLanguage: 20 }), HELDOUT_PER_LANGUAGE),
   };
   const server = await serve(distDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -179,15 +213,25 @@ async function main() {
       const byLang = {};
       let n = 0;
       for (const r of reports) {
-        const photo = n++ % 3 === 2;
-        const base64 = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, photo, seed: n * 7919 });
-        const ext = photo ? 'jpg' : 'png';
+        const photo = n % 3 === 2;
+        const asPdf = !photo && n % 4 === 3;
+        n++;
+        const base64 = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, photo, jpeg: asPdf, seed: n * 7919 });
+        const ext = photo || asPdf ? 'jpg' : 'png';
         const original = join(dir, `${r.id}.${ext}`);
         writeFileSync(original, Buffer.from(base64, 'base64'));
-        const { images, alerts } = await scanThroughPage(page, url, {
-          path: `/home/me/${r.id}.${ext}`,
-          file: { base64, isImage: true, isPdf: false, text: null },
-        });
+        let upload = { path: `/home/me/${r.id}.${ext}`, file: { base64, isImage: true, isPdf: false, text: null } };
+        if (asPdf) {
+          const size = await painter.evaluate(async (b) => {
+            const im = new Image();
+            im.src = `data:image/jpeg;base64,${b}`;
+            await im.decode();
+            return [im.naturalWidth, im.naturalHeight];
+          }, base64);
+          const pdf = imagePdf(Buffer.from(base64, 'base64'), size[0], size[1]);
+          upload = { path: `/home/me/${r.id}.pdf`, file: { base64: pdf.toString('base64'), isImage: false, isPdf: true, text: null } };
+        }
+        const { images, alerts } = await scanThroughPage(page, url, upload);
         const t = (byLang[r.lang] ??= { ...tally(), refused: 0, pages: 0 });
         t.pages++;
         if (!images.length) {
@@ -213,7 +257,7 @@ async function main() {
           k.hidden += !left;
           k.readable += readable;
           k.hiddenOfReadable += readable && !left;
-          if (MISSES && left && readable) console.log(`[${corpus} ${r.id}${photo ? ' photo' : ''}] readable ${item.kind} "${left}" (of "${item.text}")`);
+          if (MISSES && left && readable) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] readable ${item.kind} "${left}" (of "${item.text}")`);
         }
         const sentCompact = compact(sent);
         const baseCompact = compact(base);
@@ -224,7 +268,7 @@ async function main() {
           t.kept += kept;
           t.readableLines += readable;
           t.keptOfReadable += readable && kept;
-          if (MISSES && readable && !kept) console.log(`[${corpus} ${r.id}${photo ? ' photo' : ''}] lost result line "${c.text}"`);
+          if (MISSES && readable && !kept) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] lost result line "${c.text}"`);
         }
       }
       results[corpus] = byLang;
@@ -243,7 +287,7 @@ function print(results) {
   console.log('hidden = share of personal items no longer readable; of readable = among items the baseline (unredacted image) reads');
   console.log('lines = share of result lines still readable; of readable = among lines the baseline reads; goal >= 0.99');
   for (const [corpus, byLang] of Object.entries(results)) {
-    console.log(`\n${corpus} corpus (every third page a photo)`);
+    console.log(`\n${corpus} corpus (every third page a photo, every fourth an image-only PDF)`);
     console.log(`${'lang'.padEnd(6)} ${'pages'.padStart(5)} ${'hidden'.padStart(7)} ${'base'.padStart(6)} ${'of read'.padStart(8)}  ${KINDS.map((k) => k.padStart(7)).join(' ')}  ${'lines'.padStart(6)} ${'base'.padStart(6)} ${'of read'.padStart(8)}`);
     const all = { ...tally(), pages: 0, refused: 0 };
     for (const lang of LATIN) {

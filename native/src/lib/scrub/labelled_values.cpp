@@ -11,6 +11,7 @@ namespace {
 // Up to this many tokens (words, initials, particles), of which this many words.
 constexpr int kMaxNameTokens = 8;
 constexpr int kMaxNameWords = 4;
+constexpr int kMaxUncasedNameWords = 3;
 // A phone number after a phone label, in any grouping.
 constexpr std::size_t kMinPhoneDigits = 7;
 constexpr std::size_t kMaxPhoneDigits = 15;
@@ -71,6 +72,7 @@ struct Rules {
   Pattern followed_by_result = must_compile(
       R"(\G\h+[<>≤≥]?(?:\p{N}+[.,]\p{N}+|\p{N}+(?=\h+(?:\S*[/%µ^]|\p{N}|[<>(\[])|\h*$)))");
   Pattern digit = must_compile(R"(\p{N})");
+  Pattern cased_letter = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}])");
   Pattern capitals_word = must_compile(R"(\G\p{Lu}\p{M}*(?:[\p{Lu}'’\-]\p{M}*)+(?![\p{L}\p{M}]))");
   Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h+[\p{Lu}\p{Lt}]))");
   Pattern honorific;
@@ -93,7 +95,9 @@ struct Rules {
         int n = std::max(1, kind.max_words);
         // A decimal number is a result, never part of an address: where a page has lost its
         // line ends, the value stops before it.
-        line_words.emplace(n, must_compile(R"(\G\S+(?:\h+(?!\S*\p{N}[.,]\p{N})\S+){0,)" + std::to_string(n - 1) + "}"));
+        // Nor a word that heads a result (a number with a unit after it).
+        line_words.emplace(n, must_compile(R"(\G\S+(?:\h+(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+                                           R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }
     auto alternatives = [](const std::vector<std::string>& words) {
@@ -205,6 +209,19 @@ std::size_t count_digits(std::string_view s, const Rules& r) {
   }
 }
 
+bool is_uncased(std::string_view word, const Rules& r) {
+  auto m = r.cased_letter.find(word, 0, word.size());
+  return m && !*m;
+}
+
+bool is_name_stop(std::string_view word, const Rules& r) {
+  std::string lower(word);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return std::find(r.table.name_stops.begin(), r.table.name_stops.end(), lower) != r.table.name_stops.end();
+}
+
 bool is_name_abbreviation(std::string_view word, const Rules& r) {
   std::string lower(word);
   for (char& c : lower) {
@@ -252,11 +269,7 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     }
     if (!m) return Expected<std::size_t>::failure(m.error());
     if (!*m) break;
-    if (kind == NameToken::Word &&
-        std::find(r.table.name_stops.begin(), r.table.name_stops.end(), text.substr(at, (*m)->end - at)) !=
-            r.table.name_stops.end()) {
-      break;
-    }
+    if (kind == NameToken::Word && is_name_stop(text.substr(at, (*m)->end - at), r)) break;
     // A capitalised word with a colon after it is the next field's label; one with a number after
     // it names a result (a page without line ends runs the name into the table).
     auto colon = r.followed_by_colon.find(text, (*m)->end, end);
@@ -267,7 +280,8 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
     }
-    if (kind == NameToken::Word && ++words > kMaxNameWords) break;
+    // Without capitals a name cannot be told from the words after it: take fewer of them.
+    if (kind == NameToken::Word && ++words > (is_uncased(text.substr(at, (*m)->end - at), r) ? kMaxUncasedNameWords : kMaxNameWords)) break;
     std::size_t token_end = (*m)->end;
     // "Mohd. Irfan": an abbreviated name word keeps its dot and the name goes on.
     if (kind == NameToken::Word && is_name_abbreviation(text.substr(at, token_end - at), r)) {

@@ -131,7 +131,9 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
     phrase += word_pattern(token);
     if (name.kinds[i] == NameToken::Initial) phrase += R"(\.?)";
   }
-  patterns.push_back("(?i)" + std::string(kBefore) + phrase + std::string(kAfter));
+  // A name of one word stands for itself only as a name stands, like any single word of a name.
+  const bool one_word = name.tokens.size() == 1;
+  patterns.push_back(std::string(kBefore) + (one_word ? std::string(kAsName) : "") + "(?i)" + phrase + std::string(kAfter));
   std::vector<std::string> words;
   for (std::size_t i = 0; i < name.tokens.size(); ++i) {
     if (name.kinds[i] != NameToken::Word) continue;

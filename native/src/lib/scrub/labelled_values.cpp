@@ -209,6 +209,19 @@ std::size_t count_digits(std::string_view s, const Rules& r) {
   }
 }
 
+// Two name words or more, one of them in capitals (Eleanor WHITFIELD), as letters write the patient.
+bool looks_like_a_full_name(const FoundName& name, const Rules& r) {
+  int words = 0;
+  bool capitals = false;
+  for (std::size_t i = 0; i < name.tokens.size(); ++i) {
+    if (name.kinds[i] != NameToken::Word) continue;
+    ++words;
+    auto m = r.capitals_word.find(name.tokens[i], 0, name.tokens[i].size());
+    capitals = capitals || (m && *m);
+  }
+  return words >= 2 && capitals;
+}
+
 bool is_uncased(std::string_view word, const Rules& r) {
   auto m = r.cased_letter.find(word, 0, word.size());
   return m && !*m;
@@ -505,6 +518,7 @@ Expected<Findings> find_labelled_values(std::string_view text) {
         auto e = take_name(text, start, end, r, name);
         if (!e) return Result::failure(e.error());
         value_end = *e;
+        if (hit.kind->needs_capitals && !looks_like_a_full_name(name, r)) value_end = start;
         // A Han name followed by its romanised form (黃美玲 WONG Mei Ling): both are the person's.
         if (value_end > start && !name.tokens.empty() && starts_with_han(name.tokens[0], r)) {
           auto lead = r.latin_after_han.find(text, value_end, end);

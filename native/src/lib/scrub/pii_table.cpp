@@ -158,7 +158,18 @@ PiiTable parse_table(std::string_view json_text) {
       }
     }
     sort_longest_first(kind.labels);
+    auto letter_labels = entry.value("letterLabels", std::vector<std::string>{});
     table.kinds.push_back(std::move(kind));
+    if (!letter_labels.empty()) {
+      PiiKind letter;
+      letter.key = table.kinds.back().key;
+      letter.tag = table.kinds.back().tag;
+      letter.value = ValueShape::Name;
+      letter.labels = std::move(letter_labels);
+      letter.needs_capitals = true;
+      sort_longest_first(letter.labels);
+      table.kinds.push_back(std::move(letter));
+    }
   }
   table.other_fields.key = "other";
   table.other_fields.value = ValueShape::None;

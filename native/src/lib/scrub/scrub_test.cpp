@@ -107,7 +107,7 @@ TEST(ScrubReportText, ReplacesEveryWordOfTheNameWhereverItStands) {
 // replaced; the page's own test does the same with its matcher.
 TEST(ScrubReportText, FindsEveryLabelOfTheTable) {
   for (const auto& kind : pii_table().kinds) {
-    const char* value = kind.value == ValueShape::Name    ? "Jane Doe"
+    const char* value = kind.value == ValueShape::Name    ? "Jane DOE"
                         : kind.value == ValueShape::Date  ? "01/02/1990"
                         : kind.value == ValueShape::Phone ? "555 123 4567"
                         : kind.value == ValueShape::Email ? "jd@example.org"

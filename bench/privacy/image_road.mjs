@@ -10,9 +10,11 @@
 // is sent as nothing. Asserts nothing.
 //
 //   node bench/privacy/image_road.mjs        (reads web/dist; build it first with `npx vite build`)
-//   VANTREL_WEB_DIST=build/web-dist BENCH_PER_LANGUAGE=10 BENCH_HELDOUT_PER_LANGUAGE=20 node bench/privacy/image_road.mjs
+//   VANTREL_WEB_DIST=build/web-dist BENCH_PER_LANGUAGE=10 BENCH_HELDOUT_PER_LANGUAGE=20 \
+//     BENCH_OTHER_SCRIPTS_PER_LANGUAGE=5 BENCH_CONCURRENCY=3 node bench/privacy/image_road.mjs
+//   (reports per language of each corpus; Chinese and Hindi ones; reports scanned side by side)
 //   ... --misses          also lists what stayed readable or was lost
-import { spawnSync } from 'node:child_process';
+import { execFile, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -26,6 +28,8 @@ const PER_LANGUAGE = Number(process.env.BENCH_PER_LANGUAGE ?? 10);
 const HELDOUT_PER_LANGUAGE = Number(process.env.BENCH_HELDOUT_PER_LANGUAGE ?? 20);
 // Chinese and Hindi pages only count refusals: fewer of them.
 const OTHER_PER_LANGUAGE = Number(process.env.BENCH_OTHER_SCRIPTS_PER_LANGUAGE ?? 5);
+// Reports scanned side by side, each in a page of its own.
+const CONCURRENCY = Number(process.env.BENCH_CONCURRENCY ?? 3);
 const MISSES = process.argv.includes('--misses');
 const LATIN = ['en', 'fr', 'es', 'pt'];
 const KINDS = ['name', 'id', 'phone', 'address', 'dob', 'email'];
@@ -41,8 +45,11 @@ function ensureTesseract() {
 }
 
 function readBack(file) {
-  const r = spawnSync('tesseract', [file, 'stdout', '-l', 'eng'], { encoding: 'utf8', env: { ...process.env, OMP_THREAD_LIMIT: '1' } });
-  return r.status === 0 ? r.stdout : '';
+  return new Promise((done) =>
+    execFile('tesseract', [file, 'stdout', '-l', 'eng'], { encoding: 'utf8', env: { ...process.env, OMP_THREAD_LIMIT: '1' }, maxBuffer: 1 << 24 }, (error, stdout) =>
+      done(error ? '' : stdout),
+    ),
+  );
 }
 
 // Same rule as the text bench: fragments of scripts with blanks between words count only as
@@ -203,76 +210,80 @@ async function main() {
   const browser = await openChromium('vantrel-image-road-');
   await routeOcr(browser.context);
   await browser.context.addInitScript(fakeIpcScript({ recordCalls: true }));
-  const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+  const pages = [browser.context.pages()[0] ?? (await browser.context.newPage())];
+  while (pages.length < CONCURRENCY) pages.push(await browser.context.newPage());
   const painter = await browser.context.newPage();
   await painter.goto(url);
   const dir = mkdtempSync(join(tmpdir(), 'vantrel-image-road-'));
   const results = {};
   try {
+    const jobs = [];
     for (const [corpus, reports] of Object.entries(corpora)) {
-      const byLang = {};
-      let n = 0;
-      for (const r of reports) {
-        const photo = n % 3 === 2;
-        const asPdf = !photo && n % 4 === 3;
-        n++;
-        const base64 = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, photo, jpeg: asPdf, seed: n * 7919 });
-        const ext = photo || asPdf ? 'jpg' : 'png';
-        const original = join(dir, `${r.id}.${ext}`);
-        writeFileSync(original, Buffer.from(base64, 'base64'));
-        let upload = { path: `/home/me/${r.id}.${ext}`, file: { base64, isImage: true, isPdf: false, text: null } };
-        if (asPdf) {
-          const size = await painter.evaluate(async (b) => {
-            const im = new Image();
-            im.src = `data:image/jpeg;base64,${b}`;
-            await im.decode();
-            return [im.naturalWidth, im.naturalHeight];
-          }, base64);
-          const pdf = imagePdf(Buffer.from(base64, 'base64'), size[0], size[1]);
-          upload = { path: `/home/me/${r.id}.pdf`, file: { base64: pdf.toString('base64'), isImage: false, isPdf: true, text: null } };
-        }
-        const { images, alerts } = await scanThroughPage(page, url, upload);
-        const t = (byLang[r.lang] ??= { ...tally(), refused: 0, pages: 0 });
-        t.pages++;
-        if (!images.length) {
-          t.refused++;
-          if (MISSES) console.log(`[${corpus} ${r.id}] refused: ${alerts[0] ?? ''}`);
-          if (!LATIN.includes(r.lang)) continue;
-        }
-        if (!LATIN.includes(r.lang)) continue;
-        const redactedFile = join(dir, `${r.id}.sent.${ext}`);
-        const sent = images.length ? readBack((writeFileSync(redactedFile, Buffer.from(images[0], 'base64')), redactedFile)) : '';
-        const base = readBack(original);
-        const out = squeeze(sent);
-        const baseOut = squeeze(base);
-        for (const item of r.items) {
-          const left = item.pieces.find((p) => leftIn(out, p));
-          const readable = item.pieces.some((p) => leftIn(baseOut, p));
-          t.items++;
-          t.hidden += !left;
-          t.readable += readable;
-          t.hiddenOfReadable += readable && !left;
-          const k = (t.kinds[item.kind] ??= { n: 0, hidden: 0, readable: 0, hiddenOfReadable: 0 });
-          k.n++;
-          k.hidden += !left;
-          k.readable += readable;
-          k.hiddenOfReadable += readable && !left;
-          if (MISSES && left && readable) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] readable ${item.kind} "${left}" (of "${item.text}")`);
-        }
-        const sentCompact = compact(sent);
-        const baseCompact = compact(base);
-        for (const c of r.clinical) {
-          const kept = lineReadable(sentCompact, c);
-          const readable = lineReadable(baseCompact, c);
-          t.lines++;
-          t.kept += kept;
-          t.readableLines += readable;
-          t.keptOfReadable += readable && kept;
-          if (MISSES && readable && !kept) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] lost result line "${c.text}"`);
-        }
-      }
-      results[corpus] = byLang;
+      results[corpus] = {};
+      reports.forEach((r, n) => jobs.push({ corpus, r, n }));
     }
+    const one = async (page, { corpus, r, n }) => {
+      const byLang = results[corpus];
+      const photo = n % 3 === 2;
+      const asPdf = !photo && n % 4 === 3;
+      const base64 = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, photo, jpeg: asPdf, seed: n * 7919 });
+      const ext = photo || asPdf ? 'jpg' : 'png';
+      const original = join(dir, `${r.id}.${ext}`);
+      writeFileSync(original, Buffer.from(base64, 'base64'));
+      let upload = { path: `/home/me/${r.id}.${ext}`, file: { base64, isImage: true, isPdf: false, text: null } };
+      if (asPdf) {
+        const size = await painter.evaluate(async (b) => {
+          const im = new Image();
+          im.src = `data:image/jpeg;base64,${b}`;
+          await im.decode();
+          return [im.naturalWidth, im.naturalHeight];
+        }, base64);
+        const pdf = imagePdf(Buffer.from(base64, 'base64'), size[0], size[1]);
+        upload = { path: `/home/me/${r.id}.pdf`, file: { base64: pdf.toString('base64'), isImage: false, isPdf: true, text: null } };
+      }
+      const { images, alerts } = await scanThroughPage(page, url, upload);
+      const t = (byLang[r.lang] ??= { ...tally(), refused: 0, pages: 0 });
+      t.pages++;
+      if (!images.length) {
+        t.refused++;
+        if (MISSES) console.log(`[${corpus} ${r.id}] refused: ${alerts[0] ?? ''}`);
+      }
+      if (!LATIN.includes(r.lang)) return;
+      const redactedFile = join(dir, `${r.id}.sent.${ext}`);
+      if (images.length) writeFileSync(redactedFile, Buffer.from(images[0], 'base64'));
+      const [sent, base] = await Promise.all([images.length ? readBack(redactedFile) : '', readBack(original)]);
+      const out = squeeze(sent);
+      const baseOut = squeeze(base);
+      for (const item of r.items) {
+        const left = item.pieces.find((p) => leftIn(out, p));
+        const readable = item.pieces.some((p) => leftIn(baseOut, p));
+        t.items++;
+        t.hidden += !left;
+        t.readable += readable;
+        t.hiddenOfReadable += readable && !left;
+        const k = (t.kinds[item.kind] ??= { n: 0, hidden: 0, readable: 0, hiddenOfReadable: 0 });
+        k.n++;
+        k.hidden += !left;
+        k.readable += readable;
+        k.hiddenOfReadable += readable && !left;
+        if (MISSES && left && readable) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] readable ${item.kind} "${left}" (of "${item.text}")`);
+      }
+      const sentCompact = compact(sent);
+      const baseCompact = compact(base);
+      for (const c of r.clinical) {
+        const kept = lineReadable(sentCompact, c);
+        const readable = lineReadable(baseCompact, c);
+        t.lines++;
+        t.kept += kept;
+        t.readableLines += readable;
+        t.keptOfReadable += readable && kept;
+        if (MISSES && readable && !kept) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] lost result line "${c.text}"`);
+      }
+    };
+    let next = 0;
+    await Promise.all(pages.map(async (page) => {
+      while (next < jobs.length) await one(page, jobs[next++]);
+    }));
   } finally {
     await browser.close();
     server.close();

@@ -13,14 +13,20 @@
 //           pinned to two (taskset -c 0,1). Baseline: native tesseract 5 (Debian's tesseract-ocr,
 //           installed here with apt-get when missing) recognising the same PDF pages rendered at
 //           the same scale (pdftoppm, 144 dpi), two at a time on the same two cores.
+//   reports The same one-page scan (the report image) for a first report and a second one, and
+//           for the first report after a restart, with the OCR files served from a loopback
+//           server that shares 20 Mbit/s among its responses and holds each for 40 ms before it
+//           answers: from the dialog's answer to the analysis request, and the bytes the OCR
+//           server sent for each. Baseline: the first report, which downloads the OCR files.
 //   frames  Intervals between animation frames while an answer streams into the report view
 //           with about 48 KB of Markdown on screen, against the same window idle afterwards,
 //           watched by the bench the same way; pooled over a few rounds of a fresh window.
 //
 //   cmake --build build-bench --target bench_window
-//   build-bench/bench/window/bench_window [stream|scan|frames|all]
+//   build-bench/bench/window/bench_window [stream|scan|reports|frames|all]
 //   BENCH_CHUNKS=1000 BENCH_CHUNK_MS=5 BENCH_ROUNDS=3 BENCH_APP=<vantrel-e2e> (defaults shown)
 //   scan: BENCH_SCAN_UPLOADS=<word of the label, e.g. dense> BENCH_SCAN_ALL_CORES=1
+//   reports: BENCH_ROUNDS=3 (each round starts from an empty cache)
 //   frames: BENCH_FRAME_CHUNKS=320 BENCH_FRAME_CHUNK_MS=25 BENCH_FRAME_ROUNDS=6
 //
 // The fake services use fixed ports: run it while no desktop test or other vantrel-e2e runs.
@@ -42,6 +48,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -553,6 +560,134 @@ ScanFigures scan_all(const std::string& binary, BenchGemini& gemini, const std::
   return out;
 }
 
+// ---------- part 2b: first and second report over a slow line ----------
+
+// web/node_modules over a patient's home line: every response waits 40 ms before its head, and
+// all bodies share one 20 Mbit/s link, sent in 16 KiB slices each given its turn on the link.
+class SlowOcrFiles {
+ public:
+  static constexpr double kBitsPerSecond = 20e6;
+  static constexpr auto kLatency = 40ms;
+
+  SlowOcrFiles() : server_(kOcrPort) {
+    server_.http().Get(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      const std::string rel = req.matches[1];
+      res.set_header("Access-Control-Allow-Origin", "*");
+      const auto file = kWebDir / "node_modules" / rel;
+      if (rel.find("..") != std::string::npos || !std::filesystem::is_regular_file(file)) {
+        res.status = 404;
+        return;
+      }
+      std::this_thread::sleep_for(kLatency);
+      auto body = std::make_shared<std::string>();
+      {
+        std::ifstream in(file, std::ios::binary);
+        body->assign(std::istreambuf_iterator<char>(in), {});
+      }
+      const std::string ext = file.extension().string();
+      const char* type = ext == ".js" ? "text/javascript" : ext == ".wasm" ? "application/wasm" : "application/octet-stream";
+      {
+        std::lock_guard lock(mutex_);
+        ++responses_;
+      }
+      res.set_content_provider(body->size(), type, [this, body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        const std::size_t n = std::min<std::size_t>(length, 16 << 10);
+        Clock::time_point turn;
+        {
+          std::lock_guard lock(mutex_);
+          const auto slot = std::chrono::duration_cast<Clock::duration>(
+              std::chrono::duration<double>(static_cast<double>(n) * 8 / kBitsPerSecond));
+          link_free_ = std::max(link_free_, Clock::now()) + slot;
+          turn = link_free_;
+          bytes_ += n;
+        }
+        std::this_thread::sleep_until(turn);
+        return sink.write(body->data() + offset, n);
+      });
+    });
+  }
+  bool start() { return server_.start(); }
+  // Bytes and responses since the last reset.
+  std::pair<std::uint64_t, int> take() {
+    std::lock_guard lock(mutex_);
+    auto out = std::make_pair(bytes_, responses_);
+    bytes_ = 0;
+    responses_ = 0;
+    return out;
+  }
+
+ private:
+  LoopbackServer server_;
+  std::mutex mutex_;
+  Clock::time_point link_free_{};
+  std::uint64_t bytes_ = 0;
+  int responses_ = 0;
+};
+
+void bench_reports(const std::string& app) {
+  const int rounds = env_int("BENCH_ROUNDS", 3);
+  BenchGemini gemini;
+  if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
+  SlowOcrFiles ocr;
+  if (!ocr.start()) throw std::runtime_error("port " + std::to_string(kOcrPort) + " is taken");
+  const vantrel::test::TempDir temp;
+  const Upload upload{"report image 1000x420", temp.path() / "report.png", 1};
+  std::filesystem::copy_file(kWebDir / "fixtures" / "report.png", upload.file);
+
+  const char* labels[] = {"first report", "second report", "first report after a restart"};
+  std::map<std::string, std::vector<double>> ms, bytes, responses;
+  std::map<std::string, int> images;
+  for (int round = 0; round < rounds; ++round) {
+    // A fresh home each round: the first report starts from an empty cache.
+    const vantrel::test::TempDir home;
+    for (int start = 0; start < 2; ++start) {
+      Desktop desktop({.binary = app, .env = {{"GEMINI_API_KEY", "bench-key"}}, .home = home.path()});
+      desktop.wait_for_page();
+      auto main_window = desktop.wait_for_window("^Vantrel$");
+      if (!main_window) throw std::runtime_error("no main window");
+      const std::string home_url = desktop.driver().url();
+      for (int report = 0; report < (start == 0 ? 2 : 1); ++report) {
+        const std::string label = labels[start == 0 ? report : 2];
+        ocr.take();
+        double answered = 0;
+        auto arrival = choose_and_wait(desktop, gemini, *main_window, home_url, upload, answered);
+        const auto [sent, count] = ocr.take();
+        if (!arrival) {
+          std::fprintf(g_out, "  %s: no analysis request within 600 s\n", label.c_str());
+          continue;
+        }
+        ms[label].push_back(arrival->at - answered);
+        bytes[label].push_back(static_cast<double>(sent));
+        responses[label].push_back(count);
+        images[label] = arrival->images;
+      }
+      // The files are written while the scan goes on; give the last write time to land.
+      std::this_thread::sleep_for(2s);
+    }
+  }
+
+  std::fprintf(g_out, "one-page scan over a 20 Mbit/s line with 40 ms per response, dialog answer -> analysis request\n");
+  std::fprintf(g_out, "median of %d rounds, each from an empty OCR cache; includes the intake's 1000 ms pause\n", rounds);
+  for (const char* label : labels) {
+    std::fprintf(g_out, "  %-30s %8.0f ms  %10.0f bytes fetched in %.0f responses  (%d redacted images sent)\n", label,
+                 median(ms[label]), median(bytes[label]), median(responses[label]), images[label]);
+  }
+  const double first = median(ms[labels[0]]);
+  const double download_ms = median(bytes[labels[0]]) * 8 / SlowOcrFiles::kBitsPerSecond * 1000 +
+                             std::chrono::duration<double, std::milli>(SlowOcrFiles::kLatency).count();
+  std::fprintf(g_out, "  download time of the first report's files on this line: %.0f ms (bytes at 20 Mbit/s + 40 ms)\n",
+               download_ms);
+  for (const char* label : {labels[1], labels[2]}) {
+    std::fprintf(g_out, "  %-30s %8.0f ms faster than the first report (ratio %.2f; download time %.0f ms)\n", label,
+                 first - median(ms[label]), median(ms[label]) / first, download_ms);
+  }
+  for (const char* label : labels) {
+    std::fprintf(g_out, "  runs %-30s", label);
+    for (double v : ms[label]) std::fprintf(g_out, " %7.0f", v);
+    std::fprintf(g_out, " ms\n");
+  }
+}
+
 // ---------- the native baseline ----------
 
 bool have_program(const std::string& name) { return run({"sh", "-c", "command -v " + name}, {}).status == 0; }
@@ -820,8 +955,8 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "all";
   const char* app_env = std::getenv("BENCH_APP");
   const std::string app = app_env && *app_env ? app_env : VANTREL_E2E_APP;
-  if (what != "stream" && what != "scan" && what != "frames" && what != "all") {
-    std::fprintf(stderr, "usage: %s [stream|scan|frames|all]\n", argv[0]);
+  if (what != "stream" && what != "scan" && what != "reports" && what != "frames" && what != "all") {
+    std::fprintf(stderr, "usage: %s [stream|scan|reports|frames|all]\n", argv[0]);
     return 2;
   }
   if (!std::filesystem::exists(app)) {
@@ -842,6 +977,7 @@ int main(int argc, char** argv) {
   try {
     if (what == "stream" || what == "all") bench_stream(app);
     if (what == "scan" || what == "all") bench_scan(app);
+    if (what == "reports" || what == "all") bench_reports(app);
     if (what == "frames" || what == "all") bench_frames(app);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_window: %s\n", e.what());

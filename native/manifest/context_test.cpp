@@ -92,7 +92,7 @@ TEST(GeneratedContext, TakesTheTableOver) {
 TEST(GeneratedContext, PermissionSetIsCompiledIn) {
   const auto ctx = generated_context(EmbeddedAssetTable{});
   ASSERT_TRUE(ctx.permissions.is_object());
-  EXPECT_EQ(ctx.permissions["allowed_commands"].size(), 107u);
+  EXPECT_EQ(ctx.permissions["allowed_commands"].size(), 110u);
 }
 
 TEST(DefaultWindowIcon, OpaqueBlueSquareWhiteLetterWhiteCorners) {

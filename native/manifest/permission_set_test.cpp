@@ -32,6 +32,7 @@ TEST(PermissionSet, GrantsExactlyTheListedCommands) {
                 "prepend", "remove", "remove_at", "set_accelerator", "set_as_app_menu", "set_as_help_menu_for_nsapp",
                 "set_as_window_menu", "set_as_windows_menu_for_nsapp", "set_checked", "set_enabled", "set_icon",
                 "set_text", "text"}},
+      {"ocr-cache", {"read", "remove", "write"}},
       {"opener", {"open_url", "reveal_item_in_dir"}},
       {"path", {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve", "resolve_directory"}},
       {"resources", {"close"}},
@@ -49,7 +50,7 @@ TEST(PermissionSet, GrantsExactlyTheListedCommands) {
   for (const auto& [plugin, commands] : granted) {
     for (const auto& c : commands) expected.insert("plugin:" + plugin + "|" + c);
   }
-  ASSERT_EQ(expected.size(), 107u);
+  ASSERT_EQ(expected.size(), 110u);
 
   const json set = manifest::resolved_permission_set();
   std::set<std::string> listed;
@@ -88,6 +89,10 @@ TEST(Acl, Decisions) {
       {"plugin:dialog|open", "main", false, false},  // a page from elsewhere gets nothing
       {"plugin:event|listen", "main", true, true},
       {"plugin:analytics|track_event", "main", true, true},
+      {"plugin:ocr-cache|write", "main", true, true},
+      {"plugin:ocr-cache|read", "other", true, false},
+      {"plugin:ocr-cache|write", "main", false, false},
+      {"plugin:ocr-cache|list", "main", true, false},
       {"plugin:sentry|breadcrumb", "main", true, false},
       {"plugin:sentry|envelope", "main", true, false},
       {"plugin:shell|spawn", "main", true, false},

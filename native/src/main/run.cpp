@@ -17,6 +17,7 @@
 #include "src/lib/commands/app_invoke_handler.h"
 #include "src/lib/errors/report_error.h"
 #include "src/lib/managed_state.h"
+#include "src/lib/ocr_cache/ocr_cache_plugin.h"
 #include "src/lib/sentry_bridge/sentry_bridge.h"
 #include "src/lib/startup/configure.h"
 
@@ -66,6 +67,9 @@ void run(int argc, char** argv) {
   builder.plugin(shell::make_opener_plugin());
   builder.plugin(shell::make_dialog_plugin());
   builder.plugin(shell::make_fs_plugin());
+  // The page's OCR resources, kept between scans and restarts.
+  builder.plugin(std::make_unique<ocr_cache::OcrCachePlugin>(
+      ocr_cache::cache_folder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"))));
   // 9., 10.
   builder.invoke_handler(commands::make_app_invoke_handler(commands::gemini_long_commands()));
   builder.setup([](shell::AppHandle&) {});

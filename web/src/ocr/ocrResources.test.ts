@@ -4,6 +4,7 @@ import { describe, expect, it } from 'vitest';
 import { coreWorkerShimSource } from './coreWorkerShim';
 import { loadOcrResources, webGunzip, webSha256Hex, type ResourceIo } from './ocrResources';
 import type { OcrSettings } from './ocrSettings';
+import type { CachedResource, ResourceCache } from './resourceCache';
 
 const hex = (text: string) => createHash('sha256').update(text).digest('hex');
 
@@ -25,7 +26,34 @@ const settings: OcrSettings = {
   },
 };
 
-function fakeIo(serve: Record<string, string | Uint8Array | number | 'hang'> = files) {
+const sha = (bytes: ArrayBuffer | Uint8Array | string) =>
+  createHash('sha256').update(typeof bytes === 'string' ? bytes : new Uint8Array(bytes)).digest('hex');
+
+// The backend's store as the page sees it: entries by key, kept across loads of one test.
+function fakeCache() {
+  const entries = new Map<string, CachedResource>();
+  const writes: string[] = [];
+  const removed: string[] = [];
+  const cache: ResourceCache = {
+    read: async (key) => {
+      const e = entries.get(key);
+      return e ? { bytes: e.bytes.slice(0), sha256: e.sha256 } : null;
+    },
+    write: async (key, bytes, sha256) => {
+      writes.push(key);
+      entries.set(key, { bytes: bytes.slice(0), sha256 });
+    },
+    remove: async (key) => {
+      removed.push(key);
+      entries.delete(key);
+    },
+  };
+  // The entry of a resource, by its address.
+  const at = (url: string) => entries.get(sha(url));
+  return { cache, entries, writes, removed, at };
+}
+
+function fakeIo(serve: Record<string, string | Uint8Array | number | 'hang'> = files, cache = fakeCache().cache) {
   const blobs = new Map<string, Blob>();
   const revoked: string[] = [];
   const fetched: string[] = [];
@@ -57,6 +85,7 @@ function fakeIo(serve: Record<string, string | Uint8Array | number | 'hang'> = f
     revokeObjectURL: (url) => revoked.push(url),
     engineBuild: 'tesseract-core-simd-lstm',
     timeoutMs: 50,
+    cache,
   };
   return { io, blobs, revoked, fetched, compiled };
 }
@@ -113,6 +142,113 @@ describe('loadOcrResources', () => {
     const io = { ...t.io, compile: () => Promise.reject(new WebAssembly.CompileError('bad section')) };
     await expect(loadOcrResources(settings, io)).rejects.toThrow(/OCR engine could not be compiled: CompileError: bad section/);
     expect([...t.blobs.keys()]).toEqual([]);
+  });
+});
+
+describe('loadOcrResources with the resource cache', () => {
+  const urls = {
+    worker: 'https://ocr.test/w/worker.min.js',
+    loader: 'https://ocr.test/core/tesseract-core-simd-lstm.js',
+    engine: 'https://ocr.test/core/tesseract-core-simd-lstm.wasm',
+    model: 'https://ocr.test/lang/eng.traineddata.gz',
+  };
+
+  async function expectWorking(t: ReturnType<typeof fakeIo>, r: Awaited<ReturnType<typeof loadOcrResources>>) {
+    const body = async (url: string) => t.blobs.get(url.split('#')[0])!.text();
+    await expect(body(r.start.workerUrl)).resolves.toBe('worker-bytes');
+    await expect(body(r.start.coreLoaderUrl)).resolves.toBe('loader-bytes');
+    expect(r.start.coreModule).toEqual({ compiledFrom: 'module-bytes' });
+    await expect(body(r.langPath)).resolves.toBe('model-bytes');
+  }
+
+  it('stores what the first load fetched, and a second load fetches nothing', async () => {
+    const c = fakeCache();
+    const first = fakeIo(files, c.cache);
+    await expectWorking(first, await loadOcrResources(settings, first.io));
+    expect(first.fetched).toHaveLength(4);
+    expect(c.writes).toHaveLength(4);
+    // The model is kept as it came, with the digest it had then.
+    const model = c.at(urls.model)!;
+    expect(new Uint8Array(model.bytes)).toEqual(new Uint8Array(files[urls.model] as Uint8Array));
+    expect(model.sha256).toBe(sha(files[urls.model] as Uint8Array));
+
+    // A server that has nothing at all: every resource comes from the cache.
+    const second = fakeIo({}, c.cache);
+    await expectWorking(second, await loadOcrResources(settings, second.io));
+    expect(second.fetched).toEqual([]);
+    expect(c.writes).toHaveLength(4);
+  });
+
+  const flip = (bytes: ArrayBuffer, at: number) => {
+    new Uint8Array(bytes)[at] ^= 0x01;
+  };
+  it.each([
+    ['worker script with one byte flipped', urls.worker, (e: CachedResource) => flip(e.bytes, 3)],
+    ['engine loader with one byte flipped', urls.loader, (e: CachedResource) => flip(e.bytes, 0)],
+    ['engine with one byte flipped', urls.engine, (e: CachedResource) => flip(e.bytes, 11)],
+    ['model with one byte flipped', urls.model, (e: CachedResource) => flip(e.bytes, 20)],
+    ['model cut short', urls.model, (e: CachedResource) => void (e.bytes = e.bytes.slice(0, 10))],
+    [
+      'model cut short with a digest that matches the cut bytes',
+      urls.model,
+      (e: CachedResource) => {
+        e.bytes = e.bytes.slice(0, 12);
+        e.sha256 = sha(e.bytes);
+      },
+    ],
+  ] as [string, string, (e: CachedResource) => void][])('removes and fetches again a cached %s', async (_, url, spoil) => {
+    const c = fakeCache();
+    await loadOcrResources(settings, fakeIo(files, c.cache).io);
+    spoil(c.at(url)!);
+    const t = fakeIo(files, c.cache);
+    await expectWorking(t, await loadOcrResources(settings, t.io));
+    expect(t.fetched).toEqual([url]);
+    expect(c.removed).toEqual([sha(url)]);
+    // Whole again for the next scan.
+    const entry = c.at(url)!;
+    expect(sha(entry.bytes)).toBe(sha(files[url]));
+    expect(entry.sha256).toBe(sha(files[url]));
+  });
+
+  it.each([
+    ['worker script', urls.worker],
+    ['engine loader', urls.loader],
+    ['engine', urls.engine],
+  ])('neither runs nor stores a fetched %s that does not match its digest', async (_, url) => {
+    const c = fakeCache();
+    const t = fakeIo({ ...files, [url]: 'evil' }, c.cache);
+    await expect(loadOcrResources(settings, t.io)).rejects.toThrow(/does not match its recorded digest/);
+    expect([...t.blobs.keys()]).toEqual([]);
+    expect(t.compiled).toEqual(url === urls.engine ? [] : ['module-bytes']);
+    expect(c.at(url)).toBeUndefined();
+  });
+
+  it('does not keep a model that does not decompress', async () => {
+    const c = fakeCache();
+    const t = fakeIo({ ...files, [urls.model]: gzipSync('model-bytes').subarray(0, 12) }, c.cache);
+    await expect(loadOcrResources(settings, t.io)).rejects.toThrow(/could not be decompressed/);
+    expect(c.at(urls.model)).toBeUndefined();
+  });
+
+  it('drops a spoiled cached copy even when the fetch then fails', async () => {
+    const c = fakeCache();
+    await loadOcrResources(settings, fakeIo(files, c.cache).io);
+    flip(c.at(urls.worker)!.bytes, 0);
+    const t = fakeIo({ ...files, [urls.worker]: 'evil' }, c.cache);
+    await expect(loadOcrResources(settings, t.io)).rejects.toThrow(/OCR worker script does not match/);
+    expect(c.at(urls.worker)).toBeUndefined();
+    expect([...t.blobs.keys()]).toEqual([]);
+  });
+
+  it('fetches as before when the cache cannot be read or written', async () => {
+    const broken: ResourceCache = {
+      read: () => Promise.reject(new Error('disk gone')),
+      write: () => Promise.reject(new Error('disk full')),
+      remove: () => Promise.reject(new Error('disk gone')),
+    };
+    const t = fakeIo(files, broken);
+    await expectWorking(t, await loadOcrResources(settings, t.io));
+    expect(t.fetched).toHaveLength(4);
   });
 });
 

@@ -1,10 +1,13 @@
-// Fetches the OCR worker script, engine and English model, checks the scripts and the engine's
-// module against their recorded SHA-256, compiles the module once for every OCR worker of the
-// intake and hands the rest over as blob: URLs, so the OCR workers only ever run checked bytes.
-// The model is decompressed here, once, rather than by each OCR worker in script. Nothing is
-// stored beyond the life of the returned object.
+// Fetches the OCR worker script, engine and English model, or takes them from the backend's
+// cache of earlier fetches, checks them at every use, compiles the engine's module once for every
+// OCR worker of the intake and hands the rest over as blob: URLs, so the OCR workers only ever run
+// checked bytes. The scripts and the module must match their recorded SHA-256; the model, whose
+// location names no version, must match the digest stored with it when it was fetched. A cached
+// copy that does not match is removed and fetched again; only checked bytes are stored.
+// The model is decompressed here, once, rather than by each OCR worker in script.
 import { coreWorkerShimSource, type CoreWorkerStart } from './coreWorkerShim';
 import type { OcrSettings } from './ocrSettings';
+import { bridgeResourceCache, type CachedResource, type ResourceCache } from './resourceCache';
 
 export interface OcrResources {
   // The script an OCR worker starts with; it is sent `start` first (see coreWorkerShim.ts).
@@ -27,6 +30,7 @@ export interface ResourceIo {
   engineBuild: string;
   // Limit for each download.
   timeoutMs: number;
+  cache: ResourceCache;
 }
 
 export class OcrResourceError extends Error {
@@ -70,13 +74,45 @@ async function download(io: ResourceIo, what: string, url: string): Promise<Arra
   }
 }
 
+// Entries are named by the resource's address, hashed: no address ever shapes a file name.
+function cacheKey(io: ResourceIo, url: string): Promise<string> {
+  return io.sha256Hex(new TextEncoder().encode(url).buffer as ArrayBuffer);
+}
+
+// A cache that fails is a cache without the entry: the resource is fetched instead.
+async function fromCache(io: ResourceIo, key: string): Promise<CachedResource | null> {
+  try {
+    return await io.cache.read(key);
+  } catch {
+    return null;
+  }
+}
+
+async function dropFromCache(io: ResourceIo, key: string): Promise<void> {
+  await io.cache.remove(key).catch(() => {});
+}
+
+// Not waited for: the scan goes on while the bytes are written, and a failed write only means
+// the next scan fetches again.
+function keep(io: ResourceIo, key: string, bytes: ArrayBuffer, sha256: string): void {
+  io.cache.write(key, bytes, sha256).catch(() => {});
+}
+
 async function checked(io: ResourceIo, what: string, url: string, expected: string | undefined): Promise<ArrayBuffer> {
   if (!expected) throw new OcrResourceError(`No digest is recorded for the ${what}.`);
+  const wanted = expected.toLowerCase();
+  const key = await cacheKey(io, url);
+  const cached = await fromCache(io, key);
+  if (cached) {
+    if ((await io.sha256Hex(cached.bytes)) === wanted) return cached.bytes;
+    await dropFromCache(io, key);
+  }
   const bytes = await download(io, what, url);
   const actual = await io.sha256Hex(bytes);
-  if (actual !== expected.toLowerCase()) {
+  if (actual !== wanted) {
     throw new OcrResourceError(`The ${what} does not match its recorded digest.`);
   }
+  keep(io, key, bytes, actual);
   return bytes;
 }
 
@@ -93,6 +129,27 @@ async function uncompressedModel(io: ResourceIo, bytes: ArrayBuffer): Promise<Ar
   } catch (error) {
     throw new OcrResourceError(`The OCR language model could not be decompressed: ${String(error)}`);
   }
+}
+
+// Taken from the cache only when it matches the digest stored with it and decompresses; stored
+// only once it has decompressed, so a broken download is not kept.
+async function languageModel(io: ResourceIo, url: string): Promise<ArrayBuffer> {
+  const key = await cacheKey(io, url);
+  const cached = await fromCache(io, key);
+  if (cached) {
+    if ((await io.sha256Hex(cached.bytes)) === cached.sha256.toLowerCase()) {
+      try {
+        return await uncompressedModel(io, cached.bytes);
+      } catch {
+        // fetched again below
+      }
+    }
+    await dropFromCache(io, key);
+  }
+  const bytes = await download(io, 'OCR language model', url);
+  const model = await uncompressedModel(io, bytes);
+  keep(io, key, bytes, await io.sha256Hex(bytes));
+  return model;
 }
 
 export async function webGunzip(bytes: ArrayBuffer): Promise<ArrayBuffer> {
@@ -116,9 +173,7 @@ export async function loadOcrResources(settings: OcrSettings, io: ResourceIo): P
     checked(io, 'OCR worker script', settings.workerUrl, settings.workerSha256),
     checked(io, 'OCR engine loader', `${core}.js`, settings.engineSha256[loaderFile]),
     checked(io, 'OCR engine', `${core}.wasm`, settings.engineSha256[moduleFile]).then((bytes) => compiled(io, bytes)),
-    download(io, 'OCR language model', `${folder(settings.langUrl)}/eng.traineddata.gz`).then((bytes) =>
-      uncompressedModel(io, bytes),
-    ),
+    languageModel(io, `${folder(settings.langUrl)}/eng.traineddata.gz`),
   ]);
   const urls: string[] = [];
   const blobUrl = (bytes: BlobPart, type: string) => {
@@ -140,7 +195,11 @@ export async function loadOcrResources(settings: OcrSettings, io: ResourceIo): P
   };
 }
 
-export function browserResourceIo(engineBuild: string, timeoutMs = 60_000): ResourceIo {
+export function browserResourceIo(
+  engineBuild: string,
+  cache: ResourceCache = bridgeResourceCache(),
+  timeoutMs = 60_000,
+): ResourceIo {
   return {
     fetch: (url, init) => fetch(url, { ...init, cache: 'no-store', credentials: 'omit' }),
     sha256Hex: webSha256Hex,
@@ -150,5 +209,6 @@ export function browserResourceIo(engineBuild: string, timeoutMs = 60_000): Reso
     revokeObjectURL: (url) => URL.revokeObjectURL(url),
     engineBuild,
     timeoutMs,
+    cache,
   };
 }

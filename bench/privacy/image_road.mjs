@@ -295,16 +295,18 @@ async function main() {
 const share = (a, b) => (b ? (a / b).toFixed(3) : '    -');
 function print(results) {
   console.log('privacy of the report images: the page\'s scan in Chromium, the sent image read back with native tesseract');
+  console.log('refused = pages the scan would not send (counted as hidden, their lines as lost)');
   console.log('hidden = share of personal items no longer readable; of readable = among items the baseline (unredacted image) reads');
   console.log('lines = share of result lines still readable; of readable = among lines the baseline reads; goal >= 0.99');
   for (const [corpus, byLang] of Object.entries(results)) {
     console.log(`\n${corpus} corpus (every third page a photo, every fourth an image-only PDF)`);
-    console.log(`${'lang'.padEnd(6)} ${'pages'.padStart(5)} ${'hidden'.padStart(7)} ${'base'.padStart(6)} ${'of read'.padStart(8)}  ${KINDS.map((k) => k.padStart(7)).join(' ')}  ${'lines'.padStart(6)} ${'base'.padStart(6)} ${'of read'.padStart(8)}`);
+    console.log(`${'lang'.padEnd(6)} ${'pages'.padStart(5)} ${'refused'.padStart(7)} ${'hidden'.padStart(7)} ${'base'.padStart(6)} ${'of read'.padStart(8)}  ${KINDS.map((k) => k.padStart(7)).join(' ')}  ${'lines'.padStart(6)} ${'base'.padStart(6)} ${'of read'.padStart(8)}`);
     const all = { ...tally(), pages: 0, refused: 0 };
     for (const lang of LATIN) {
       const t = byLang[lang];
       if (!t) continue;
       all.pages += t.pages;
+      all.refused += t.refused;
       for (const key of ['items', 'hidden', 'readable', 'hiddenOfReadable', 'lines', 'kept', 'readableLines', 'keptOfReadable']) all[key] += t[key];
       for (const [k, v] of Object.entries(t.kinds)) {
         const a = (all.kinds[k] ??= { n: 0, hidden: 0, readable: 0, hiddenOfReadable: 0 });
@@ -322,7 +324,7 @@ function print(results) {
 function row(lang, t) {
   const kinds = KINDS.map((k) => (t.kinds[k] ? share(t.kinds[k].hiddenOfReadable, t.kinds[k].readable) : '    -').padStart(7)).join(' ');
   console.log(
-    `${lang.padEnd(6)} ${String(t.pages).padStart(5)} ${share(t.hidden, t.items).padStart(7)} ${share(t.items - t.readable, t.items).padStart(6)} ${share(t.hiddenOfReadable, t.readable).padStart(8)}  ${kinds}  ${share(t.kept, t.lines).padStart(6)} ${share(t.readableLines, t.lines).padStart(6)} ${share(t.keptOfReadable, t.readableLines).padStart(8)}`,
+    `${lang.padEnd(6)} ${String(t.pages).padStart(5)} ${String(t.refused).padStart(7)} ${share(t.hidden, t.items).padStart(7)} ${share(t.items - t.readable, t.items).padStart(6)} ${share(t.hiddenOfReadable, t.readable).padStart(8)}  ${kinds}  ${share(t.kept, t.lines).padStart(6)} ${share(t.readableLines, t.lines).padStart(6)} ${share(t.keptOfReadable, t.readableLines).padStart(8)}`,
   );
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "shell/bridge_key.h"
 #include "shell/bridge_script.h"
 #include "shell/builder.h"
+#include "shell/error_page.h"
 #include "shell/event_hub.h"
 #include "shell/gtk/asset_scheme.h"
 #include "shell/gtk/gobject_ptr.h"
@@ -33,6 +35,7 @@
 #include "shell/router.h"
 #include "shell/scopes.h"
 #include "shell/usable_cores.h"
+#include "shell/web_process_recovery.h"
 
 namespace vantrel::shell {
 
@@ -347,6 +350,12 @@ class DesktopApp final : public App {
     NavigationAction verdict = decide_navigation(uri ? uri : "", url_in_opener_scope, self->opener_scopes_);
     // One window only: a new-window request never opens one here.
     if (verdict == NavigationAction::Allow && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+      // Try again, clicked on the error page: the page gets its reloads back.
+      if (self->recovery_.showing_error_page() &&
+          webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
+        self->recovery_.retry_requested();
+        self->cancel_load_timer();
+      }
       webkit_policy_decision_use(decision);
       return TRUE;
     }
@@ -392,6 +401,7 @@ class DesktopApp final : public App {
     auto* self = static_cast<DesktopApp*>(data);
     self->window_ = nullptr;
     self->view_ = nullptr;
+    self->cancel_load_timer();
     set_dialog_parent(nullptr);
     gtk_main_quit();
   }
@@ -402,21 +412,90 @@ class DesktopApp final : public App {
     return FALSE;  // show what is left
   }
 
-  // An unexpected end of the web process leaves a blank view: start the page
-  // again (its stored settings live on disk; what was on screen is gone) and
-  // report the event.
+  // --- web process crashes -----------------------------------------------
+
+  // An unexpected end of the web process leaves a blank view. The page is loaded again after a
+  // short pause (its stored settings live on disk; what was on screen is gone), a few times a
+  // minute at most; then the error page stands in. Nothing is loaded from inside this signal:
+  // the view is still tearing the dead process down.
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
     if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
     auto* self = static_cast<DesktopApp*>(data);
     const char* why = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit" : "crashed";
-    const std::string message = std::string("the web process ") + why + "; the page was loaded again";
-    std::fprintf(stderr, "[shell] %s\n", message.c_str());
-    {
+    const auto now = std::chrono::steady_clock::now();
+    const WebProcessRecovery::Plan plan = self->recovery_.crashed(now);
+    const char* next = "nothing more is loaded";
+    switch (plan.step) {
+      case WebProcessRecovery::Step::ReloadPage:
+        next = "the page is loaded again";
+        self->schedule_load(plan.delay, false);
+        break;
+      case WebProcessRecovery::Step::ShowErrorPage:
+        next = "the error page is shown";
+        self->schedule_load(plan.delay, true);
+        break;
+      case WebProcessRecovery::Step::Wait:
+        self->cancel_load_timer();
+        break;
+    }
+    std::fprintf(stderr, "[shell] the web process %s; %s\n", why, next);
+    self->last_crash_reason_ = why;
+    self->send_burst_reports(now);
+  }
+
+  void cancel_load_timer() {
+    if (load_timer_ != 0) g_source_remove(load_timer_);
+    load_timer_ = 0;
+  }
+
+  void schedule_load(WebProcessRecovery::Duration delay, bool error_page) {
+    cancel_load_timer();
+    load_error_page_ = error_page;
+    load_timer_ = g_timeout_add(static_cast<guint>(delay.count()), on_load_timer, this);
+  }
+
+  static gboolean on_load_timer(gpointer data) {
+    auto* self = static_cast<DesktopApp*>(data);
+    self->load_timer_ = 0;
+    if (!self->view_) return G_SOURCE_REMOVE;
+    if (self->load_error_page_) {
+      // Shown as the content of the app's own address, so the navigation lock holds.
+      const std::string html = web_process_error_page(self->page_url_);
+      webkit_web_view_load_alternate_html(self->view_, html.c_str(), self->page_url_.c_str(), nullptr);
+    } else {
+      webkit_web_view_load_uri(self->view_, self->page_url_.c_str());
+    }
+    return G_SOURCE_REMOVE;
+  }
+
+  // One crash report a burst, with its count; a burst still open is looked at again when it
+  // would end.
+  void send_burst_reports(WebProcessRecovery::TimePoint now) {
+    for (const auto& burst : recovery_.take_burst_reports(now)) {
+      const std::string message = std::string("the web process ") + last_crash_reason_ + ", " +
+                                  std::to_string(burst.crashes) + (burst.crashes == 1 ? " time" : " times") +
+                                  " in a row; " +
+                                  (burst.gave_up ? "reloading stopped and the error page was shown"
+                                                 : "the page was loaded again");
+      std::fprintf(stderr, "[shell] %s\n", message.c_str());
       crash::ScopeGuard scope;
       scope.set_tag("error_scope", "web_process");
+      scope.set_tag("crash_count", std::to_string(burst.crashes));
       crash::capture_message(message, "error");
     }
-    if (self->view_) webkit_web_view_load_uri(self->view_, self->page_url_.c_str());
+    if (report_timer_ != 0) g_source_remove(report_timer_);
+    report_timer_ = 0;
+    if (auto end = recovery_.burst_ends_at()) {
+      auto wait = std::chrono::ceil<std::chrono::milliseconds>(*end - now);
+      report_timer_ = g_timeout_add(static_cast<guint>(std::max<long long>(wait.count(), 0)), on_report_timer, this);
+    }
+  }
+
+  static gboolean on_report_timer(gpointer data) {
+    auto* self = static_cast<DesktopApp*>(data);
+    self->report_timer_ = 0;
+    self->send_burst_reports(std::chrono::steady_clock::now());
+    return G_SOURCE_REMOVE;
   }
 
   manifest::AppContext context_;
@@ -434,6 +513,11 @@ class DesktopApp final : public App {
   int exit_code_ = 0;
 
   std::string page_url_;
+  WebProcessRecovery recovery_;
+  guint load_timer_ = 0;
+  guint report_timer_ = 0;
+  bool load_error_page_ = false;
+  const char* last_crash_reason_ = "crashed";
   WebKitWebContext* web_context_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GtkWidget* window_ = nullptr;

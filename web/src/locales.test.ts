@@ -12,8 +12,8 @@ describe('locale files', () => {
   const en = load('en');
   const enKeys = Object.keys(en);
 
-  it('English has the 47 keys', () => {
-    expect(enKeys).toHaveLength(47);
+  it('English has the 49 keys', () => {
+    expect(enKeys).toHaveLength(49);
     expect(enKeys.slice(0, 5)).toEqual(['app.title', 'disclaimer.text', 'disclaimer.accept', 'settings.language', 'settings.fontSize']);
     expect(enKeys[45]).toBe('report.analysisTime');
     expect(en['report.analysisTime']).toBe('Total analysis time: {{time}}s');

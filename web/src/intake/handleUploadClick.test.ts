@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { IntakeHost } from '../seams';
-import { dialogOptions, EMPTY_FILE, handleUploadClick, NOT_A_REPORT, type ImageScanner, type IntakeIo, type UploadedFile } from './handleUploadClick';
+import { dialogOptions, handleUploadClick, type ImageScanner, type IntakeIo, type UploadedFile } from './handleUploadClick';
 import { UnreadablePageError } from './readablePage';
 import { ImageDecodeError, RecognitionError } from './scrubImagePii';
 
@@ -168,10 +168,10 @@ describe('handleUploadClick: choosing and reading', () => {
   // to be a PDF or an image.
   it.each<[string, Setup, string]>([
     ['a failed read', { chosen: '/r/gone.pdf', readFails: 'File not found' }, 'Failed: File not found'],
-    ['a text file (no base64)', { chosen: '/r/notes.txt', file: { base64: null, isImage: false, isPdf: false, text: 'hello' } }, `Failed: ${NOT_A_REPORT}`],
-    ['base64 for a file neither PDF nor image', { chosen: '/r/x.bin', file: { base64: 'QQ==', isImage: false, isPdf: false } }, `Failed: ${NOT_A_REPORT}`],
-    ['an empty image', { chosen: '/r/empty.png', file: { base64: '', isImage: true, isPdf: false } }, `Failed: ${EMPTY_FILE}`],
-    ['a null result', { chosen: '/r/odd', file: undefined }, `Failed: ${NOT_A_REPORT}`],
+    ['a text file (no base64)', { chosen: '/r/notes.txt', file: { base64: null, isImage: false, isPdf: false, text: 'hello' } }, 'Failed: intake.notAReport'],
+    ['base64 for a file neither PDF nor image', { chosen: '/r/x.bin', file: { base64: 'QQ==', isImage: false, isPdf: false } }, 'Failed: intake.notAReport'],
+    ['an empty image', { chosen: '/r/empty.png', file: { base64: '', isImage: true, isPdf: false } }, 'Failed: intake.emptyFile'],
+    ['a null result', { chosen: '/r/odd', file: undefined }, 'Failed: intake.notAReport'],
   ])('after %s: resets nothing, sends nothing and says why', async (_, s, message) => {
     const t = setup(s);
     await handleUploadClick(t.host, t.io);

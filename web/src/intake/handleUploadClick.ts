@@ -40,8 +40,6 @@ export const dialogOptions = {
 
 const pauseAfterScanMs = 1000;
 
-export const NOT_A_REPORT = 'This file is neither a PDF nor an image (PNG, JPG, WEBP).';
-export const EMPTY_FILE = 'This file is empty.';
 
 // The command's error text as the page shows it.
 export function errorText(error: unknown): string {
@@ -159,7 +157,7 @@ export async function handleUploadClick(appHost: IntakeHost, io: IntakeIo = brow
   const base64 = typeof file.base64 === 'string' ? file.base64 : '';
   if (base64 === '' || (!file.isImage && !file.isPdf)) {
     console.warn('[handleUploadClick] not a report file:', path);
-    io.alert(`Failed: ${base64 === '' && (file.isImage || file.isPdf) ? EMPTY_FILE : NOT_A_REPORT}`);
+    io.alert(`Failed: ${appHost.t(base64 === '' && (file.isImage || file.isPdf) ? 'intake.emptyFile' : 'intake.notAReport')}`);
     return;
   }
 

@@ -296,7 +296,7 @@ describe('PDF reports', () => {
     expect(text.slice(22)).toEqual(['Page 12 of 12', 'Result line 12: Hemoglobin 13.5 g/dL']);
   });
 
-  it('pages scanned side by side come back in page order, each with its own date line blacked out', async () => {
+  it('pages scanned side by side come back in page order, each with the date of its dated line blacked out', async () => {
     // Page k carries its date on line k (0-based), so each image shows which page it is.
     const dated = Array.from({ length: 4 }, (_, i) => [
       `Page ${i + 1} of 4`,
@@ -307,11 +307,14 @@ describe('PDF reports', () => {
     expect(alerts).toEqual([]);
     const images = analyze!.scrubbedImages as string[];
     expect(images).toHaveLength(4);
-    // Line j of a page rendered at scale 2: 24-point type from 72 pt, 28 pt apart.
-    const line = (j: number): Region => [150, 144 + 56 * j - 28, 330, 144 + 56 * j];
+    // Line j of a page rendered at scale 2: 24-point Helvetica from 72 pt, 28 pt apart; on the
+    // dated line "Collected " ends at about x 357 and the date at about 597.
+    const word = (j: number): Region => [150, 144 + 56 * j - 28, 330, 144 + 56 * j];
+    const date = (j: number): Region => [370, 144 + 56 * j - 28, 585, 144 + 56 * j];
     for (const [i, image] of images.entries()) {
-      const shares = await darkShare(page, image, 'image/jpeg', [1, 2, 3, 4].map(line));
-      shares.forEach((share, j) => (j === i ? expect(share).toBeGreaterThan(0.95) : expect(share).toBeLessThan(0.6)));
+      const shares = await darkShare(page, image, 'image/jpeg', [...[1, 2, 3, 4].map(date), word(i + 1)]);
+      shares.slice(0, 4).forEach((share, j) => (j === i ? expect(share).toBeGreaterThan(0.95) : expect(share).toBeLessThan(0.6)));
+      expect(shares[4], 'the word before the date').toBeLessThan(0.6);
     }
   });
 

@@ -40,12 +40,23 @@ describe('findLabel', () => {
     ['身分證字號 A123456789', 'id', '身分證字號'],
     ['病歷號：0098812', 'id', '病歷號：'],
     ['地址：北京市朝阳区建国路88号', 'address', '地址：'],
+    // As the English recognition model reads labels: accents dropped or misread, O for 0.
+    ['Enderego: Rua das Flores 12', 'address', 'Enderego:'],
+    ['Direccién: Calle Mayor 5', 'address', 'Direccién:'],
+    ['Cartao SUS: 898 0012 3456 7890', 'id', 'Cartao SUS:'],
+    ['TELEPHONE : 01 23 45 67 89', 'phone', 'TELEPHONE :'],
+    ['N0 de securite sociale : 1 85 05', 'id', 'N0 de securite sociale :'],
+    // A column gap stands for the separator; Han labels may be spaced out.
+    ['NOM\tMERCIER', 'name', 'NOM'],
+    ['Nome   FERNANDA GOMES', 'name', 'Nome'],
+    ['姓　　名：吴敏', 'name', '姓　　名：'],
     // Not labels: inside longer words, a test's name, no separator where one is needed.
     ['Filename: report', null, null],
     ['Ethnicity: unknown', null, null],
     ['Test name: Complete Blood Count', null, null],
     ['Name John Smith', null, null],
     ['姓名 王小明', null, null],
+    ['Endereco', 'address', 'Endereco'],
     ['Hemoglobin 13.5 g/dL (ref 12-16)', null, null],
     ['Patient identity confirmed', null, null],
   ];

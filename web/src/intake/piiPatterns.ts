@@ -1,19 +1,74 @@
-// The privacy scan's rules: personal-data labels from the table the backend scrubber reads too,
-// and the date forms that black out a whole line.
+// The privacy scan's labels and shapes: the personal-data labels and the other fields' labels
+// from the table the backend scrubber reads too, matched as the English recognition model reads
+// them, and the shapes of dates, phone numbers and e-mail addresses.
 import table from '../../../native/src/lib/scrub/pii_labels.json';
 
 export type PiiKind = keyof typeof table.kinds;
 
-// A label found in a line: [start, end) covers the label and its separator, so the value
-// starts at `end` (the blanks after the separator included in the value).
+// A label found in a line: [start, end) covers the label and its separator, so the value starts
+// at `end`. `kind` is null for a field that is not personal (sex, age, ward, ...): it only ends
+// the value before it.
 export interface LabelMatch {
-  kind: PiiKind;
+  kind: PiiKind | null;
   start: number;
   end: number;
 }
 
+// How the English model reads the letters it has no glyphs for, beyond dropping the accent:
+// "Endereço" comes back as "Enderego", "Dirección" as "Direccién". Each entry lists the folded
+// letters a label's letter may be read as.
+const ocrReadings: Record<string, string> = {
+  ç: 'cg',
+  ó: 'oe',
+  ò: 'oe',
+  ô: 'oe',
+  õ: 'oe',
+  é: 'e',
+  è: 'e',
+  ê: 'e',
+  á: 'a',
+  à: 'a',
+  â: 'a',
+  ã: 'a',
+  í: 'il',
+  ì: 'il',
+  ú: 'u',
+  ñ: 'n',
+  '°': 'o0°º',
+  º: 'o0°º',
+  o: 'o0',
+};
+
+// Folds one UTF-16 unit: lower case without accents, one unit for one, so that positions in the
+// folded text are positions in the text.
+function foldUnit(c: string): string {
+  const lower = c.toLowerCase();
+  if (lower.length !== 1) return c;
+  const base = lower.normalize('NFD')[0];
+  return base < '\u0080' && /[a-z]/.test(base) ? base : lower;
+}
+
+const foldCache = new Map<string, string>();
+export function fold(text: string): string {
+  let out = '';
+  for (let i = 0; i < text.length; i++) {
+    const c = text[i];
+    if (c < '\u0080') {
+      out += c >= 'A' && c <= 'Z' ? c.toLowerCase() : c;
+      continue;
+    }
+    let f = foldCache.get(c);
+    if (f === undefined) foldCache.set(c, (f = foldUnit(c)));
+    out += f;
+  }
+  return out;
+}
+
 const blanks = '[^\\S\\r\\n]*';
 const wordChar = '[\\p{L}\\p{M}\\p{N}]';
+// A column gap ends a cell: a tab, a run of two blanks or more, or an ideographic blank.
+export const cellGap = /\t|\u3000|[^\S\r\n]{2,}/gu;
+const gapAhead = `(?=${blanks}(?:\\t|\\u3000|[^\\S\\r\\n]{2,}|$))`;
 const separator = `${blanks}[${table.separators.map(escapeInClass).join('')}]`;
 
 function escapeInClass(c: string): string {
@@ -24,31 +79,40 @@ function escapeText(text: string): string {
   return text.replace(/[\\^$.*+?()[\]{}|/]/g, '\\$&');
 }
 
-const hanStart = /^\p{Script=Han}/u;
+// One letter of a label as a pattern over folded text: the letter and its readings.
+function letterPattern(c: string): string {
+  const readings = new Set([fold(c), ...(ocrReadings[c] ?? ''), ...(ocrReadings[fold(c)] ?? '')]);
+  if (readings.size === 1) return escapeText(fold(c));
+  return `[${[...readings].map(escapeInClass).join('')}]`;
+}
+
+const hanChar = /\p{Script=Han}/u;
 const wordCharAtStart = new RegExp(`^${wordChar}`, 'u');
 const wordCharAtEnd = new RegExp(`${wordChar}$`, 'u');
 const lastWord = new RegExp(`(${wordChar}+)${blanks}$`, 'u');
 
-// One label of a kind. The word-boundary checks are made here rather than as lookarounds in the
-// pattern: a Unicode letter class repeated in hundreds of alternatives made each pattern take
-// about a third of a second to compile, and the engine compiles each one several times.
+// One label. The word-boundary checks are made here rather than as lookarounds in the pattern:
+// a Unicode letter class repeated in hundreds of alternatives made each pattern slow to compile.
 interface Label {
-  pattern: RegExp; // sticky: the label's words in group 1, then its separator
+  pattern: RegExp; // sticky, over folded text: the label's words in group 1, then its separator
   boundaryBefore: boolean;
   boundaryAfter: boolean;
 }
 
-// Matches what the backend's pattern for the label matches.
 function makeLabel(label: string): { core: string; label: Label } {
   const needsSeparator = label.endsWith(':');
   const words = (needsSeparator ? label.slice(0, -1) : label).trim().split(/\s+/);
-  const core = words.map(escapeText).join(blanks);
-  const han = hanStart.test(label);
-  const tail = needsSeparator ? separator : `(?:${separator})?`;
+  const han = hanChar.test(label[0]);
+  // Forms space out the letters of a Han label to fill a column ("姓　　名").
+  const core = words
+    .map((w) => [...w].map(letterPattern).join(han ? blanks : ''))
+    .join(blanks);
+  // A label that needs a separator may go without one where a column gap follows it.
+  const tail = needsSeparator ? `(?:${separator}|${gapAhead})` : `(?:${separator})?`;
   return {
     core,
     label: {
-      pattern: new RegExp(`(${core})${tail}`, 'iuy'),
+      pattern: new RegExp(`(${core})${tail}`, 'uy'),
       boundaryBefore: !han,
       boundaryAfter: !needsSeparator && !han && wordCharAtEnd.test(label),
     },
@@ -56,6 +120,7 @@ function makeLabel(label: string): { core: string; label: Label } {
 }
 
 interface KindRules {
+  kind: PiiKind | null;
   // Where any of the kind's labels may start; lookaround-free so that it compiles fast.
   start: RegExp;
   // Longer labels first, so that "patient name" wins over "patient:" at the same place.
@@ -63,20 +128,39 @@ interface KindRules {
   notAfter: Set<string>;
 }
 
-function kindRules(kind: PiiKind): KindRules {
-  const entry = table.kinds[kind] as { labels: Record<string, string[]>; notAfter?: string[] };
-  const all = [...new Set(Object.values(entry.labels).flat())];
+function labelList(labels: unknown): string[] {
+  if (Array.isArray(labels)) return labels.filter((l): l is string => typeof l === 'string');
+  if (typeof labels === 'object' && labels !== null) return Object.values(labels).flatMap(labelList);
+  return [];
+}
+
+function rulesOf(kind: PiiKind | null, labels: string[], notAfter: string[]): KindRules {
+  const all = [...new Set(labels.map((l) => l.toLowerCase()))];
   all.sort((a, b) => b.length - a.length || a.localeCompare(b));
   const made = all.map(makeLabel);
   return {
-    start: new RegExp(made.map((m) => m.core).join('|'), 'giu'),
+    kind,
+    start: new RegExp(made.map((m) => m.core).join('|'), 'gu'),
     labels: made.map((m) => m.label),
-    notAfter: new Set(entry.notAfter ?? []),
+    notAfter: new Set(notAfter.map((w) => fold(w))),
   };
 }
 
-const kinds = Object.keys(table.kinds) as PiiKind[];
-const rules = new Map<PiiKind, KindRules>(kinds.map((k) => [k, kindRules(k)]));
+export const kinds = Object.keys(table.kinds) as PiiKind[];
+
+// The fields that are not personal, kept in the table beside the personal ones.
+function otherFieldLabels(): string[] {
+  const t = table as unknown as Record<string, unknown>;
+  return labelList(t.otherFields ?? t.otherLabels ?? t.fields);
+}
+
+const allRules: KindRules[] = [
+  ...kinds.map((k) => {
+    const entry = table.kinds[k] as { labels: Record<string, string[]>; notAfter?: string[] };
+    return rulesOf(k, labelList(entry.labels), entry.notAfter ?? []);
+  }),
+  ...(otherFieldLabels().length > 0 ? [rulesOf(null, otherFieldLabels(), [])] : []),
+];
 
 // The two code units on either side cover a whole code point, surrogate pairs included.
 function wordCharBefore(text: string, at: number): boolean {
@@ -87,58 +171,133 @@ function wordCharAfter(text: string, at: number): boolean {
   return wordCharAtStart.test(text.slice(at, at + 2));
 }
 
-// The first of the kind's labels that stands at `at`, as [start, end), or null.
-function labelAt(text: string, at: number, labels: readonly Label[]): [number, number] | null {
-  const before = wordCharBefore(text, at);
+function labelAt(folded: string, at: number, labels: readonly Label[]): [number, number] | null {
+  const before = wordCharBefore(folded, at);
   for (const label of labels) {
     if (label.boundaryBefore && before) continue;
     label.pattern.lastIndex = at;
-    const m = label.pattern.exec(text);
+    const m = label.pattern.exec(folded);
     if (!m) continue;
-    if (label.boundaryAfter && m[0].length === m[1].length && wordCharAfter(text, at + m[1].length)) continue;
+    if (label.boundaryAfter && m[0].length === m[1].length && wordCharAfter(folded, at + m[1].length)) continue;
     return [at, at + m[0].length];
   }
   return null;
 }
 
-function precededByExcludedWord(text: string, start: number, words: ReadonlySet<string>): boolean {
+function precededByExcludedWord(folded: string, start: number, words: ReadonlySet<string>): boolean {
   if (words.size === 0) return false;
-  const previous = lastWord.exec(text.slice(0, start));
-  return previous !== null && words.has(previous[1].toLowerCase());
+  const previous = lastWord.exec(folded.slice(0, start));
+  return previous !== null && words.has(previous[1]);
 }
 
-function firstOfKind(text: string, kind: PiiKind): LabelMatch | null {
-  const { start, labels, notAfter } = rules.get(kind)!;
+function allOfKind(folded: string, rules: KindRules, out: LabelMatch[]): void {
+  const { start, labels, notAfter, kind } = rules;
   start.lastIndex = 0;
-  for (let m = start.exec(text); m; m = start.exec(text)) {
-    const found = labelAt(text, m.index, labels);
+  for (let m = start.exec(folded); m; m = start.exec(folded)) {
+    const found = labelAt(folded, m.index, labels);
     if (!found) {
-      start.lastIndex = m.index + (text.codePointAt(m.index)! > 0xffff ? 2 : 1);
+      start.lastIndex = m.index + (folded.codePointAt(m.index)! > 0xffff ? 2 : 1);
       continue;
     }
-    if (!precededByExcludedWord(text, found[0], notAfter)) return { kind, start: found[0], end: found[1] };
-    start.lastIndex = found[1];
+    if (!precededByExcludedWord(folded, found[0], notAfter)) out.push({ kind, start: found[0], end: found[1] });
+    start.lastIndex = Math.max(found[1], m.index + 1);
   }
-  return null;
 }
 
-// The first personal-data label in the text (the earliest; at equal starts the longest), or null.
+// Every label of the line, personal or not, from left to right without overlap (at equal
+// starts the longest; a personal label before another field's of the same length).
+export function findLabels(text: string): LabelMatch[] {
+  const folded = fold(text);
+  const hits: LabelMatch[] = [];
+  for (const rules of allRules) allOfKind(folded, rules, hits);
+  hits.sort((a, b) => a.start - b.start || b.end - a.end || (a.kind === null ? 1 : 0) - (b.kind === null ? 1 : 0));
+  const kept: LabelMatch[] = [];
+  for (const h of hits) if (kept.length === 0 || h.start >= kept[kept.length - 1].end) kept.push(h);
+  return kept;
+}
+
+// The first personal-data label in the text, or null.
 export function findLabel(text: string): LabelMatch | null {
-  let best: LabelMatch | null = null;
-  for (const kind of kinds) {
-    const m = firstOfKind(text, kind);
-    if (m && (!best || m.start < best.start || (m.start === best.start && m.end > best.end))) best = m;
-  }
-  return best;
+  return findLabels(text).find((l) => l.kind !== null) ?? null;
 }
 
 export const emailPattern = new RegExp(table.emailPattern, 'u');
+export const emailPatternAll = new RegExp(table.emailPattern, 'gu');
 
-// Words that may stand in a name without being part of it (particles, titles), lower-cased.
-export const nameParticles: ReadonlySet<string> = new Set(table.nameParticles.map((p) => p.toLowerCase()));
+// Words that may stand in a name without being part of it (particles, titles), folded.
+export const nameParticles: ReadonlySet<string> = new Set(table.nameParticles.map((p) => fold(p)));
+export const nameStops: ReadonlySet<string> = new Set(table.nameStops);
 
-// Plain (non-unicode) expressions on purpose: \d and \b are ASCII-only here.
-export const datePatterns: readonly RegExp[] = [
-  /\b\d{1,2}[/\-]\d{1,2}[/\-]\d{2,4}\b/,
-  /\b\d{4}[/\-]\d{2}[/\-]\d{2}\b/,
+// Titles that lead a name, also without a label ("Madame CHEVALIER Sandrine", "Re: Mrs Eleanor
+// WHITFIELD"); folded, without their dot. The table's own list is used when it has one.
+const leadingTitles: string[] = (table as unknown as { honorifics?: unknown }).honorifics
+  ? labelList((table as unknown as { honorifics: unknown }).honorifics)
+  : ['mr', 'mrs', 'ms', 'miss', 'mx', 'mme', 'mlle', 'madame', 'monsieur', 'mademoiselle', 'sr', 'sra', 'srta', 'senor', 'senora',
+     'senorita', 'dna', 'dona', 'don', 'shri', 'sri', 'smt', 'kumari', 'श्री', 'श्रीमती', 'कुमारी', 'सुश्री'];
+export const honorifics: ReadonlySet<string> = new Set(leadingTitles.map((t) => fold(t).replace(/\.$/, '')));
+// One-letter titles (M. for Monsieur, D. for Don) only count before a name at the start of a value.
+export const shortHonorifics: ReadonlySet<string> = new Set(['m', 'd']);
+// Another name of the patient or of a relative follows: son, daughter, wife of, care of; née.
+export const relationMarker = /^(?:[sdwc]\/o\.?|nee)$/;
+// Han titles follow the name (王先生).
+export const hanTitles = ['先生', '女士', '小姐'];
+
+// Month words of the interface languages, folded, so that accents and their loss read alike.
+const months = [
+  'january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september', 'october', 'november', 'december',
+  'jan', 'feb', 'mar', 'apr', 'jun', 'jul', 'aug', 'sep', 'sept', 'oct', 'nov', 'dec',
+  'janvier', 'fevrier', 'mars', 'avril', 'mai', 'juin', 'juillet', 'aout', 'septembre', 'octobre', 'novembre', 'decembre',
+  'janv', 'fevr', 'fev', 'avr', 'juil', 'aou',
+  'enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'setiembre', 'octubre', 'noviembre',
+  'diciembre', 'ene', 'abr', 'ago', 'dic',
+  'janeiro', 'fevereiro', 'marco', 'maio', 'junho', 'julho', 'setembro', 'outubro', 'novembro', 'dezembro', 'fev', 'set',
+  'out', 'dez',
+  'जनवरी', 'फ़रवरी', 'फरवरी', 'मार्च', 'अप्रैल', 'मई', 'जून', 'जुलाई', 'अगस्त', 'सितंबर', 'सितम्बर', 'अक्टूबर', 'अक्तूबर', 'नवंबर',
+  'नवम्बर', 'दिसंबर', 'दिसम्बर',
 ];
+const monthWord = `(?:${[...new Set(months)].sort((a, b) => b.length - a.length).join('|')})\\.?`;
+const notInNumber = '(?<![\\p{N}.,/\\-])';
+const notBeforeNumber = '(?![\\p{N}]|[.,/\\-]\\p{N})';
+
+// Dates in the forms reports write them, matched over folded text.
+export const datePattern = new RegExp(
+  [
+    // 03/04/2023, 3-4-23, 03.04.2023 (a dot needs a four-digit year: "1.2.3" is no date)
+    `${notInNumber}\\d{1,2}([/\\-])\\d{1,2}\\1\\d{2,4}${notBeforeNumber}`,
+    `${notInNumber}\\d{1,2}\\.\\d{1,2}\\.\\d{4}${notBeforeNumber}`,
+    // 2023-03-04, 2023/3/4
+    `${notInNumber}\\d{4}([/.\\-])\\d{1,2}\\2\\d{1,2}${notBeforeNumber}`,
+    // 03-Sep-1971, 11/jun/1985, 3 de junio de 1985, 3 juin 1985, 1er mars 1990
+    `${notInNumber}\\d{1,2}(?:st|nd|rd|th|er|º|°)?[^\\S\\r\\n]*[\\-/.]?[^\\S\\r\\n]*(?:de[^\\S\\r\\n]+)?${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]*[\\-/.,]?[^\\S\\r\\n]*(?:de[^\\S\\r\\n]+)?\\d{2,4}${notBeforeNumber}`,
+    // September 3, 1971
+    `(?<![\\p{L}\\p{M}])${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]+\\d{1,2}(?:st|nd|rd|th)?,?[^\\S\\r\\n]+\\d{4}${notBeforeNumber}`,
+    // 1990年3月4日, 民國57年4月16日, with blanks between the parts
+    `(?:民[^\\S\\r\\n]*[國国][^\\S\\r\\n]*)?\\d{2,4}[^\\S\\r\\n]*年[^\\S\\r\\n]*\\d{1,2}[^\\S\\r\\n]*月(?:[^\\S\\r\\n]*\\d{1,2}[^\\S\\r\\n]*[日号號]?)?`,
+  ].join('|'),
+  'gu',
+);
+
+// A date as a labelled date of birth may also write it: eight digits in a row.
+export const compactDate = /(?<!\d)\d{8}(?!\d)/u;
+
+// Phone numbers without a label: the text road's forms and the mobile numbers of the interface
+// languages' countries, never inside a longer number.
+export const phonePattern = new RegExp(
+  [
+    `\\(?\\d{3}\\)?[\\s\\-.]\\d{3}[\\s\\-.]\\d{4}`,
+    `\\+\\d{1,3}[\\s\\-]?\\(?\\d{1,4}\\)?[\\s\\-]?\\d{2,5}(?:[\\s\\-]?\\d{2,5}){1,3}`,
+    `\\d{4}[\\s\\-]\\d{4}`,
+    // UK 07700 900417, FR 06 12 34 56 78, ES 612 345 678, PT 912 345 678, BR (11) 98765-4321,
+    // IN 98765 43210 / 9876543210, CN 135 0801 2345, TW 0912-345-678
+    `07\\d{3}[\\s\\-]?\\d{3}[\\s\\-]?\\d{3}`,
+    `0\\d(?:[\\s.\\-]?\\d{2}){4}`,
+    `[6789]\\d{2}[\\s\\-]?\\d{3}[\\s\\-]?\\d{3}`,
+    `\\(\\d{2}\\)[\\s\\-]?9?\\d{4}[\\s\\-]?\\d{4}`,
+    `[6-9]\\d{4}[\\s\\-]?\\d{5}`,
+    `1[3-9]\\d[\\s\\-]?\\d{4}[\\s\\-]?\\d{4}`,
+    `09\\d{2}[\\s\\-]?\\d{3}[\\s\\-]?\\d{3}`,
+  ]
+    .map((p) => `${notInNumber}${p}${notBeforeNumber}`)
+    .join('|'),
+  'gu',
+);

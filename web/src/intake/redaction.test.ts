@@ -1,130 +1,106 @@
 import { describe, expect, it } from 'vitest';
-import { collectOcrLines, nameParts, redactionRects, type OcrLine } from './redaction';
+import { collectOcrLines, lineLayout, redactionRects, type OcrLine } from './redaction';
 
-const line = (text: string, x0: number, y0: number, x1: number, y1: number): OcrLine => ({ text, x0, y0, x1, y1 });
+// A line laid out from its text: each character 10 px wide, a blank 10 px, and a tab a column
+// gap of 100 px; the line is 20 px high at `y`.
+function laidOut(text: string, y = 100, x = 0): OcrLine {
+  const words: OcrLine['words'] = [];
+  let at = x;
+  for (const part of text.split(/( +|\t)/)) {
+    if (part === '') continue;
+    if (part === '\t') at += 100;
+    else if (part.trim() === '') at += 10 * part.length;
+    else {
+      words.push({ text: part, x0: at, x1: at + 10 * part.length });
+      at += 10 * part.length;
+    }
+  }
+  return { text: text.replace(/\t/g, ' '), x0: words[0].x0, y0: y, x1: words.at(-1)!.x1, y1: y + 20, words };
+}
 
-describe('redactionRects: one line', () => {
-  // [text, box (x0, y0, x1, y1), expected rectangle or null]
-  const cases: [string, [number, number, number, number], { x: number; y: number; width: number; height: number } | null][] = [
-    // Without word boxes the label's end is estimated from its share of the line's characters.
-    ['Name: John Smith', [100, 200, 500, 230], { x: 225, y: 195, width: 800, height: 40 }],
-    ['Collected 03/04/2023', [50, 300, 350, 320], { x: 45, y: 295, width: 310, height: 30 }],
-    // "patient" alone needs a colon or hyphen; "patient name" and its colon decide, 13 of 22 characters.
-    ['Patient Name: Jane Doe', [100, 10, 540, 40], { x: 360, y: 5, width: 800, height: 40 }],
-    // Label first: the date on the same line is not looked at; wide lines get more than 800.
-    ['Patient: Jane Doe DOB: 01/02/1980', [0, 0, 3300, 20], { x: 800, y: -5, width: 2900, height: 30 }],
-    // Labels are whole words: a file name is no name.
-    ['Filename: report', [0, 0, 1600, 20], null],
-    ['Name John Smith', [0, 0, 1500, 20], null],
-    // The earliest label in the line decides.
-    ['Phone: 555 Name: X', [0, 0, 1800, 20], { x: 600, y: -5, width: 1600, height: 30 }],
-    // Identifier labels, and e-mail addresses without a label (the whole line).
-    ['MRN 00412345', [0, 0, 1200, 20], { x: 300, y: -5, width: 1300, height: 30 }],
-    ['Contact jane.doe@example.org', [10, 10, 290, 30], { x: 5, y: 5, width: 290, height: 30 }],
-    ['PATIENT ID 123', [0, 0, 1400, 20], { x: 1000, y: -5, width: 800, height: 30 }],
-    ['DATE OF BIRTH - 1980', [0, 0, 2000, 20], { x: 1500, y: -5, width: 900, height: 30 }],
-    ['Nombre: Ana', [0, 0, 1100, 20], { x: 700, y: -5, width: 800, height: 30 }],
-    ['Fecha de nacimiento 1/2/1990', [0, 0, 2800, 20], { x: 1900, y: -5, width: 1300, height: 30 }],
-    // Chinese labels are case-sensitive rows with a full-width colon allowed.
-    ['姓名：王小明', [0, 0, 600, 20], { x: 300, y: -5, width: 800, height: 30 }],
-    ['身份证 12345', [0, 0, 900, 20], { x: 300, y: -5, width: 1000, height: 30 }],
-    ['姓名 王小明', [0, 0, 600, 20], null],
-    // Surrounding white space is dropped before measuring; the box stays the line's.
-    ['   Name: Jo   \n', [0, 0, 800, 20], { x: 500, y: -5, width: 800, height: 30 }],
-    // Lengths count characters, not UTF-16 units.
-    ['Name: \u{1D49C}b', [0, 0, 800, 20], { x: 500, y: -5, width: 800, height: 30 }],
-    // Dates.
-    ['1/2/23', [10, 10, 70, 30], { x: 5, y: 5, width: 70, height: 30 }],
-    ['on 2023-03-04', [10, 10, 70, 30], { x: 5, y: 5, width: 70, height: 30 }],
-    ['2023/03/04', [10, 10, 70, 30], { x: 5, y: 5, width: 70, height: 30 }],
-    ['12/2023', [10, 10, 70, 30], null],
-    ['x1/2/23', [10, 10, 70, 30], null],
-    // \d is ASCII only: full-width digits are no date.
-    ['１/２/２３', [10, 10, 70, 30], null],
-    ['   \n', [10, 10, 70, 30], null],
-    ['Hemoglobin 13.5 g/dL', [10, 10, 70, 30], null],
-  ];
+// The rectangle over characters [from, to) of a line made by laidOut (the words must not
+// straddle a tab): padded by 5 px on every side.
+function over(line: OcrLine, word: string, occurrence = 0): { x: number; y: number; width: number; height: number } {
+  const hits = line.words!.filter((w) => w.text === word);
+  const w = hits[occurrence];
+  return { x: w.x0 - 5, y: line.y0 - 5, width: w.x1 - w.x0 + 10, height: line.y1 - line.y0 + 10 };
+}
 
-  it.each(cases)('%j', (text, [x0, y0, x1, y1], expected) => {
-    const rects = redactionRects([line(text, x0, y0, x1, y1)]);
-    expect(rects).toEqual(expected ? [expected] : []);
+function spanning(line: OcrLine, first: string, last: string) {
+  const a = over(line, first);
+  const b = over(line, last);
+  return { ...a, width: b.x + b.width - a.x };
+}
+
+describe('lineLayout', () => {
+  it('reads a gap much wider than a blank as a column gap', () => {
+    const words = (...spec: [string, number, number][]) => spec.map(([text, x0, x1]) => ({ text, x0, x1 }));
+    const line = (w: ReturnType<typeof words>): OcrLine => ({ text: '', x0: 0, y0: 0, x1: 999, y1: 20, words: w });
+    // 20 px high: a gap of 18 px is a blank, one of 30 px a column.
+    expect(lineLayout(line(words(['NOM', 0, 40], ['MERCIER', 70, 150]))).text).toBe('NOM\tMERCIER');
+    expect(lineLayout(line(words(['Jean', 0, 40], ['MERCIER', 58, 150]))).text).toBe('Jean MERCIER');
+    // With enough gaps, a gap well beyond the usual blank is a column even when the line is tall.
+    const tall = { ...line(words(['a', 0, 10], ['b', 15, 25], ['c', 30, 40], ['d', 45, 55], ['e', 75, 85])), y1: 40 };
+    expect(lineLayout(tall).text).toBe('a b c d\te');
+  });
+
+  it('falls back to the line text when there are no word boxes', () => {
+    expect(lineLayout({ text: ' Name: Jo\n', x0: 0, y0: 0, x1: 80, y1: 20, words: [] })).toEqual({ text: 'Name: Jo', pieces: null });
   });
 });
 
-describe('redactionRects: the value starts where the label\'s last word ends', () => {
-  // Word boxes as the recogniser measures them: letters of a label are often wider than the
-  // value's digits, so a share of characters would start the box inside the value.
-  const words = (...spec: [string, number, number][]) => spec.map(([text, x0, x1]) => ({ text, x0, x1 }));
-  it.each<[string, OcrLine, number]>([
-    ['a label that ends a word', { ...line('Date of Birth: 03/14/1962', 40, 100, 900, 140), words: words(['Date', 40, 160], ['of', 180, 230], ['Birth:', 250, 420], ['03/14/1962', 440, 900]) }, 420],
-    ['a label of one word', { ...line('City: Dunedin', 40, 100, 600, 140), words: words(['City:', 40, 200], ['Dunedin', 220, 600]) }, 200],
-    ['a label without separator', { ...line('PATIENT ID 0042317', 40, 100, 900, 140), words: words(['PATIENT', 40, 330], ['ID', 350, 420], ['0042317', 440, 900]) }, 420],
-    ['a colon read as a word of its own', { ...line('Name : Jane Doe', 0, 0, 600, 40), words: words(['Name', 0, 200], [':', 210, 220], ['Jane', 240, 400], ['Doe', 420, 600]) }, 220],
-    ['a label that ends inside a word', { ...line('Name:Jo', 0, 0, 700, 40), words: words(['Name:Jo', 0, 700]) }, 500],
-    ['surrounding white space', { ...line('  Phone: 555-123-4567 ', 0, 0, 900, 40), words: words(['Phone:', 0, 300], ['555-123-4567', 320, 900]) }, 300],
-    ['words that stop matching after the label', { ...line('Name: Jane Doe', 0, 0, 700, 40), words: words(['Name:', 0, 250], ['Jaue', 270, 450]) }, 250],
-    ['words that do not match the text', { ...line('Name: Jo', 0, 0, 800, 40), words: words(['Nome:', 0, 300], ['Jo', 320, 800]) }, 500],
-  ])('%s', (_, ocrLine, x) => {
-    const [rect] = redactionRects([ocrLine]);
-    expect(rect).toEqual({ x, y: ocrLine.y0 - 5, width: Math.max(800, ocrLine.x1 - x + 400), height: ocrLine.y1 - ocrLine.y0 + 10 });
+describe('redactionRects: what a line blacks out', () => {
+  it('blacks a value up to the next field, and no further', () => {
+    const line = laidOut('Surname: PRITCHARD Forename: Gareth Wyn   Sex: M');
+    expect(redactionRects([line])).toEqual([over(line, 'PRITCHARD'), spanning(line, 'Gareth', 'Wyn')]);
   });
-});
 
-describe('redactionRects: several lines', () => {
-  it('paints every date line, before and after a label line, and gives the same result twice', () => {
+  it('blacks a value that ends at a column gap, leaving the next cell', () => {
+    const line = laidOut('Address: 12 Rue des Lilas\tGlucose 5.4 mmol/L');
+    expect(redactionRects([line])).toEqual([spanning(line, '12', 'Lilas')]);
+  });
+
+  it('blacks only the date of a dated result line', () => {
+    const line = laidOut('Resultado anterior: 198 mg/dL em 10/06/2026');
+    expect(redactionRects([line])).toEqual([over(line, '10/06/2026')]);
+  });
+
+  it('takes the value of a label without a colon from the next cell of its row', () => {
+    const label = laidOut('NOM', 100, 0);
+    const value = laidOut('MERCIER', 102, 400);
+    const other = laidOut('Sodium 140 mmol/L', 140, 0);
+    expect(redactionRects([label, other, value])).toEqual([over(value, 'MERCIER')]);
+  });
+
+  it('takes the value of a label that ends its line from the line below', () => {
+    const label = laidOut('Patient Name:', 100);
+    const value = laidOut('John SMITH', 125);
+    expect(redactionRects([label, value])).toEqual([spanning(value, 'John', 'SMITH')]);
+  });
+
+  it('measures a label that ends inside a word by its share of the word', () => {
+    const line: OcrLine = { text: 'Name:Jo', x0: 0, y0: 0, x1: 700, y1: 40, words: [{ text: 'Name:Jo', x0: 0, x1: 700 }] };
+    expect(redactionRects([line])).toEqual([{ x: 495, y: -5, width: 210, height: 50 }]);
+  });
+
+  it('measures by the share of the line without word boxes, counting characters', () => {
+    const line: OcrLine = { text: 'Name: John \u{1D49C}mith', x0: 100, y0: 200, x1: 260, y1: 230 };
+    // "John 𝒜mith" starts at character 6 of 16 and runs to the end.
+    expect(redactionRects([line])).toEqual([{ x: 155, y: 195, width: 110, height: 40 }]);
+  });
+
+  it('remembers every name of the report, and leaves lower-case words after a name label', () => {
     const lines = [
-      line('Collected 03/04/2023', 50, 100, 350, 120),
-      line('Name: John Smith', 100, 200, 500, 230),
-      line('Reported 2023-03-05', 50, 300, 350, 320),
-      line('Sodium 140 mmol/L', 50, 400, 350, 420),
-      line('Printed 5-6-2023', 50, 500, 350, 520),
+      laidOut('Patient: alert and oriented', 0),
+      laidOut('Name: Rose HILL   Mother: Ana HILL', 30),
+      laidOut('Seen with Rose; hill walking and rest', 60),
     ];
-    const expected = [
-      { x: 45, y: 95, width: 310, height: 30 },
-      { x: 225, y: 195, width: 800, height: 40 },
-      { x: 45, y: 295, width: 310, height: 30 },
-      { x: 45, y: 495, width: 310, height: 30 },
-    ];
-    expect(redactionRects(lines)).toEqual(expected);
-    // No pattern may keep state from one call to the next.
-    expect(redactionRects(lines)).toEqual(expected);
-  });
-});
-
-describe('redactionRects: the patient\'s name wherever it stands', () => {
-  // A line with its words laid out 100 px apart, each 80 px wide.
-  const spaced = (text: string, y: number): OcrLine => {
-    const words = text.split(' ').map((w, i) => ({ text: w, x0: i * 100, x1: i * 100 + 80 }));
-    return { text, x0: 0, y0: y, x1: words.at(-1)!.x1, y1: y + 20, words };
-  };
-  const wordBox = (index: number, y: number) => ({ x: index * 100 - 5, y: y - 5, width: 90, height: 30 });
-
-  it.each<[string, string, boolean, number[]]>([
-    ['the whole name later on', 'Results discussed with Margarethe O’Connor-Lindqvist today', false, [3, 4]],
-    ['one part, in another case, before the label line', 'MARGARETHE is advised to repeat', true, [0]],
-    ['a part of a hyphenated word', 'Lindqvist-Berg family history', false, [0]],
-    ['nothing of other words', 'Connorsville clinic, Margaret', false, []],
-  ])('%s', (_, other, before, painted) => {
-    const label = spaced('Patient Name: Margarethe O’Connor-Lindqvist', 0);
-    const rects = redactionRects(before ? [spaced(other, 100), label] : [label, spaced(other, 100)]);
-    expect(rects.filter((r) => r.y === 95)).toEqual(painted.map((i) => wordBox(i, 100)));
-  });
-
-  it('carries the name to the next page, and leaves particles and initials alone', () => {
-    const names = new Set<string>();
-    redactionRects([spaced('Name: Dr. Jan van der Berg', 0)], names);
-    expect([...names].sort()).toEqual(['berg', 'jan']);
-    const rects = redactionRects([spaced('Seen by van der Berg', 0)], names);
-    expect(rects).toEqual([wordBox(4, 0)]);
-  });
-
-  it.each<[string, string[]]>([
-    ['Margarethe O’Connor-Lindqvist', ['margarethe', 'connor', 'lindqvist']],
-    ["Siobhan D'Arcy", ['siobhan', 'arcy']],
-    ['Ame\u0301lie Le\u0301ger', ['ame\u0301lie', 'le\u0301ger']],
-    ['J. R. Smith', ['smith']],
-  ])('the parts of %j', (name, parts) => {
-    expect(nameParts(name)).toEqual(parts);
+    expect(redactionRects(lines)).toEqual([
+      spanning(lines[1], 'Rose', 'HILL'),
+      over(lines[1], 'HILL', 1),
+      // The word's letters, not its semicolon.
+      { ...over(lines[2], 'Rose;'), width: 50 },
+    ]);
   });
 });
 

@@ -1,5 +1,5 @@
 // Where the privacy scan paints: a pure function of the lines that text recognition found.
-import { datePatterns, emailPattern, findLabel, nameParticles, type LabelMatch } from './piiPatterns';
+import { personalSpans, type FieldLine, type PiiSpan } from './piiFields';
 
 // One recognised word: its text and its left and right edges in image pixels.
 export interface OcrWord {
@@ -76,102 +76,105 @@ export function collectOcrLines(blocks: unknown): OcrLine[] {
   return lines;
 }
 
+// A line's text as the field logic reads it, rebuilt from its word boxes: a gap between two
+// words much wider than a blank is a column gap and reads as a tab. Each word keeps its place in
+// the text, so that a range of the text is a range of the image.
+interface Piece {
+  start: number;
+  end: number;
+  x0: number;
+  x1: number;
+}
+
+interface Layout {
+  text: string;
+  pieces: Piece[] | null; // null: no usable word boxes, positions are shares of the line box
+}
+
+function median(values: number[]): number {
+  const v = [...values].sort((a, b) => a - b);
+  return v.length === 0 ? 0 : v[Math.floor(v.length / 2)];
+}
+
+export function lineLayout(line: OcrLine): Layout {
+  const words = (line.words ?? []).filter((w) => w.text.trim() !== '');
+  if (words.length === 0) return { text: line.text.trim(), pieces: null };
+  const height = Math.max(1, line.y1 - line.y0);
+  const gaps = words.slice(1).map((w, i) => w.x0 - words[i].x1);
+  // A blank is narrower than the line is high; where the line gives enough gaps, a column gap is
+  // also well beyond its usual blank.
+  const columnGap = gaps.length >= 3 ? Math.max(2.2 * median(gaps), 0.45 * height) : 0.9 * height;
+  let text = '';
+  const pieces: Piece[] = [];
+  words.forEach((w, i) => {
+    if (i > 0) text += gaps[i - 1] > columnGap ? '\t' : ' ';
+    const t = w.text.trim();
+    pieces.push({ start: text.length, end: text.length + t.length, x0: w.x0, x1: w.x1 });
+    text += t;
+  });
+  return { text, pieces };
+}
+
 function codePoints(text: string): number {
   let n = 0;
   for (const _ of text) n++;
   return n;
 }
 
-// Where the value after a label starts on the image: the right edge of the word in which the
-// label ends, as the recogniser measured it. A label that ends inside a word ("Name:John") ends
-// at its share of that word. Only without usable word boxes is the position estimated from the
-// share of characters in the line.
-export function valueStartX(text: string, line: OcrLine, labelEnd: number): number {
-  let cursor = 0;
-  let found: { start: number; end: number; word: OcrWord } | null = null;
-  for (const word of line.words ?? []) {
-    const start = text.indexOf(word.text, cursor);
-    if (start < 0) {
-      // The words no longer line up with the text; those before the label's end still do.
-      if (cursor < labelEnd) found = null;
-      break;
-    }
-    cursor = start + word.text.length;
-    if (start < labelEnd) found = { start, end: cursor, word };
-  }
-  if (found) {
-    const { start, end, word } = found;
-    if (end <= labelEnd) return word.x1;
-    const share = codePoints(text.slice(start, labelEnd)) / codePoints(text.slice(start, end));
-    return word.x0 + (word.x1 - word.x0) * share;
-  }
-  const share = codePoints(text.slice(0, labelEnd)) / codePoints(text);
-  return line.x0 + (line.x1 - line.x0) * share;
-}
-
-// The rectangle after a personal-data label, or null when no label occurs on the line.
-function labelRect(text: string, line: OcrLine, label: LabelMatch | null): Rect | null {
-  if (!label) return null;
-  const x = valueStartX(text, line, label.end);
-  return {
-    x,
-    y: line.y0 - 5,
-    width: Math.max(800, line.x1 - x + 400),
-    height: line.y1 - line.y0 + 10,
+// The x of a position in a line: inside a word by its share of the word's characters; without
+// word boxes by its share of the line's.
+function xAt(layout: Layout, line: OcrLine, at: number, side: 'start' | 'end'): number {
+  const share = (from: number, to: number, x0: number, x1: number) => {
+    const whole = codePoints(layout.text.slice(from, to));
+    return whole === 0 ? x0 : x0 + ((x1 - x0) * codePoints(layout.text.slice(from, at))) / whole;
   };
+  if (!layout.pieces) return share(0, layout.text.length, line.x0, line.x1);
+  const pieces = layout.pieces;
+  for (const p of pieces) {
+    if (at < p.start) return side === 'start' ? p.x0 : (pieces[pieces.indexOf(p) - 1]?.x1 ?? p.x0);
+    if (at <= p.end) return share(p.start, p.end, p.x0, p.x1);
+  }
+  return pieces[pieces.length - 1].x1;
 }
 
-// A date or an e-mail address without a label blacks out the whole line.
-function wholeLineRect(text: string, line: OcrLine): Rect | null {
-  if (!emailPattern.test(text) && !datePatterns.some((pattern) => pattern.test(text))) return null;
-  return {
-    x: line.x0 - 5,
-    y: line.y0 - 5,
-    width: line.x1 - line.x0 + 10,
-    height: line.y1 - line.y0 + 10,
-  };
-}
-
-// The parts of a name that identify its bearer wherever they stand: letter runs of two or more
-// (a hyphen or an apostrophe splits "O’Connor-Lindqvist"), lower-cased, particles and titles aside.
-export function nameParts(name: string): string[] {
-  const parts = name.toLowerCase().match(/[\p{L}\p{M}]{2,}/gu) ?? [];
-  return parts.filter((p) => !nameParticles.has(p));
-}
-
-// The name after a name label: the rest of the line up to the next label, at most five words.
-function labelledName(text: string, start: number): string {
-  const rest = text.slice(start);
-  const next = findLabel(rest);
-  return (next ? rest.slice(0, next.start) : rest).trim().split(/\s+/).slice(0, 5).join(' ');
-}
-
-// Boxes of the words that hold a part of a known name, on a line with no other rule.
-function nameWordRects(line: OcrLine, names: ReadonlySet<string>): Rect[] {
-  if (names.size === 0) return [];
-  return (line.words ?? [])
-    .filter((word) => nameParts(word.text).some((part) => names.has(part)))
-    .map((word) => ({ x: word.x0 - 5, y: line.y0 - 5, width: word.x1 - word.x0 + 10, height: line.y1 - line.y0 + 10 }));
-}
-
-// A line with a label is blacked out from just after the label onwards; a line without one is
-// blacked out whole when it holds a date or an e-mail address, and otherwise word by word where
-// it names the patient again. `names` gathers the parts of the names found after name labels,
-// and may carry them from one page of a report to the next.
-export function redactionRects(lines: readonly OcrLine[], names: Set<string> = new Set()): Rect[] {
-  const found = lines.map((line) => {
-    const text = line.text.trim();
-    return { line, text, label: text === '' ? null : findLabel(text) };
+// Lines that stand beside each other: the next cell of a row is the nearest line to the right
+// whose middle lies within this line's height.
+function valueLineOf(lines: readonly OcrLine[], i: number): number | undefined {
+  const a = lines[i];
+  const height = a.y1 - a.y0;
+  let best: number | undefined;
+  lines.forEach((b, j) => {
+    const middle = (b.y0 + b.y1) / 2;
+    if (j === i || middle < a.y0 || middle > a.y1 || b.x0 < a.x1 - 2) return;
+    if (best === undefined || b.x0 < lines[best].x0) best = j;
   });
-  for (const { text, label } of found) {
-    if (label?.kind === 'name') for (const part of nameParts(labelledName(text, label.end))) names.add(part);
-  }
-  const rects: Rect[] = [];
-  for (const { line, text, label } of found) {
-    if (text === '') continue;
-    const rect = labelRect(text, line, label) ?? wholeLineRect(text, line);
-    if (rect) rects.push(rect);
-    else rects.push(...nameWordRects(line, names));
-  }
-  return rects;
+  if (best !== undefined) return best;
+  const below = lines[i + 1];
+  return below && below.y0 >= (a.y0 + a.y1) / 2 && below.y0 - a.y1 < 1.5 * height ? i + 1 : undefined;
+}
+
+function gapBefore(lines: readonly OcrLine[], i: number): boolean {
+  const a = lines[i - 1];
+  const b = lines[i];
+  return !a || b.y0 < a.y0 || b.y0 - a.y1 > 0.8 * Math.max(1, b.y1 - b.y0);
+}
+
+function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
+  const x0 = xAt(layout, line, span.start, 'start');
+  const x1 = Math.max(x0, xAt(layout, line, span.end, 'end'));
+  return { x: x0 - 5, y: line.y0 - 5, width: x1 - x0 + 10, height: line.y1 - line.y0 + 10 };
+}
+
+// What to black out on one page: the values after personal-data labels up to the next field,
+// and dates, phone numbers, e-mail addresses, identifiers and the patient's names wherever they
+// stand, each by its own words. `names` gathers the parts of the names found, and may carry them
+// from one page of a report to the next.
+export function redactionRects(lines: readonly OcrLine[], names: Set<string> = new Set()): Rect[] {
+  const layouts = lines.map(lineLayout);
+  const fieldLines: FieldLine[] = lines.map((_, i) => ({
+    text: layouts[i].text,
+    valueLine: valueLineOf(lines, i),
+    gapBefore: gapBefore(lines, i),
+  }));
+  return personalSpans(fieldLines, names).map((span) => rectOf(layouts[span.line], lines[span.line], span));
 }

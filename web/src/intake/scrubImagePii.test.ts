@@ -67,7 +67,7 @@ beforeEach(() => {
 afterEach(() => vi.restoreAllMocks());
 
 describe('scrubImagePii', () => {
-  it('decodes the data URL, draws it at natural size, paints the label rule and re-encodes', async () => {
+  it('decodes the data URL, draws it at natural size, paints the name after its label and re-encodes', async () => {
     const t = io();
     await expect(scrubImagePii('AAAA', 'image/jpeg', t.io)).resolves.toBe('ENCODED');
     expect(t.sources).toEqual(['data:image/jpeg;base64,AAAA']);
@@ -81,7 +81,7 @@ describe('scrubImagePii', () => {
       ['fillRect', '#ffffff', 0, 0, 1000, 420],
       ['drawImage', 0, 0],
       ['getImageData', 0, 0, 1000, 420],
-      ['fillRect', '#000000', 190, 195, 800, 40],
+      ['fillRect', '#000000', 200, 195, 305, 40],
       ['toDataURL', 'image/jpeg', 0.8],
     ]);
   });

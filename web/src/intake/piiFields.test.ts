@@ -1,0 +1,165 @@
+import { describe, expect, it } from 'vitest';
+import { nameParts, personalSpans, type FieldLine } from './piiFields';
+
+// The lines with every personal character shown as █; a blank line stands for a gap between
+// paragraphs, and a label that ends its line takes its value from the line below.
+function blacked(text: string, names: Set<string> = new Set()): string {
+  const raw = text.split('\n');
+  const lines: FieldLine[] = [];
+  const at: number[] = [];
+  raw.forEach((t, k) => {
+    if (t.trim() === '') return;
+    lines.push({ text: t, gapBefore: k > 0 && raw[k - 1].trim() === '' });
+    at.push(k);
+  });
+  lines.forEach((l, i) => (l.valueLine = i + 1 < lines.length ? i + 1 : undefined));
+  const out = raw.map((l) => [...l]);
+  for (const s of personalSpans(lines, names)) {
+    const chars = out[at[s.line]];
+    // Spans are in UTF-16 units; the cases below keep to the basic plane.
+    for (let k = s.start; k < s.end; k++) chars[k] = '█';
+  }
+  return out.map((c) => c.join('')).join('\n');
+}
+
+describe('a value ends where the next field begins', () => {
+  it.each([
+    ['at the next personal label', 'Surname: PRITCHARD Forename: Gareth Wyn', 'Surname: █████████ Forename: ██████████'],
+    ['at a column gap', 'Address: 12 Rue des Lilas    Sodium 140', 'Address: ████████████████    Sodium 140'],
+    ['at a tab', 'Tel: 07700 900417\t(evenings)', 'Tel: ████████████\t(evenings)'],
+    ['at an ideographic blank', '地址：北京市朝阳区建国路88号\u3000血糖 5.6', '地址：████████████\u3000血糖 5.6'],
+    ['a name at its first non-name word', 'Patient Name: Mr. Rajesh Kumar Sharma 45 Y / M', 'Patient Name: ███████████████████████ 45 Y / M'],
+    // "Mr. Mohd. Irfan Ansari": a dot after a word does not end the name.
+    ['a name across dotted words', 'Name: Mr. Mohd. Irfan Ansari', 'Name: ██████████████████████'],
+    ['a label without a colon before a tab', 'NOM\tMERCIER', 'NOM\t███████'],
+    ['a label without a colon before a gap', 'Nome   FERNANDA GOMES MARTINS', 'Nome   ██████████████████████'],
+    ['a Han label spaced out to fill its column', '姓　　名：吴敏', '姓　　名：██'],
+    ['a label alone in its cell takes the next cell', 'Telefone:\t(11) 98765-4321\tPedido', 'Telefone:\t███████████████\tPedido'],
+  ])('%s', (_, line, expected) => {
+    expect(blacked(line)).toBe(expected);
+  });
+
+  it('takes the value of a label that ends its line from the next line', () => {
+    expect(blacked('Patient Name:\nJohn SMITH\nSodium 140 mmol/L')).toBe('Patient Name:\n██████████\nSodium 140 mmol/L');
+  });
+});
+
+describe('names', () => {
+  it.each([
+    // Lower-case words after a name label are no name, and nothing of them is remembered.
+    ['Patient: alert and oriented\nAlert and calm, and well', 'Patient: alert and oriented\nAlert and calm, and well'],
+    // A relation marker brings a second person's name, personal too.
+    ['Patient Name: Ram Prasad S/o Shyam Lal  DOB: 01/01/1970', 'Patient Name: ████████████████████████  DOB: ██████████'],
+    ['W/o Vikram Banerjee        Ref. By : Dr. S. Mehta', 'W/o ███████████████        Ref. By : Dr. S. Mehta'],
+    // Titles lead a name with or without a label; a maiden name after "née" goes too.
+    ['Objet : Mme MERCIER Camille, née LEMAIRE, née le 4 juillet 1951', 'Objet : ████████████████████████████████, née le ██████████████'],
+    ['Re: Mrs Eleanor WHITFIELD', 'Re: █████████████████████'],
+    // A name standing before a personal label on its line.
+    ['WONG Mei Ling   DOB: 03/04/1971', '█████████████   DOB: ██████████'],
+    // A Han name followed by its romanised form; the Han name stops before a title.
+    ['姓名：黃美玲 WONG Mei Ling', '姓名：█████████████████'],
+    ['病人：王小明先生', '病人：███先生'],
+  ])('%j', (text, expected) => {
+    expect(blacked(text)).toBe(expected);
+  });
+
+  it('blacks a remembered name again only as names stand', () => {
+    const text = [
+      'Name: Rose HILL',
+      'Seen by Ms Hill; Rose and ROSE HILL informed.',
+      'rose hip tea, hill walking',
+      'Patient Name: Margarethe O’Connor-Lindqvist',
+      'Lindqvist-Berg family; Connorsville clinic',
+    ].join('\n');
+    expect(blacked(text)).toBe([
+      'Name: █████████',
+      'Seen by ███████; ████ and ████ ████ informed.',
+      'rose hip tea, hill walking',
+      'Patient Name: █████████████████████████████',
+      '██████████████ family; Connorsville clinic',
+    ].join('\n'));
+  });
+
+  it('finds every name of a line and of the report, Han names in running text included', () => {
+    const text = ['姓名：王小明   联系人姓名：李四海', '备注：已电话告知小明及李四海。'].join('\n');
+    expect(blacked(text)).toBe(['姓名：███   联系人姓名：███', '备注：已电话告知██及███。'].join('\n'));
+  });
+
+  it('carries the names to the next page', () => {
+    const names = new Set<string>();
+    blacked('Name: Dr. Jan van der Berg', names);
+    expect([...names].sort()).toEqual(['berg', 'jan']);
+    expect(blacked('Seen by van der Berg', names)).toBe('Seen by van der ████');
+  });
+
+  it.each<[string, string[]]>([
+    ['Margarethe O’Connor-Lindqvist', ['margarethe', 'connor', 'lindqvist']],
+    ["Siobhan D'Arcy", ['siobhan', 'arcy']],
+    ['Amélie Léger', ['amelie', 'leger']],
+    ['J. R. Smith', ['smith']],
+    ['王小明', ['王小明', '小明']],
+    ['欧阳小明', ['欧阳小明', '小明']],
+    ['吴敏', ['吴敏']],
+  ])('the parts of %j', (name, parts) => {
+    expect(nameParts(name)).toEqual(parts);
+  });
+});
+
+describe('an address block under a line that names the patient', () => {
+  it('blacks the street and postcode lines, and stops at the block end', () => {
+    const text = [
+      'Madame CHEVALIER Sandrine',
+      '14 rue des Acacias',
+      '69003 Lyon',
+      '',
+      '12 mois de suivi',
+    ].join('\n');
+    expect(blacked(text)).toBe(['█████████████████████████', '██████████████████', '██████████', '', '12 mois de suivi'].join('\n'));
+  });
+
+  it('leaves a result line under a name alone', () => {
+    const text = ['Patient: Mr John Smith', 'Sodium 140 mmol/L', 'Glucose 98 mg/dL 70-100'].join('\n');
+    expect(blacked(text)).toBe(['Patient: █████████████', 'Sodium 140 mmol/L', 'Glucose 98 mg/dL 70-100'].join('\n'));
+  });
+
+  it('blacks an address after a name on a cc line', () => {
+    expect(blacked('cc: Mr Hamish Hargreaves, 100 Beechwood Avenue, Bristol BS7 8PL')).toBe(`cc: ${'█'.repeat(20)}, ${'█'.repeat(37)}`);
+  });
+});
+
+describe('shapes without a label', () => {
+  it.each([
+    // A dated line keeps its clinical text: only the date goes.
+    ['Resultado anterior: 198 mg/dL em 10/06/2026', 'Resultado anterior: 198 mg/dL em ██████████'],
+    ['Previous HbA1c 40 mmol/mol on 24-Dec-2025', 'Previous HbA1c 40 mmol/mol on ███████████'],
+    ['Contrôle le 3 juin 2025, puis 1er mars 2026', 'Contrôle le ███████████, puis █████████████'],
+    ['检查日期 2026年 3月 4日', '检查日期 ███████████'],
+    ['民國57年4月16日', '██████████'],
+    // Phones in national forms, e-mail addresses, numbers with a valid check digit.
+    ['Ring 07700 900417 or (11) 98765-4321', 'Ring ████████████ or ███████████████'],
+    ['Portable 06 12 34 56 78, mail jo.ng@example.fr', 'Portable ██████████████, mail ████████████████'],
+    ['NHS 943 476 5919 CPF 123.456.789-09', 'NHS ████████████ CPF ██████████████'],
+    // Results, ranges and decimals are no dates or phones.
+    ['Hemoglobin 13.5 g/dL 12.0-16.0', 'Hemoglobin 13.5 g/dL 12.0-16.0'],
+    ['Leucócitos 9844 /mm³ 4000 a 10000', 'Leucócitos 9844 /mm³ 4000 a 10000'],
+    ['Platelets 254 x10^9/L 150 - 400', 'Platelets 254 x10^9/L 150 - 400'],
+    ['Version 1.2.3 of 12/2023', 'Version 1.2.3 of 12/2023'],
+  ])('%j', (line, expected) => {
+    expect(blacked(line)).toBe(expected);
+  });
+});
+
+describe('labelled values by their shape', () => {
+  it.each([
+    ['DOB: 03-Sep-1971 (54 y)', 'DOB: ███████████ (54 y)'],
+    ['Date of Birth: unknown', 'Date of Birth: ███████'],
+    ['MRN: 00412345 Sodium 140', 'MRN: ████████ Sodium 140'],
+    ['Chart No. 5512', 'Chart No. ████'],
+    ['Tel: O7700 9OO417', 'Tel: ████████████'],
+    ['Phone: 12', 'Phone: 12'],
+    ['Address: 5 Elm Road 13.5', 'Address: ██████████ 13.5'],
+    ['Email: jane@example.org', 'Email: ████████████████'],
+  ])('%j', (line, expected) => {
+    expect(blacked(line)).toBe(expected);
+  });
+});

@@ -1,0 +1,399 @@
+// Which characters of a report's lines are personal: a line is a sequence of fields, and a
+// label's value ends where the next field begins (the next label, personal or not, or a column
+// gap). Names found after name labels are then found again wherever they stand.
+import {
+  cellGap,
+  compactDate,
+  datePattern,
+  emailPatternAll,
+  findLabels,
+  fold,
+  hanTitles,
+  honorifics,
+  nameParticles,
+  nameStops,
+  phonePattern,
+  relationMarker,
+  shortHonorifics,
+  type LabelMatch,
+  type PiiKind,
+} from './piiPatterns';
+import { identifierSpans } from './identifierShapes';
+import table from '../../../native/src/lib/scrub/pii_labels.json';
+
+export interface FieldLine {
+  text: string;
+  // The line that holds the value of a label standing last on this one (the next cell of the
+  // row, else the line below), or undefined.
+  valueLine?: number;
+  // Whether a blank line or a paragraph's gap stands before this line.
+  gapBefore?: boolean;
+}
+
+// [start, end) of the personal text in line `line`.
+export interface PiiSpan {
+  line: number;
+  start: number;
+  end: number;
+}
+
+type Range = [number, number];
+
+const valueShape = (kind: PiiKind) => (table.kinds[kind] as { value: string }).value;
+
+const hanRun = /\p{Script=Han}+/gu;
+const isHan = (c: string) => /\p{Script=Han}/u.test(c);
+const upperStart = /^[\p{Lu}\p{Lt}]/u;
+const caselessStart = /^\p{Lo}/u;
+const hasLetter = /[\p{L}]/u;
+
+interface Token {
+  start: number;
+  end: number;
+  text: string;
+}
+
+function tokens(text: string, from: number, to: number): Token[] {
+  const out: Token[] = [];
+  const re = /\S+/gu;
+  re.lastIndex = from;
+  for (let m = re.exec(text); m && m.index < to; m = re.exec(text)) {
+    const end = Math.min(to, m.index + m[0].length);
+    out.push({ start: m.index, end, text: text.slice(m.index, end) });
+  }
+  return out;
+}
+
+// Column gaps of a line as [start, end) ranges.
+function gapsOf(text: string): Range[] {
+  const out: Range[] = [];
+  cellGap.lastIndex = 0;
+  for (let m = cellGap.exec(text); m; m = cellGap.exec(text)) out.push([m.index, m.index + m[0].length]);
+  return out;
+}
+
+function skipBlanks(text: string, at: number, end = text.length): number {
+  while (at < end && /\s/u.test(text[at])) at++;
+  return at;
+}
+
+function trimEnd(text: string, start: number, end: number): number {
+  while (end > start && /\s/u.test(text[end - 1])) end--;
+  return end;
+}
+
+// The end of the field that starts at `from`: the next label or column gap, or the line's end.
+function fieldEnd(from: number, labels: readonly LabelMatch[], gaps: readonly Range[], length: number): number {
+  let end = length;
+  for (const l of labels) if (l.start >= from) { end = Math.min(end, l.start); break; }
+  for (const g of gaps) if (g[0] >= from) { end = Math.min(end, g[0]); break; }
+  return end;
+}
+
+// --- names -------------------------------------------------------------------------------------
+
+const bare = (word: string) => fold(word).replace(/[.,;]+$/u, '');
+
+function isTitle(word: string, first: boolean): boolean {
+  const b = bare(word);
+  return honorifics.has(b) || (first && shortHonorifics.has(b) && word.endsWith('.'));
+}
+
+// A word of a name as it stands: capitalised or all capitals, or a letter of a script without
+// case; a dot (Mohd.) or a comma (SMITH, John) may follow it.
+function isNameWord(word: string): boolean {
+  const w = word.replace(/[.,;]+$/u, '');
+  if (!/^[\p{L}\p{M}'’\-]+$/u.test(w) || !hasLetter.test(w)) return false;
+  if (nameStops.has(w)) return false;
+  return upperStart.test(w) || caselessStart.test(w);
+}
+
+// Where the parts of a name are found again: letter runs of two or more outside particles and
+// titles, folded; a Han name whole, and its given name.
+export function nameParts(name: string): string[] {
+  const parts: string[] = [];
+  for (const run of fold(name).match(/[\p{L}\p{M}]{2,}/gu) ?? []) {
+    if (/^\p{Script=Han}/u.test(run)) {
+      parts.push(run);
+      if (run.length >= 3) parts.push(run.slice(run.length === 4 ? 2 : 1));
+    } else if (!nameParticles.has(run) && !honorifics.has(run)) {
+      parts.push(run);
+    }
+  }
+  return [...new Set(parts)];
+}
+
+// The name that starts at `from` in [from, end): its range, or null. Titles lead it; a relation
+// marker (S/o) brings a second person's name, which is kept too.
+function takeName(text: string, from: number, end: number, afterLabel: boolean): Range | null {
+  const start = skipBlanks(text, from, end);
+  if (start >= end) return null;
+  if (isHan(text[start])) {
+    hanRun.lastIndex = start;
+    const m = hanRun.exec(text);
+    if (!m || m.index !== start) return null;
+    let stop = Math.min(end, start + m[0].length);
+    for (const t of hanTitles) {
+      const at = text.indexOf(t, start + 1);
+      if (at > start && at < stop) stop = at;
+    }
+    if (stop - start > 4) stop = start + (stop - start === 5 ? 3 : 4);
+    if (stop - start < 2) return null;
+    // A romanised form may follow (黃美玲 WONG Mei Ling).
+    const rest = takeName(text, stop, end, false);
+    return rest && !isHan(text[skipBlanks(text, stop, end)]) ? [start, rest[1]] : [start, stop];
+  }
+  let last = -1;
+  let words = 0;
+  let first = true;
+  for (const t of tokens(text, start, end)) {
+    // A word with a colon after it is the next field's label.
+    if (/[:：]$/u.test(t.text)) break;
+    const b = bare(t.text);
+    if (isTitle(t.text, first && afterLabel) || (first && shortHonorifics.has(b) && t.text.endsWith('.'))) {
+      first = false;
+      continue;
+    }
+    first = false;
+    if (relationMarker.test(b)) {
+      if (words === 0) break;
+      continue;
+    }
+    if (nameParticles.has(b) && words > 0) continue;
+    if (/^\p{Lu}\.?$/u.test(t.text)) {
+      last = t.end;
+      continue;
+    }
+    if (!isNameWord(t.text)) break;
+    if (++words > 8) break;
+    last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
+    if (t.text.endsWith(';')) break;
+  }
+  if (words === 0) return null;
+  return [start, last];
+}
+
+// --- values ------------------------------------------------------------------------------------
+
+const decimal = /\d[.,]\d/u;
+// Identifier tokens: a digit, or an O the recogniser read for a zero, among digits.
+const codeToken = /^[(\[#]?[A-Za-z\p{N}\-/.#()]*\p{N}[A-Za-z\p{N}\-/.#()]*[)\]]?[.,;]?$/u;
+
+function valueRange(kind: PiiKind, text: string, start: number, end: number, names: Set<string>): Range | null {
+  start = skipBlanks(text, start, end);
+  // A lead such as the dot of "No. 5512" stays with the label.
+  while (start < end && /[.#:ºª°]/u.test(text[start])) start = skipBlanks(text, start + 1, end);
+  end = trimEnd(text, start, end);
+  if (start >= end) return null;
+  switch (valueShape(kind)) {
+    case 'name': {
+      const r = takeName(text, start, end, true);
+      if (r) for (const part of nameParts(text.slice(r[0], r[1]))) names.add(part);
+      return r;
+    }
+    case 'date': {
+      const folded = fold(text.slice(start, end));
+      datePattern.lastIndex = 0;
+      const m = datePattern.exec(folded) ?? compactDate.exec(folded);
+      return m ? [start + m.index, start + m.index + m[0].length] : [start, end];
+    }
+    case 'code': {
+      let last = -1;
+      let first = true;
+      for (const t of tokens(text, start, end)) {
+        if (codeToken.test(t.text) || (first && /^[A-Z]{1,4}$/u.test(t.text))) {
+          last = t.end;
+          first = false;
+          continue;
+        }
+        break;
+      }
+      return last > start ? [start, last] : null;
+    }
+    case 'phone': {
+      const m = /^\+?[\s(]*\d[\d\s().\-/]*\d/u.exec(text.slice(start, end).replace(/[Oo](?=[\dOo\s\-.)]*\d)/gu, '0'));
+      if (!m || (m[0].match(/\d/gu) ?? []).length < 6) return null;
+      return [start, start + m[0].length];
+    }
+    case 'email': {
+      const t = tokens(text, start, end)[0];
+      return t ? [t.start, t.end] : null;
+    }
+    default: {
+      // An address: the rest of the field; a decimal number is a result, never part of one.
+      let last = -1;
+      for (const t of tokens(text, start, end)) {
+        if (decimal.test(t.text) && last >= 0) break;
+        last = t.end;
+      }
+      return last > start ? [start, last] : null;
+    }
+  }
+}
+
+interface LineFacts {
+  labels: LabelMatch[];
+  gaps: Range[];
+}
+
+// The start of the first field of a line: its text up to its first label or gap.
+function firstField(text: string, facts: LineFacts): Range {
+  const start = skipBlanks(text, 0);
+  return [start, fieldEnd(start, facts.labels, facts.gaps, text.length)];
+}
+
+function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
+  lines.forEach(({ text, valueLine }, i) => {
+    const { labels, gaps } = facts[i];
+    labels.forEach((label) => {
+      if (label.kind === null) return;
+      let line = i;
+      let from = skipBlanks(text, label.end);
+      let end = fieldEnd(from, labels, gaps, text.length);
+      // A label that ends its cell takes the next cell; one that ends its line, the next line's.
+      if (end <= from) {
+        const nextLabel = labels.find((l) => l.start >= from);
+        if (from < text.length && (!nextLabel || nextLabel.start > from)) {
+          end = fieldEnd(from, labels, gaps.filter((g) => g[0] > from), text.length);
+        } else if (from >= text.length && valueLine !== undefined && lines[valueLine]) {
+          line = valueLine;
+          [from, end] = firstField(lines[line].text, facts[line]);
+        }
+      }
+      const r = valueRange(label.kind, lines[line].text, from, end, names);
+      if (r) out.push({ line, start: r[0], end: r[1] });
+    });
+  });
+}
+
+// Titled names without a label (an addressee, "Re: Mrs Eleanor WHITFIELD"), a name after a
+// relation marker (D/o, W/o), and a name that leads a line of personal fields. Returns the lines
+// whose first field is a name, under which an address may stand.
+function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[], spans: readonly PiiSpan[], names: Set<string>, out: PiiSpan[]): Set<number> {
+  const nameLines = new Set<number>();
+  lines.forEach(({ text }, i) => {
+    const { labels, gaps } = facts[i];
+    const [fs, fe] = firstField(text, facts[i]);
+    const add = (start: number, end: number, nameStart: number) => {
+      out.push({ line: i, start, end });
+      for (const part of nameParts(text.slice(nameStart, end))) names.add(part);
+    };
+    tokens(text, 0, text.length).forEach((t, k) => {
+      const marker = relationMarker.test(bare(t.text));
+      if (!marker && !isTitle(t.text, k === 0)) return;
+      const r = takeName(text, t.end, fieldEnd(t.end, labels, gaps, text.length), false);
+      if (!r) return;
+      add(marker ? r[0] : t.start, r[1], r[0]);
+      // "cc: Mr Hamish Hargreaves, 100 Beechwood Avenue, Bristol BS7 8PL": the address after it.
+      const rest = skipBlanks(text, r[1] + (text[r[1]] === ',' ? 1 : 0));
+      const restEnd = trimEnd(text, rest, fieldEnd(rest, labels, gaps, text.length));
+      if (restEnd > rest && addressLike(text.slice(rest, restEnd))) out.push({ line: i, start: rest, end: restEnd });
+      // "Re: Mr Hamish HARGREAVES": a title that opens the line, or follows its first word's colon.
+      if (t.start === fs || (k === 1 && /[:：]$/u.test(text.slice(fs, t.start).trim()))) nameLines.add(i);
+    });
+    // A name label's value in the first field also heads an address block.
+    const first = labels[0];
+    if (first && first.start === fs && first.kind === 'name' && spans.some((s) => s.line === i && s.start < fieldEnd(skipBlanks(text, first.end), labels.slice(1), gaps, text.length) + 1)) {
+      nameLines.add(i);
+    }
+    // "WONG Mei Ling   DOB: 03/04/1971": a name before a personal label on the same line.
+    const personal = labels.find((l) => l.kind !== null);
+    if (personal && fe > fs && fe <= personal.start && !labels.some((l) => l.start < fe && l.start >= fs)) {
+      const r = takeName(text, fs, fe, false);
+      const words = tokens(text, fs, fe);
+      if (r && r[0] === fs && trimEnd(text, fs, fe) === r[1] && words.length >= 2 && words.length <= 6) {
+        add(r[0], r[1], r[0]);
+        nameLines.add(i);
+      }
+    }
+  });
+  return nameLines;
+}
+
+// A line as an address writes it: a house number before a street's name, or a postcode; never
+// a result with its unit.
+const streetStart = /^\d{1,5}[A-Za-z]?,?\s+(?:bis\s+|ter\s+)?\p{L}{3,}/u;
+const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}|\d{4,6}(?:-\d{3})?\s+\p{Lu}|\d{5}-\d{3})(?![\p{L}\p{N}])/u;
+const measurement = /[%‰]|\p{L}\/\p{L}|\/\p{L}|\d\s*[-–]\s*\d+(?:[.,]\d+)?\s*$/u;
+
+function addressLike(text: string): boolean {
+  const t = text.trim();
+  return (streetStart.test(t) || postcode.test(t)) && !measurement.test(t) && !decimal.test(t);
+}
+
+// The street and postcode lines under a line that names the patient, up to the block's end.
+function addressBlocks(lines: readonly FieldLine[], facts: readonly LineFacts[], nameLines: Set<number>, out: PiiSpan[]): void {
+  for (const i of nameLines) {
+    for (let j = i + 1; j < lines.length && j <= i + 3; j++) {
+      const { text, gapBefore } = lines[j];
+      const words = tokens(text, 0, text.length);
+      if (gapBefore || words.length === 0 || words.length > 10 || facts[j].labels.length > 0 || !addressLike(text)) break;
+      datePattern.lastIndex = 0;
+      if (datePattern.test(fold(text))) break;
+      out.push({ line: j, start: words[0].start, end: words[words.length - 1].end });
+    }
+  }
+}
+
+function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
+  const folded = fold(text);
+  for (const re of [emailPatternAll, datePattern, phonePattern]) {
+    re.lastIndex = 0;
+    for (let m = re.exec(folded); m; m = re.exec(folded)) {
+      if (m[0].length === 0) {
+        re.lastIndex++;
+        continue;
+      }
+      out.push({ line: i, start: m.index, end: m.index + m[0].length });
+    }
+  }
+  for (const [start, end] of identifierSpans(text)) out.push({ line: i, start, end });
+}
+
+// The words that hold a remembered name part, as names stand: capitalised or all capitals in
+// cased scripts; Han names inside any run of Han text.
+function rememberedNameSpans(i: number, text: string, names: ReadonlySet<string>, out: PiiSpan[]): void {
+  if (names.size === 0) return;
+  const han = [...names].filter((n) => isHan(n[0]));
+  // A name's word with its hyphens and apostrophes (O’Connor-Lindqvist), not the punctuation
+  // or label glued to it ("Name:Jo").
+  for (const m of text.matchAll(/[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*/gu)) {
+    const hit = [...m[0].matchAll(/[\p{L}\p{M}]+/gu)].some(
+      ([run]) => !isHan(run[0]) && names.has(fold(run)) && (upperStart.test(run) || caselessStart.test(run)),
+    );
+    if (hit) out.push({ line: i, start: m.index, end: m.index + m[0].length });
+  }
+  for (const name of han) {
+    for (let at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + name.length)) {
+      out.push({ line: i, start: at, end: at + name.length });
+    }
+  }
+}
+
+// Everything personal in the lines of one page. `names` holds the name parts found so far (on
+// earlier pages) and gathers this page's.
+export function personalSpans(lines: readonly FieldLine[], names: Set<string> = new Set()): PiiSpan[] {
+  const facts: LineFacts[] = lines.map(({ text }) => ({ labels: findLabels(text), gaps: gapsOf(text) }));
+  const out: PiiSpan[] = [];
+  labelledValues(lines, facts, names, out);
+  const nameLines = unlabelledNames(lines, facts, [...out], names, out);
+  addressBlocks(lines, facts, nameLines, out);
+  lines.forEach(({ text }, i) => {
+    shapeSpans(i, text, out);
+    rememberedNameSpans(i, text, names, out);
+  });
+  return merge(out);
+}
+
+// Sorted by line and start, overlapping and touching spans joined.
+function merge(spans: PiiSpan[]): PiiSpan[] {
+  spans.sort((a, b) => a.line - b.line || a.start - b.start);
+  const out: PiiSpan[] = [];
+  for (const s of spans) {
+    if (s.end <= s.start) continue;
+    const last = out[out.length - 1];
+    if (last && last.line === s.line && s.start <= last.end) last.end = Math.max(last.end, s.end);
+    else out.push({ ...s });
+  }
+  return out;
+}

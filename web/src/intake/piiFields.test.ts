@@ -49,10 +49,10 @@ describe('names', () => {
     // Lower-case words after a name label are no name, and nothing of them is remembered.
     ['Patient: alert and oriented\nAlert and calm, and well', 'Patient: alert and oriented\nAlert and calm, and well'],
     // A relation marker brings a second person's name, personal too.
-    ['Patient Name: Ram Prasad S/o Shyam Lal  DOB: 01/01/1970', 'Patient Name: ████████████████████████  DOB: ██████████'],
+    ['Patient Name: Ram Prasad S/o Shyam Lal  DOB: 01/01/1970', 'Patient Name: ██████████ S/o █████████  DOB: ██████████'],
     ['W/o Vikram Banerjee        Ref. By : Dr. S. Mehta', 'W/o ███████████████        Ref. By : Dr. S. Mehta'],
     // Titles lead a name with or without a label; a maiden name after "née" goes too.
-    ['Objet : Mme MERCIER Camille, née LEMAIRE, née le 4 juillet 1951', 'Objet : ████████████████████████████████, née le ██████████████'],
+    ['Objet : Mme MERCIER Camille, née LEMAIRE, née le 4 juillet 1951', 'Objet : ███████████████████, née ███████, née le ██████████████'],
     ['Re: Mrs Eleanor WHITFIELD', 'Re: █████████████████████'],
     // A name standing before a personal label on its line.
     ['WONG Mei Ling   DOB: 03/04/1971', '█████████████   DOB: ██████████'],
@@ -159,7 +159,21 @@ describe('labelled values by their shape', () => {
     ['Phone: 12', 'Phone: 12'],
     ['Address: 5 Elm Road 13.5', 'Address: ██████████ 13.5'],
     ['Email: jane@example.org', 'Email: ████████████████'],
+    ['Lab No: H69,9070649    Collected: 20/10/2026 08:38', 'Lab No: ███████████    Collected: ██████████ 08:38'],
+    // A postcode takes its town, not a result after it.
+    ['C.P. 46002 Valencia', 'C.P. ██████████████'],
+    ['CEP 51020-010 Glicose 5.4', 'CEP █████████ Glicose 5.4'],
+    // A number's label without a separator needs a number after it: "Chi" here is a name.
+    ['Name: NG Chi Ming   Sex: F', 'Name: ███████████   Sex: F'],
+    ['CHI 0101501234', 'CHI ██████████'],
   ])('%j', (line, expected) => {
     expect(blacked(line)).toBe(expected);
+  });
+
+  it('follows an address that fills its line onto the postcode line under it', () => {
+    const text = ['Morada: Rua Augusta, nº 242, 4º Esq.', '1200-109 Lisboa      Telemóvel: 961 061 280', '2.5 - 7.8 mmol/L'].join('\n');
+    expect(blacked(text)).toBe(
+      ['Morada: ████████████████████████████', '███████████████      Telemóvel: ███████████', '2.5 - 7.8 mmol/L'].join('\n'),
+    );
   });
 });

@@ -177,7 +177,7 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean):
 
 const decimal = /\d[.,]\d/u;
 // Identifier tokens: a digit, or an O the recogniser read for a zero, among digits.
-const codeToken = /^[(\[#]?[A-Za-z\p{N}\-/.#()]*\p{N}[A-Za-z\p{N}\-/.#()]*[)\]]?[.,;]?$/u;
+const codeToken = /^[(\[#]?[A-Za-z\p{N}\-/.#(),]*\p{N}[A-Za-z\p{N}\-/.#(),]*[)\]]?[.,;]?$/u;
 
 function valueRange(kind: PiiKind, text: string, start: number, end: number, names: Set<string>): Range | null {
   start = skipBlanks(text, start, end);
@@ -204,6 +204,11 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
         if (codeToken.test(t.text) || (first && /^[A-Z]{1,4}$/u.test(t.text))) {
           last = t.end;
           first = false;
+          continue;
+        }
+        // A postcode's town goes with it (C.P. 46002 Valencia); a result never does.
+        if (kind === 'postalCode' && last > start && isNameWord(t.text) && !decimal.test(text.slice(t.start, end))) {
+          last = t.end;
           continue;
         }
         break;
@@ -262,6 +267,15 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
       }
       const r = valueRange(label.kind, lines[line].text, from, end, names);
       if (r) out.push({ line, start: r[0], end: r[1] });
+      // An address that fills its line may go on under it ("1200-109 Lisboa").
+      const below = lines[line + 1];
+      if (r && valueShape(label.kind) === 'line' && trimEnd(lines[line].text, 0, end) === r[1] && below && !below.gapBefore) {
+        const [fs, fe] = firstField(below.text, facts[line + 1]);
+        const words = tokens(below.text, fs, fe);
+        if (words.length > 0 && words.length <= 8 && fs === skipBlanks(below.text, 0) && addressLike(below.text.slice(fs, fe))) {
+          out.push({ line: line + 1, start: fs, end: trimEnd(below.text, fs, fe) });
+        }
+      }
     });
   });
 }
@@ -313,7 +327,7 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
 // A line as an address writes it: a house number before a street's name, or a postcode; never
 // a result with its unit.
 const streetStart = /^\d{1,5}[A-Za-z]?,?\s+(?:bis\s+|ter\s+)?\p{L}{3,}/u;
-const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}|\d{4,6}(?:-\d{3})?\s+\p{Lu}|\d{5}-\d{3})(?![\p{L}\p{N}])/u;
+const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}(?![\p{L}\p{N}])|\d{4,6}(?:-\d{3})?\s+\p{Lu}|\d{5}-\d{3}(?![\p{L}\p{N}]))/u;
 const measurement = /[%‰]|\p{L}\/\p{L}|\/\p{L}|\d\s*[-–]\s*\d+(?:[.,]\d+)?\s*$/u;
 
 function addressLike(text: string): boolean {
@@ -370,10 +384,19 @@ function rememberedNameSpans(i: number, text: string, names: ReadonlySet<string>
   }
 }
 
+// A label of a number or a date written without a separator ("CHI", "IPP", "DNI") is a word
+// like any other unless a number follows it: "WONG Chi Ming" holds no label.
+function plausible(text: string, label: LabelMatch): boolean {
+  if (label.kind === null || valueShape(label.kind) === 'name' || valueShape(label.kind) === 'line') return true;
+  if (/[:：\-–]\s*$/u.test(text.slice(label.start, label.end))) return true;
+  const next = /^[^\S\t]?(\S+)/u.exec(text.slice(label.end));
+  return !next || /[\p{N}]/u.test(next[1]) || /^[#.ºª°(]/u.test(next[1]);
+}
+
 // Everything personal in the lines of one page. `names` holds the name parts found so far (on
 // earlier pages) and gathers this page's.
 export function personalSpans(lines: readonly FieldLine[], names: Set<string> = new Set()): PiiSpan[] {
-  const facts: LineFacts[] = lines.map(({ text }) => ({ labels: findLabels(text), gaps: gapsOf(text) }));
+  const facts: LineFacts[] = lines.map(({ text }) => ({ labels: findLabels(text).filter((l) => plausible(text, l)), gaps: gapsOf(text) }));
   const out: PiiSpan[] = [];
   labelledValues(lines, facts, names, out);
   const nameLines = unlabelledNames(lines, facts, [...out], names, out);

@@ -267,13 +267,17 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
       }
       const r = valueRange(label.kind, lines[line].text, from, end, names);
       if (r) out.push({ line, start: r[0], end: r[1] });
-      // An address that fills its line may go on under it ("1200-109 Lisboa").
-      const below = lines[line + 1];
-      if (r && valueShape(label.kind) === 'line' && trimEnd(lines[line].text, 0, end) === r[1] && below && !below.gapBefore) {
-        const [fs, fe] = firstField(below.text, facts[line + 1]);
-        const words = tokens(below.text, fs, fe);
-        if (words.length > 0 && words.length <= 8 && fs === skipBlanks(below.text, 0) && addressLike(below.text.slice(fs, fe))) {
-          out.push({ line: line + 1, start: fs, end: trimEnd(below.text, fs, fe) });
+      // An address that fills its line may go on under it ("1200-109 Lisboa"), or in the next
+      // cell of its row where recognition split the row.
+      if (r && valueShape(label.kind) === 'line' && trimEnd(lines[line].text, 0, lines[line].text.length) === r[1]) {
+        const next = [line + 1, lines[line].valueLine].filter((j): j is number => j !== undefined && j !== line && !!lines[j]);
+        for (const j of new Set(next)) {
+          if (j === line + 1 && lines[j].gapBefore) continue;
+          const [fs, fe] = firstField(lines[j].text, facts[j]);
+          const words = tokens(lines[j].text, fs, fe);
+          if (words.length > 0 && words.length <= 8 && addressLike(lines[j].text.slice(fs, fe))) {
+            out.push({ line: j, start: fs, end: trimEnd(lines[j].text, fs, fe) });
+          }
         }
       }
     });

@@ -72,6 +72,13 @@ describe('redactionRects: what a line blacks out', () => {
     expect(redactionRects([label, other, value])).toEqual([over(value, 'MERCIER')]);
   });
 
+  it('follows an address into the next cell of its row where recognition split the row', () => {
+    const street = laidOut('Address: 12 Rue des Lilas', 100, 0);
+    const town = laidOut('75011 Paris', 101, 600);
+    const result = laidOut('Sodium 140 mmol/L', 101, 1200);
+    expect(redactionRects([street, result, town])).toEqual([spanning(street, '12', 'Lilas'), spanning(town, '75011', 'Paris')]);
+  });
+
   it('takes the value of a label that ends its line from the line below', () => {
     const label = laidOut('Patient Name:', 100);
     const value = laidOut('John SMITH', 125);

@@ -2,7 +2,10 @@
 // label's value ends where the next field begins (the next label, personal or not, or a column
 // gap). Names found after name labels are then found again wherever they stand.
 import {
+  addressShapes,
   cellGap,
+  hanCompoundSurnames,
+  streetPattern,
   compactDate,
   datePattern,
   emailPatternAll,
@@ -115,7 +118,8 @@ export function nameParts(name: string): string[] {
   for (const run of fold(name).match(/[\p{L}\p{M}]{2,}/gu) ?? []) {
     if (/^\p{Script=Han}/u.test(run)) {
       parts.push(run);
-      if (run.length >= 3) parts.push(run.slice(run.length === 4 ? 2 : 1));
+      const surname = hanCompoundSurnames.some((c) => run.startsWith(c)) || run.length === 4 ? 2 : 1;
+      if (run.length - surname >= 2) parts.push(run.slice(surname));
     } else if (!nameParticles.has(run) && !honorifics.has(run)) {
       parts.push(run);
     }
@@ -197,18 +201,21 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       const m = datePattern.exec(folded) ?? compactDate.exec(folded);
       return m ? [start + m.index, start + m.index + m[0].length] : [start, end];
     }
-    case 'code': {
+    case 'code':
+    case 'postcode': {
       let last = -1;
       let first = true;
+      let town = 0;
       for (const t of tokens(text, start, end)) {
-        if (codeToken.test(t.text) || (first && /^[A-Z]{1,4}$/u.test(t.text))) {
+        if (town === 0 && (codeToken.test(t.text) || (first && /^[A-Z\d]{1,4}$/u.test(t.text)))) {
           last = t.end;
           first = false;
           continue;
         }
         // A postcode's town goes with it (C.P. 46002 Valencia); a result never does.
-        if (kind === 'postalCode' && last > start && isNameWord(t.text) && !decimal.test(text.slice(t.start, end))) {
-          last = t.end;
+        if (valueShape(kind) === 'postcode' && last > start && town < 3 && isNameWord(t.text) && !decimal.test(text.slice(t.start, end))) {
+          last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
+          town++;
           continue;
         }
         break;
@@ -353,6 +360,33 @@ function addressBlocks(lines: readonly FieldLine[], facts: readonly LineFacts[],
   }
 }
 
+// Whether `at` starts the line or a field: only blanks before it, or a column gap.
+function atFieldStart(text: string, at: number, gaps: readonly Range[]): boolean {
+  return text.slice(0, at).trim() === '' || gaps.some((g) => g[1] === at);
+}
+
+// Addresses without a label: a street with its town, a postcode with its town. A shape cut by a
+// label or a column gap is no address, though a street's tail stops there.
+function addressShapeSpans(i: number, text: string, facts: LineFacts, out: PiiSpan[]): void {
+  const shapes = [...addressShapes.map((s) => ({ ...s, street: false })), { pattern: streetPattern, fieldStart: false, street: true }];
+  for (const { pattern, fieldStart, street } of shapes) {
+    pattern.lastIndex = 0;
+    for (let m = pattern.exec(text); m; m = pattern.exec(text)) {
+      if (m[0].length === 0) {
+        pattern.lastIndex++;
+        continue;
+      }
+      if (fieldStart && !atFieldStart(text, m.index, facts.gaps)) continue;
+      const end = fieldEnd(m.index + 1, facts.labels, facts.gaps, text.length);
+      let stop = m.index + m[0].length;
+      if (stop > end && !street) continue;
+      stop = Math.min(stop, end);
+      while (stop > m.index && /[\s,]/u.test(text[stop - 1])) stop--;
+      if (stop > m.index) out.push({ line: i, start: m.index, end: stop });
+    }
+  }
+}
+
 function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   const folded = fold(text);
   for (const re of [emailPatternAll, datePattern, phonePattern]) {
@@ -407,6 +441,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   addressBlocks(lines, facts, nameLines, out);
   lines.forEach(({ text }, i) => {
     shapeSpans(i, text, out);
+    addressShapeSpans(i, text, facts[i], out);
     rememberedNameSpans(i, text, names, out);
   });
   return merge(out);

@@ -148,6 +148,9 @@ function rulesOf(kind: PiiKind | null, labels: string[], notAfter: string[]): Ki
 
 export const kinds = Object.keys(table.kinds) as PiiKind[];
 
+// The table's lists beyond the labels (honorifics, months, shapes), where it has them.
+const extra = table as unknown as Record<string, unknown> & { addressShapes?: unknown };
+
 // The fields that are not personal, kept in the table beside the personal ones.
 function otherFieldLabels(): string[] {
   const t = table as unknown as Record<string, unknown>;
@@ -230,8 +233,8 @@ export const nameStops: ReadonlySet<string> = new Set(table.nameStops);
 
 // Titles that lead a name, also without a label ("Madame CHEVALIER Sandrine", "Re: Mrs Eleanor
 // WHITFIELD"); folded, without their dot. The table's own list is used when it has one.
-const leadingTitles: string[] = (table as unknown as { honorifics?: unknown }).honorifics
-  ? labelList((table as unknown as { honorifics: unknown }).honorifics)
+const leadingTitles: string[] = extra.honorifics
+  ? labelList(extra.honorifics)
   : ['mr', 'mrs', 'ms', 'miss', 'mx', 'mme', 'mlle', 'madame', 'monsieur', 'mademoiselle', 'sr', 'sra', 'srta', 'senor', 'senora',
      'senorita', 'dna', 'dona', 'don', 'shri', 'sri', 'smt', 'kumari', 'श्री', 'श्रीमती', 'कुमारी', 'सुश्री'];
 export const honorifics: ReadonlySet<string> = new Set(leadingTitles.map((t) => fold(t).replace(/\.$/, '')));
@@ -243,18 +246,7 @@ export const relationMarker = /^(?:[sdwc]\/o\.?|nee)$/;
 export const hanTitles = ['先生', '女士', '小姐'];
 
 // Month words of the interface languages, folded, so that accents and their loss read alike.
-const months = [
-  'january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september', 'october', 'november', 'december',
-  'jan', 'feb', 'mar', 'apr', 'jun', 'jul', 'aug', 'sep', 'sept', 'oct', 'nov', 'dec',
-  'janvier', 'fevrier', 'mars', 'avril', 'mai', 'juin', 'juillet', 'aout', 'septembre', 'octobre', 'novembre', 'decembre',
-  'janv', 'fevr', 'fev', 'avr', 'juil', 'aou',
-  'enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'setiembre', 'octubre', 'noviembre',
-  'diciembre', 'ene', 'abr', 'ago', 'dic',
-  'janeiro', 'fevereiro', 'marco', 'maio', 'junho', 'julho', 'setembro', 'outubro', 'novembro', 'dezembro', 'fev', 'set',
-  'out', 'dez',
-  'जनवरी', 'फ़रवरी', 'फरवरी', 'मार्च', 'अप्रैल', 'मई', 'जून', 'जुलाई', 'अगस्त', 'सितंबर', 'सितम्बर', 'अक्टूबर', 'अक्तूबर', 'नवंबर',
-  'नवम्बर', 'दिसंबर', 'दिसम्बर',
-];
+const months = labelList(extra.months).map((m) => fold(m));
 const monthWord = `(?:${[...new Set(months)].sort((a, b) => b.length - a.length).join('|')})\\.?`;
 const notInNumber = '(?<![\\p{N}.,/\\-])';
 const notBeforeNumber = '(?![\\p{N}]|[.,/\\-]\\p{N})';
@@ -280,24 +272,44 @@ export const datePattern = new RegExp(
 // A date as a labelled date of birth may also write it: eight digits in a row.
 export const compactDate = /(?<!\d)\d{8}(?!\d)/u;
 
-// Phone numbers without a label: the text road's forms and the mobile numbers of the interface
-// languages' countries, never inside a longer number.
+// Phone numbers without a label: the text road's forms and the national shapes of the table,
+// never inside a longer number.
 export const phonePattern = new RegExp(
   [
     `\\(?\\d{3}\\)?[\\s\\-.]\\d{3}[\\s\\-.]\\d{4}`,
-    `\\+\\d{1,3}[\\s\\-]?\\(?\\d{1,4}\\)?[\\s\\-]?\\d{2,5}(?:[\\s\\-]?\\d{2,5}){1,3}`,
+    `\\+\\d{1,3}[\\s\\-]?\\(?\\d{1,4}\\)?[\\s\\-]?\\d{3,5}[\\s\\-]?\\d{3,5}`,
     `\\d{4}[\\s\\-]\\d{4}`,
-    // UK 07700 900417, FR 06 12 34 56 78, ES 612 345 678, PT 912 345 678, BR (11) 98765-4321,
-    // IN 98765 43210 / 9876543210, CN 135 0801 2345, TW 0912-345-678
-    `07\\d{3}[\\s\\-]?\\d{3}[\\s\\-]?\\d{3}`,
-    `0\\d(?:[\\s.\\-]?\\d{2}){4}`,
-    `[6789]\\d{2}[\\s\\-]?\\d{3}[\\s\\-]?\\d{3}`,
-    `\\(\\d{2}\\)[\\s\\-]?9?\\d{4}[\\s\\-]?\\d{4}`,
-    `[6-9]\\d{4}[\\s\\-]?\\d{5}`,
-    `1[3-9]\\d[\\s\\-]?\\d{4}[\\s\\-]?\\d{4}`,
-    `09\\d{2}[\\s\\-]?\\d{3}[\\s\\-]?\\d{3}`,
+    ...labelList(extra.phoneShapes),
   ]
-    .map((p) => `${notInNumber}${p}${notBeforeNumber}`)
+    .map((p) => `${notInNumber}(?:${p})${notBeforeNumber}`)
     .join('|'),
   'gu',
 );
+
+// Postcodes with their town, and UK postcodes, without a label; some only where a field starts.
+export const addressShapes: { pattern: RegExp; fieldStart: boolean }[] = (Array.isArray(extra.addressShapes) ? extra.addressShapes : []).map(
+  (shape: { pattern: string; fieldStart?: boolean }) => ({
+    pattern: new RegExp(`(?<![\\p{L}\\p{N}])(?:${shape.pattern})(?!\\p{N})`, 'gu'),
+    fieldStart: shape.fieldStart === true,
+  }),
+);
+
+// A street: a house number, up to three of the street's own words, a street word ("12 Tennyson
+// Road", "71 bis boulevard de la Croix-Rousse"), then the street's other words and its town and
+// postcode.
+const capWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
+const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the)';
+const streetWords = labelList(extra.streetWords)
+  .sort((x, y) => y.length - x.length)
+  .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
+  .join('|');
+export const streetPattern = new RegExp(
+  `(?<![\\p{L}\\p{N}])\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
+    `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
+    `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord})){0,5}` +
+    `(?:,?[^\\S\\r\\n]+(?:[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,4}`,
+  'gu',
+);
+
+// Two-character Han surnames: the rest of a Han name is its given name.
+export const hanCompoundSurnames: readonly string[] = labelList(extra.hanCompoundSurnames);

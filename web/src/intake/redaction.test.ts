@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { collectOcrLines, lineLayout, redactionRects, type OcrLine } from './redaction';
 
-// A line laid out from its text: each character 10 px wide, a blank 10 px, and a tab a column
+// A line laid out from its text: each character 10 px wide, a blank 15 px, and a tab a column
 // gap of 100 px; the line is 20 px high at `y`.
 function laidOut(text: string, y = 100, x = 0): OcrLine {
   const words: OcrLine['words'] = [];
@@ -9,7 +9,7 @@ function laidOut(text: string, y = 100, x = 0): OcrLine {
   for (const part of text.split(/( +|\t)/)) {
     if (part === '') continue;
     if (part === '\t') at += 100;
-    else if (part.trim() === '') at += 10 * part.length;
+    else if (part.trim() === '') at += 15 * part.length;
     else {
       words.push({ text: part, x0: at, x1: at + 10 * part.length });
       at += 10 * part.length;
@@ -63,6 +63,16 @@ describe('redactionRects: what a line blacks out', () => {
   it('blacks only the date of a dated result line', () => {
     const line = laidOut('Resultado anterior: 198 mg/dL em 10/06/2026');
     expect(redactionRects([line])).toEqual([over(line, '10/06/2026')]);
+  });
+
+  it('pads a box sideways by 5 px, but never more than a third of the way to a word that stays', () => {
+    const words = [
+      { text: 'Glucose', x0: 0, x1: 70 },
+      { text: 'el', x0: 76, x1: 90 },
+      { text: '10/06/2026', x0: 96, x1: 196 },
+    ];
+    const line: OcrLine = { text: 'Glucose el 10/06/2026', x0: 0, y0: 0, x1: 196, y1: 20, words };
+    expect(redactionRects([line])).toEqual([{ x: 94, y: -5, width: 107, height: 30 }]);
   });
 
   it('takes the value of a label without a colon from the next cell of its row', () => {

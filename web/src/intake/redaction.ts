@@ -153,16 +153,31 @@ function valueLineOf(lines: readonly OcrLine[], i: number): number | undefined {
   return below && below.y0 >= (a.y0 + a.y1) / 2 && below.y0 - a.y1 < 1.5 * height ? i + 1 : undefined;
 }
 
-function gapBefore(lines: readonly OcrLine[], i: number): boolean {
-  const a = lines[i - 1];
-  const b = lines[i];
-  return !a || b.y0 < a.y0 || b.y0 - a.y1 > 0.8 * Math.max(1, b.y1 - b.y0);
+// A paragraph's gap: the step from the line before is well beyond the page's usual line step
+// (a blank line), or the line does not stand below the one before (a new column or block).
+function gapsBefore(lines: readonly OcrLine[]): boolean[] {
+  const middle = (l: OcrLine) => (l.y0 + l.y1) / 2;
+  const steps = lines.slice(1).map((b, i) => middle(b) - middle(lines[i]));
+  const usual = median(steps.filter((s, i) => s > 0 && s < 3 * Math.max(1, lines[i + 1].y1 - lines[i + 1].y0)));
+  return lines.map((b, i) => {
+    if (i === 0) return true;
+    const step = steps[i - 1];
+    const height = Math.max(1, b.y1 - b.y0);
+    return step <= 0 || step > (usual > 0 ? 1.5 * usual : 2 * height);
+  });
 }
 
+// Padded by 5 px, but sideways never more than a third of the way to a word that stays: a box
+// that touches the next word makes it unreadable ("el" before a blacked date).
 function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
   const x0 = xAt(layout, line, span.start, 'start');
   const x1 = Math.max(x0, xAt(layout, line, span.end, 'end'));
-  return { x: x0 - 5, y: line.y0 - 5, width: x1 - x0 + 10, height: line.y1 - line.y0 + 10 };
+  const pieces = layout.pieces ?? [];
+  const before = pieces.filter((p) => p.end <= span.start).at(-1);
+  const after = pieces.find((p) => p.start >= span.end);
+  const left = before ? Math.min(5, Math.max(1, (x0 - before.x1) / 3)) : 5;
+  const right = after ? Math.min(5, Math.max(1, (after.x0 - x1) / 3)) : 5;
+  return { x: x0 - left, y: line.y0 - 5, width: x1 - x0 + left + right, height: line.y1 - line.y0 + 10 };
 }
 
 // What to black out on one page: the values after personal-data labels up to the next field,
@@ -171,10 +186,11 @@ function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
 // from one page of a report to the next.
 export function redactionRects(lines: readonly OcrLine[], names: Set<string> = new Set()): Rect[] {
   const layouts = lines.map(lineLayout);
+  const gaps = gapsBefore(lines);
   const fieldLines: FieldLine[] = lines.map((_, i) => ({
     text: layouts[i].text,
     valueLine: valueLineOf(lines, i),
-    gapBefore: gapBefore(lines, i),
+    gapBefore: gaps[i],
   }));
   return personalSpans(fieldLines, names).map((span) => rectOf(layouts[span.line], lines[span.line], span));
 }

@@ -163,7 +163,7 @@ describe('scrubImagePii', () => {
         releaseFirst = () => resolve(blocks(line('Name: Jane Doe', [['Name:', 0, 90], ['Jane', 100, 180], ['Doe', 190, 260]])));
       }),
     });
-    const second = io({ recognize: async () => blocks(line('Seen with Jane today', [['Seen', 0, 80], ['with', 90, 160], ['Jane', 170, 250], ['today', 260, 350]])) });
+    const second = io({ recognize: async () => blocks(line('Seen with Jane today', [['Seen', 0, 80], ['with', 90, 155], ['Jane', 170, 250], ['today', 265, 350]])) });
     const names = nameMemory();
     const pages = [scrubImagePii('P1', 'image/jpeg', first.io, names), scrubImagePii('P2', 'image/jpeg', second.io, names)];
     await new Promise((r) => setTimeout(r, 20));

@@ -139,6 +139,10 @@ describe('shapes without a label', () => {
     ['Ring 07700 900417 or (11) 98765-4321', 'Ring ████████████ or ███████████████'],
     ['Portable 06 12 34 56 78, mail jo.ng@example.fr', 'Portable ██████████████, mail ████████████████'],
     ['NHS 943 476 5919 CPF 123.456.789-09', 'NHS ████████████ CPF ██████████████'],
+    // Streets with their town and postcode, and a postcode with its town where a field starts.
+    ['Lives at 12 Tennyson Road, Leeds LS6 2QT with her sister', 'Lives at ███████████████████████████████ with her sister'],
+    ['1200-109 Lisboa      Sodium 140', '███████████████      Sodium 140'],
+    ['Ref 1200-109 Lisboa', 'Ref 1200-109 Lisboa'],
     // Results, ranges and decimals are no dates or phones.
     ['Hemoglobin 13.5 g/dL 12.0-16.0', 'Hemoglobin 13.5 g/dL 12.0-16.0'],
     ['Leucócitos 9844 /mm³ 4000 a 10000', 'Leucócitos 9844 /mm³ 4000 a 10000'],

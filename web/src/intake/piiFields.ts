@@ -365,11 +365,10 @@ function atFieldStart(text: string, at: number, gaps: readonly Range[]): boolean
   return text.slice(0, at).trim() === '' || gaps.some((g) => g[1] === at);
 }
 
-// Addresses without a label: a street with its town, a postcode with its town. A shape cut by a
-// label or a column gap is no address, though a street's tail stops there.
+// Addresses without a label: a street with its town, a postcode with its town.
 function addressShapeSpans(i: number, text: string, facts: LineFacts, out: PiiSpan[]): void {
-  const shapes = [...addressShapes.map((s) => ({ ...s, street: false })), { pattern: streetPattern, fieldStart: false, street: true }];
-  for (const { pattern, fieldStart, street } of shapes) {
+  const shapes = [...addressShapes, { pattern: streetPattern, fieldStart: false }];
+  for (const { pattern, fieldStart } of shapes) {
     pattern.lastIndex = 0;
     for (let m = pattern.exec(text); m; m = pattern.exec(text)) {
       if (m[0].length === 0) {
@@ -377,10 +376,9 @@ function addressShapeSpans(i: number, text: string, facts: LineFacts, out: PiiSp
         continue;
       }
       if (fieldStart && !atFieldStart(text, m.index, facts.gaps)) continue;
+      // Written across a gap or into the next label, the shape ends where its field does.
       const end = fieldEnd(m.index + 1, facts.labels, facts.gaps, text.length);
-      let stop = m.index + m[0].length;
-      if (stop > end && !street) continue;
-      stop = Math.min(stop, end);
+      let stop = Math.min(m.index + m[0].length, end);
       while (stop > m.index && /[\s,]/u.test(text[stop - 1])) stop--;
       if (stop > m.index) out.push({ line: i, start: m.index, end: stop });
     }

@@ -28,9 +28,9 @@ describe('a value ends where the next field begins', () => {
     ['at a column gap', 'Address: 12 Rue des Lilas    Sodium 140', 'Address: ████████████████    Sodium 140'],
     ['at a tab', 'Tel: 07700 900417\t(evenings)', 'Tel: ████████████\t(evenings)'],
     ['at an ideographic blank', '地址：北京市朝阳区建国路88号\u3000血糖 5.6', '地址：████████████\u3000血糖 5.6'],
-    ['a name at its first non-name word', 'Patient Name: Mr. Rajesh Kumar Sharma 45 Y / M', 'Patient Name: ███████████████████████ 45 Y / M'],
+    ['a name at its first non-name word', 'Patient Name: Mr. Rajesh Kumar Sharma 45 Y / M', 'Patient Name: Mr. ███████████████████ 45 Y / M'],
     // "Mr. Mohd. Irfan Ansari": a dot after a word does not end the name.
-    ['a name across dotted words', 'Name: Mr. Mohd. Irfan Ansari', 'Name: ██████████████████████'],
+    ['a name across dotted words', 'Name: Mr. Mohd. Irfan Ansari', 'Name: Mr. ██████████████████'],
     ['a label without a colon before a tab', 'NOM\tMERCIER', 'NOM\t███████'],
     ['a label without a colon before a gap', 'Nome   FERNANDA GOMES MARTINS', 'Nome   ██████████████████████'],
     ['a Han label spaced out to fill its column', '姓　　名：吴敏', '姓　　名：██'],
@@ -52,8 +52,8 @@ describe('names', () => {
     ['Patient Name: Ram Prasad S/o Shyam Lal  DOB: 01/01/1970', 'Patient Name: ██████████ S/o █████████  DOB: ██████████'],
     ['W/o Vikram Banerjee        Ref. By : Dr. S. Mehta', 'W/o ███████████████        Ref. By : Dr. S. Mehta'],
     // Titles lead a name with or without a label; a maiden name after "née" goes too.
-    ['Objet : Mme MERCIER Camille, née LEMAIRE, née le 4 juillet 1951', 'Objet : ███████████████████, née ███████, née le ██████████████'],
-    ['Re: Mrs Eleanor WHITFIELD', 'Re: █████████████████████'],
+    ['Objet : Mme MERCIER Camille, née LEMAIRE, née le 4 juillet 1951', 'Objet : Mme ███████████████, née ███████, née le ██████████████'],
+    ['Re: Mrs Eleanor WHITFIELD', 'Re: Mrs █████████████████'],
     // A name standing before a personal label on its line.
     ['WONG Mei Ling   DOB: 03/04/1971', '█████████████   DOB: ██████████'],
     // A Han name followed by its romanised form; the Han name stops before a title.
@@ -73,7 +73,7 @@ describe('names', () => {
     ].join('\n');
     expect(blacked(text)).toBe([
       'Name: █████████',
-      'Seen by ███████; ████ and ████ ████ informed.',
+      'Seen by Ms ████; ████ and ████ ████ informed.',
       'rose hip tea, hill walking',
       'Patient Name: █████████████████████████████',
       '██████████████ family; Connorsville clinic',
@@ -114,16 +114,16 @@ describe('an address block under a line that names the patient', () => {
       '',
       '12 mois de suivi',
     ].join('\n');
-    expect(blacked(text)).toBe(['█████████████████████████', '██████████████████', '██████████', '', '12 mois de suivi'].join('\n'));
+    expect(blacked(text)).toBe(['Madame ██████████████████', '██████████████████', '██████████', '', '12 mois de suivi'].join('\n'));
   });
 
   it('leaves a result line under a name alone', () => {
     const text = ['Patient: Mr John Smith', 'Sodium 140 mmol/L', 'Glucose 98 mg/dL 70-100'].join('\n');
-    expect(blacked(text)).toBe(['Patient: █████████████', 'Sodium 140 mmol/L', 'Glucose 98 mg/dL 70-100'].join('\n'));
+    expect(blacked(text)).toBe(['Patient: Mr ██████████', 'Sodium 140 mmol/L', 'Glucose 98 mg/dL 70-100'].join('\n'));
   });
 
   it('blacks an address after a name on a cc line', () => {
-    expect(blacked('cc: Mr Hamish Hargreaves, 100 Beechwood Avenue, Bristol BS7 8PL')).toBe(`cc: ${'█'.repeat(20)}, ${'█'.repeat(37)}`);
+    expect(blacked('cc: Mr Hamish Hargreaves, 100 Beechwood Avenue, Bristol BS7 8PL')).toBe(`cc: Mr ${'█'.repeat(17)}, ${'█'.repeat(37)}`);
   });
 });
 

@@ -97,8 +97,11 @@ function fieldEnd(from: number, labels: readonly LabelMatch[], gaps: readonly Ra
 
 const bare = (word: string) => fold(word).replace(/[.,;]+$/u, '');
 
-function isTitle(word: string, first: boolean): boolean {
+// A title before `next`. In capitals and without a dot it is an abbreviation ("MR Brain",
+// "MS Relapsing") unless the name after it is in capitals too.
+function isTitle(word: string, first: boolean, next?: string): boolean {
   const b = bare(word);
+  if (/^\p{Lu}{2,}$/u.test(word) && next !== undefined && !/^\p{Lu}[\p{Lu}'’\-]+[,;.]?$/u.test(next)) return false;
   return honorifics.has(b) || (first && shortHonorifics.has(b) && word.endsWith('.'));
 }
 
@@ -107,7 +110,7 @@ function isTitle(word: string, first: boolean): boolean {
 function isNameWord(word: string): boolean {
   const w = word.replace(/[.,;]+$/u, '');
   if (!/^[\p{L}\p{M}'’\-]+$/u.test(w) || !hasLetter.test(w)) return false;
-  if (nameStops.has(w)) return false;
+  if (nameStops.has(fold(w))) return false;
   return upperStart.test(w) || caselessStart.test(w);
 }
 
@@ -150,15 +153,19 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean):
   let last = -1;
   let words = 0;
   let first = true;
-  for (const t of tokens(text, start, end)) {
+  // The name starts after its titles, which stay readable.
+  let begin = -1;
+  const toks = tokens(text, start, end);
+  for (const [k, t] of toks.entries()) {
     // A word with a colon after it is the next field's label.
     if (/[:：]$/u.test(t.text)) break;
     const b = bare(t.text);
-    if (isTitle(t.text, first && afterLabel) || (first && shortHonorifics.has(b) && t.text.endsWith('.'))) {
+    if (begin < 0 && (isTitle(t.text, first && afterLabel, toks[k + 1]?.text) || (first && shortHonorifics.has(b) && t.text.endsWith('.')))) {
       first = false;
       continue;
     }
     first = false;
+    if (begin < 0) begin = t.start;
     if (relationMarker.test(b)) {
       if (words === 0) break;
       continue;
@@ -174,7 +181,13 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean):
     if (t.text.endsWith(';')) break;
   }
   if (words === 0) return null;
-  return [start, last];
+  return [begin, last];
+}
+
+// Two name words or more, one of them in capitals (Re: Eleanor WHITFIELD), not a subject line.
+function letterName(text: string, r: Range): boolean {
+  const words = tokens(text, r[0], r[1]).filter((t) => isNameWord(t.text) && !nameParticles.has(bare(t.text)));
+  return words.length >= 2 && words.some((t) => /^\p{Lu}[\p{Lu}'’\-]+[,;.]?$/u.test(t.text));
 }
 
 // --- values ------------------------------------------------------------------------------------
@@ -243,6 +256,13 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
   }
 }
 
+function letterValue(text: string, from: number, end: number, names: Set<string>): Range | null {
+  const r = takeName(text, from, end, true);
+  if (!r || !letterName(text, r)) return null;
+  for (const part of nameParts(text.slice(r[0], r[1]))) names.add(part);
+  return r;
+}
+
 interface LineFacts {
   labels: LabelMatch[];
   gaps: Range[];
@@ -272,7 +292,7 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
           [from, end] = firstField(lines[line].text, facts[line]);
         }
       }
-      const r = valueRange(label.kind, lines[line].text, from, end, names);
+      const r = label.letter ? letterValue(lines[line].text, from, end, names) : valueRange(label.kind, lines[line].text, from, end, names);
       if (r) out.push({ line, start: r[0], end: r[1] });
       // An address that fills its line may go on under it ("1200-109 Lisboa"), or in the next
       // cell of its row where recognition split the row.
@@ -303,12 +323,13 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       out.push({ line: i, start, end });
       for (const part of nameParts(text.slice(nameStart, end))) names.add(part);
     };
-    tokens(text, 0, text.length).forEach((t, k) => {
+    const all = tokens(text, 0, text.length);
+    all.forEach((t, k) => {
       const marker = relationMarker.test(bare(t.text));
-      if (!marker && !isTitle(t.text, k === 0)) return;
+      if (!marker && !isTitle(t.text, k === 0, all[k + 1]?.text)) return;
       const r = takeName(text, t.end, fieldEnd(t.end, labels, gaps, text.length), false);
       if (!r) return;
-      add(marker ? r[0] : t.start, r[1], r[0]);
+      add(r[0], r[1], r[0]);
       // "cc: Mr Hamish Hargreaves, 100 Beechwood Avenue, Bristol BS7 8PL": the address after it.
       const rest = skipBlanks(text, r[1] + (text[r[1]] === ',' ? 1 : 0));
       const restEnd = trimEnd(text, rest, fieldEnd(rest, labels, gaps, text.length));
@@ -398,6 +419,15 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
     }
   }
   for (const [start, end] of identifierSpans(text)) out.push({ line: i, start, end });
+  // The tail of a longer number in a phone's shape takes the whole number with it, so that its
+  // first digits are not left readable ("12-555-123-4567", "1234567 890 1234").
+  for (const m of text.matchAll(/\(?\d{3}\)?[\s\-.]\d{3}[\s\-.]\d{4}/gu)) {
+    let start = m.index;
+    while (start > 0 && (/\d/u.test(text[start - 1]) || (/[\-./]/u.test(text[start - 1]) && start > 1 && /\d/u.test(text[start - 2])))) start--;
+    let end = m.index + m[0].length;
+    while (end < text.length && /\d/u.test(text[end])) end++;
+    out.push({ line: i, start, end });
+  }
 }
 
 // The words that hold a remembered name part, as names stand: capitalised or all capitals in

@@ -55,7 +55,10 @@ describe('findLabel', () => {
     ['Ethnicity: unknown', null, null],
     ['Test name: Complete Blood Count', null, null],
     ['Name John Smith', null, null],
-    ['姓名 王小明', null, null],
+    // A bare name label before one blank and a name.
+    ['姓名 王小明', 'name', '姓名'],
+    ['NOM MERCIER', 'name', 'NOM'],
+    ['Nom du laboratoire', null, null],
     ['Endereco', 'address', 'Endereco'],
     ['Hemoglobin 13.5 g/dL (ref 12-16)', null, null],
     ['Patient identity confirmed', null, null],

@@ -12,6 +12,7 @@ export interface LabelMatch {
   kind: PiiKind | null;
   start: number;
   end: number;
+  letter?: boolean;
 }
 
 // How the English model reads the letters it has no glyphs for, beyond dropping the accent:
@@ -108,7 +109,9 @@ function makeLabel(label: string): { core: string; label: Label } {
     .map((w) => [...w].map(letterPattern).join(han ? blanks : ''))
     .join(blanks);
   // A label that needs a separator may go without one where a column gap follows it.
-  const tail = needsSeparator ? `(?:${separator}|${gapAhead})` : `(?:${separator})?`;
+  // A short note in brackets may stand between a label and its separator ("Date of Birth (dd.mm.yyyy):").
+  const note = `(?:${blanks}\\([^()\\n]{1,30}\\)(?=${separator}))?`;
+  const tail = needsSeparator ? `(?:${note}${separator}|${gapAhead})` : `(?:${note}${separator})?`;
   return {
     core,
     label: {
@@ -156,6 +159,19 @@ function otherFieldLabels(): string[] {
   const t = table as unknown as Record<string, unknown>;
   return labelList(t.otherFields ?? t.otherLabels ?? t.fields);
 }
+
+interface NameEntry {
+  bareLabels?: string[];
+  letterLabels?: string[];
+}
+const nameEntry = (table.kinds as Record<string, unknown>).name as NameEntry | undefined;
+
+// Name labels that also stand without a separator before a single blank and a capitalised word,
+// where a form printed on one line lost its tabs ("NOM MERCIER").
+export const bareLabelRules = rulesOf('name' as PiiKind, labelList(nameEntry?.bareLabels).map((l) => l.replace(/:$/, '')), []);
+// Lines of letters that may name the patient (Re:, cc:, Objet :): a name only with two name words,
+// one of them in capitals.
+const letterLabels = labelList(nameEntry?.letterLabels);
 
 const allRules: KindRules[] = [
   ...kinds.map((k) => {
@@ -207,12 +223,26 @@ function allOfKind(folded: string, rules: KindRules, out: LabelMatch[]): void {
   }
 }
 
+const letterRules = letterLabels.length > 0 ? rulesOf('name' as PiiKind, letterLabels, []) : null;
+
 // Every label of the line, personal or not, from left to right without overlap (at equal
-// starts the longest; a personal label before another field's of the same length).
+// starts the longest; a personal label before another field's of the same length). A letter's
+// label (Re:, cc:) is marked `letter`: its value is a name only when it looks like one.
 export function findLabels(text: string): LabelMatch[] {
   const folded = fold(text);
   const hits: LabelMatch[] = [];
   for (const rules of allRules) allOfKind(folded, rules, hits);
+  if (letterRules) {
+    const letters: LabelMatch[] = [];
+    allOfKind(folded, letterRules, letters);
+    for (const l of letters) hits.push({ ...l, letter: true });
+  }
+  const bare: LabelMatch[] = [];
+  allOfKind(folded, bareLabelRules, bare);
+  for (const l of bare) {
+    // Followed by one blank and a capitalised (or Han) word.
+    if (/^ [\p{Lu}\p{Lt}\p{Script=Han}]/u.test(text.slice(l.end, l.end + 2)) && !/[:：]/u.test(text.slice(l.start, l.end))) hits.push(l);
+  }
   hits.sort((a, b) => a.start - b.start || b.end - a.end || (a.kind === null ? 1 : 0) - (b.kind === null ? 1 : 0));
   const kept: LabelMatch[] = [];
   for (const h of hits) if (kept.length === 0 || h.start >= kept[kept.length - 1].end) kept.push(h);
@@ -229,7 +259,7 @@ export const emailPatternAll = new RegExp(table.emailPattern, 'gu');
 
 // Words that may stand in a name without being part of it (particles, titles), folded.
 export const nameParticles: ReadonlySet<string> = new Set(table.nameParticles.map((p) => fold(p)));
-export const nameStops: ReadonlySet<string> = new Set(table.nameStops);
+export const nameStops: ReadonlySet<string> = new Set(table.nameStops.map((w) => fold(w)));
 
 // Titles that lead a name, also without a label ("Madame CHEVALIER Sandrine", "Re: Mrs Eleanor
 // WHITFIELD"); folded, without their dot. The table's own list is used when it has one.

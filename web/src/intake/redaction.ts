@@ -103,7 +103,7 @@ export function lineLayout(line: OcrLine): Layout {
   const gaps = words.slice(1).map((w, i) => w.x0 - words[i].x1);
   // A blank is narrower than the line is high; where the line gives enough gaps, a column gap is
   // also well beyond its usual blank.
-  const columnGap = gaps.length >= 3 ? Math.max(2.2 * median(gaps), 0.45 * height) : 0.9 * height;
+  const columnGap = gaps.length >= 3 ? Math.max(Math.min(2.2 * median(gaps), 0.9 * height), 0.45 * height) : 0.9 * height;
   let text = '';
   const pieces: Piece[] = [];
   words.forEach((w, i) => {

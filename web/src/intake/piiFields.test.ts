@@ -170,6 +170,9 @@ describe('labelled values by their shape', () => {
     // A number's label without a separator needs a number after it: "Chi" here is a name.
     ['Name: NG Chi Ming   Sex: F', 'Name: ███████████   Sex: F'],
     ['CHI 0101501234', 'CHI ██████████'],
+    // Labels as the English model reads them: "Nº" as "N2", "petición" as "peticidn".
+    ['NHC: 6805629 N2 SS: 04/33648731/46', 'NHC: ███████ N2 SS: ██████████████'],
+    ['N2 peticidn: 14766806', 'N2 peticidn: ████████'],
   ])('%j', (line, expected) => {
     expect(blacked(line)).toBe(expected);
   });

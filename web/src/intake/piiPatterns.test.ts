@@ -46,6 +46,8 @@ describe('findLabel', () => {
     ['Cartao SUS: 898 0012 3456 7890', 'id', 'Cartao SUS:'],
     ['TELEPHONE : 01 23 45 67 89', 'phone', 'TELEPHONE :'],
     ['N0 de securite sociale : 1 85 05', 'id', 'N0 de securite sociale :'],
+    ['NHC: 6805629 N2 SS: 04/33648731/46', 'id', 'NHC:'],
+    ['N2 peticidn: 14766806', 'id', 'N2 peticidn:'],
     // A column gap stands for the separator; Han labels may be spaced out.
     ['NOM\tMERCIER', 'name', 'NOM'],
     ['Nome   FERNANDA GOMES', 'name', 'Nome'],

@@ -16,11 +16,11 @@ export interface LabelMatch {
 }
 
 // How the English model reads the letters it has no glyphs for, beyond dropping the accent:
-// "Endereço" comes back as "Enderego", "Dirección" as "Direccién". Each entry lists the folded
-// letters a label's letter may be read as.
+// "Endereço" comes back as "Enderego", "Dirección" as "Direccién" or "Direccidn", "Nº" as "N2".
+// Each entry lists the folded letters a label's letter may be read as.
 const ocrReadings: Record<string, string> = {
   ç: 'cg',
-  ó: 'oe',
+  ó: 'oed',
   ò: 'oe',
   ô: 'oe',
   õ: 'oe',
@@ -35,8 +35,8 @@ const ocrReadings: Record<string, string> = {
   ì: 'il',
   ú: 'u',
   ñ: 'n',
-  '°': 'o0°º',
-  º: 'o0°º',
+  '°': 'o0°º2',
+  º: 'o0°º2',
   o: 'o0',
 };
 

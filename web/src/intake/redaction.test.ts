@@ -115,8 +115,8 @@ describe('redactionRects: what a line blacks out', () => {
     expect(redactionRects(lines)).toEqual([
       spanning(lines[1], 'Rose', 'HILL'),
       over(lines[1], 'HILL', 1),
-      // The word's letters, not its semicolon.
-      { ...over(lines[2], 'Rose;'), width: 50 },
+      // The word's letters, not its semicolon: a quarter of a letter's width beyond them.
+      { ...over(lines[2], 'Rose;'), width: 47.5 },
     ]);
   });
 });

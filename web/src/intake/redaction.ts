@@ -175,8 +175,13 @@ function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
   const pieces = layout.pieces ?? [];
   const before = pieces.filter((p) => p.end <= span.start).at(-1);
   const after = pieces.find((p) => p.start >= span.end);
-  const left = before ? Math.min(5, Math.max(1, (x0 - before.x1) / 3)) : 5;
-  const right = after ? Math.min(5, Math.max(1, (after.x0 - x1) / 3)) : 5;
+  // Inside a word ("(21/06/2026)"), the characters that stay are a letter's width away.
+  const within = (at: number) => pieces.find((p) => at > p.start && at < p.end);
+  const letter = (p: Piece) => (p.x1 - p.x0) / Math.max(1, codePoints(layout.text.slice(p.start, p.end)));
+  const inStart = within(span.start);
+  const inEnd = within(span.end);
+  const left = inStart ? Math.min(5, letter(inStart) / 4) : before ? Math.min(5, Math.max(1, (x0 - before.x1) / 3)) : 5;
+  const right = inEnd ? Math.min(5, letter(inEnd) / 4) : after ? Math.min(5, Math.max(1, (after.x0 - x1) / 3)) : 5;
   return { x: x0 - left, y: line.y0 - 5, width: x1 - x0 + left + right, height: line.y1 - line.y0 + 10 };
 }
 

@@ -34,7 +34,7 @@ function spanning(line: OcrLine, first: string, last: string) {
 
 describe('lineLayout', () => {
   it('reads a gap much wider than a blank as a column gap', () => {
-    const words = (...spec: [string, number, number][]) => spec.map(([text, x0, x1]) => ({ text, x0, x1 }));
+    const words = (...boxes: [string, number, number][]) => boxes.map(([text, x0, x1]) => ({ text, x0, x1 }));
     const line = (w: ReturnType<typeof words>): OcrLine => ({ text: '', x0: 0, y0: 0, x1: 999, y1: 20, words: w });
     // 20 px high: a gap of 18 px is a blank, one of 30 px a column.
     expect(lineLayout(line(words(['NOM', 0, 40], ['MERCIER', 70, 150]))).text).toBe('NOM\tMERCIER');

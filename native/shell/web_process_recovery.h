@@ -21,7 +21,7 @@ class WebProcessRecovery {
     Duration pause{1000};            // from a crash to the load that follows it
     std::size_t loads_per_window = 3;  // page reloads, and error pages, each
     Duration window{60'000};
-    Duration burst_gap{60'000};      // a burst ends when no crash follows for this long
+    Duration burst_gap{15'000};      // a burst ends when the page stays up this long
   };
 
   enum class Step {

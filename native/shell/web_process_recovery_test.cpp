@@ -66,8 +66,8 @@ TEST(WebProcessRecovery, TryAgainOnTheErrorPageGivesAFreshAllowance) {
 }
 
 TEST(WebProcessRecovery, OneReportPerBurstWithItsCount) {
-  WebProcessRecovery r;
-  // A crash the reload mends: reported once the page has stayed up for a minute, not before.
+  WebProcessRecovery r({.burst_gap = 60s});
+  // A crash the reload mends: reported once the page has stayed up for the gap, not before.
   run(r, {0});
   EXPECT_TRUE(r.take_burst_reports(t0 + 59s).empty());
   EXPECT_EQ(r.burst_ends_at(), t0 + 60s);
@@ -90,7 +90,7 @@ TEST(WebProcessRecovery, OneReportPerBurstWithItsCount) {
 }
 
 TEST(WebProcessRecovery, ACrashAfterTheGapStartsANewBurstAndTheOldOneIsStillReported) {
-  WebProcessRecovery r;
+  WebProcessRecovery r({.burst_gap = 60s});
   run(r, {0, 10});
   // Nobody asked in between: the next crash, 70 s after the last, ends the first burst.
   run(r, {80});

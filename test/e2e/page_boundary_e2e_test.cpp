@@ -151,11 +151,13 @@ TEST_F(PageBoundary, AWebProcessThatDiesBringsThePageBackAndIsReported) {
   ASSERT_EQ(loads.size(), before + 1) << "the page did not come back";
   EXPECT_EQ(loads.back(), json({{"setting", "kept"}}));
 
-  auto events = crash_->wait_for_events(1, 10s);
+  // One report for the crash, once the page has stayed up a while (the crash ended its burst).
+  auto events = crash_->wait_for_events(1, 45s);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["level"], "error");
   EXPECT_EQ(events[0]["message"], "the web process crashed; the page was loaded again");
   EXPECT_EQ(events[0]["tags"]["error_scope"], "web_process");
+  EXPECT_EQ(events[0]["tags"]["crash_count"], "1");
 }
 
 }  // namespace

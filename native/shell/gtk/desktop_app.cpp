@@ -472,9 +472,9 @@ class DesktopApp final : public App {
   // would end.
   void send_burst_reports(WebProcessRecovery::TimePoint now) {
     for (const auto& burst : recovery_.take_burst_reports(now)) {
-      const std::string message = std::string("the web process ") + last_crash_reason_ + ", " +
-                                  std::to_string(burst.crashes) + (burst.crashes == 1 ? " time" : " times") +
-                                  " in a row; " +
+      const std::string message = std::string("the web process ") + last_crash_reason_ +
+                                  (burst.crashes == 1 ? "" : " " + std::to_string(burst.crashes) + " times in a row") +
+                                  "; " +
                                   (burst.gave_up ? "reloading stopped and the error page was shown"
                                                  : "the page was loaded again");
       std::fprintf(stderr, "[shell] %s\n", message.c_str());

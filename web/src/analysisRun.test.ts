@@ -96,6 +96,8 @@ describe('runAnalysis', () => {
   it.each<[string, AnalysisInput]>([
     ['only a path', { filePath: '/home/me/scan.webp' }],
     ['an empty list of images and an empty text', { filePath: '/r.pdf', extractedText: '', scrubbedImages: [] }],
+    ['a text of blanks, tabs and line feeds', { filePath: '/r.pdf', extractedText: ' \t\r\n \n' }],
+    ['a text of no-break, ideographic and other Unicode spaces', { filePath: '/r.pdf', extractedText: '\u00a0\u3000\u2028\u0085\u2003', scrubbedImages: [] }],
   ])('with %s sends nothing and only shows why', async (_, input) => {
     const invoke = vi.fn(() => Promise.resolve(null));
     const h = harness(invoke);

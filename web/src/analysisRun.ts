@@ -21,10 +21,13 @@ export interface RunDeps {
   limitMs?: number;
 }
 
+// Unicode White_Space, as the backend counts it: `trim()` differs (it keeps U+0085 and drops U+FEFF).
+const BLANK = /^\p{White_Space}*$/u;
+
 // Only the report's redacted images and its text ever go out; without either there is nothing
-// to send (the backend would otherwise fall back to the file itself).
+// to send (the backend would otherwise fall back to the file itself). White space is no text.
 export function hasContent(input: AnalysisInput): boolean {
-  return (input.scrubbedImages?.length ?? 0) > 0 || (input.extractedText ?? '') !== '';
+  return (input.scrubbedImages?.length ?? 0) > 0 || !BLANK.test(input.extractedText ?? '');
 }
 
 // What Try again sends: what the report on screen sent, else the PDF's text; null when the

@@ -46,7 +46,8 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
   const std::string api_key = choose_api_key(settings);
   std::fprintf(stderr, "[vantrel] analyze_report: start (path=%s)\n", request.file_path.c_str());
   const bool has_images = request.scrubbed_images && !request.scrubbed_images->empty();
-  const bool has_text = request.extracted_text && !request.extracted_text->empty();
+  // Text of white space alone says nothing about the report.
+  const bool has_text = request.extracted_text && !utf8::trim_white_space(*request.extracted_text).empty();
   if (!has_images && !has_text) {
     // Refused before anything changes: the follow-up of the report on screen stays usable.
     std::fprintf(stderr, "[vantrel] analyze_report: %s\n", kNothingToSend);

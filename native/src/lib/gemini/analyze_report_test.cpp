@@ -116,16 +116,21 @@ TEST(AnalyzeReport, RefusesARequestWithNothingOfTheReport) {
       {"only a path to a readable file", request_for(pdf)},
       {"empty image list and empty text", [&] { auto r = request_for(pdf); r.scrubbed_images = std::vector<std::string>{}; r.extracted_text = ""; return r; }()},
       {"the file's bytes given with a type", [&] { auto r = request_for(pdf); r.raw_file_base64 = "JVBERg=="; r.mime_type_hint = "application/pdf"; return r; }()},
+      // Blanks, tab, line feeds, no-break space, ideographic space, line separator.
+      {"text of white space only", [&] { auto r = request_for(pdf); r.extracted_text = " \t\r\n\u00a0\u3000\u2028\n"; return r; }()},
+      {"white space text and an empty image list", [&] { auto r = request_for(pdf); r.extracted_text = "\u2003\n"; r.scrubbed_images = std::vector<std::string>{}; return r; }()},
   };
   for (auto& c : cases) {
     Harness h;
     h.server.on_stream(h.server.stream({{data_line({"ok"}, "STOP")}}));
     h.interaction->id = "current-report";
+    // The stream of the report on screen, still running: the refusal must not end it.
+    CancelReceiver running = gemini::install_cancel(*h.cancel);
     Console console;
     EXPECT_EQ(analyze(h, c.request, &console), refused) << c.name;
     EXPECT_TRUE(h.server.requests_to("streamGenerateContent").empty()) << c.name;
     EXPECT_TRUE(h.app->events().empty()) << c.name;
-    EXPECT_FALSE(h.cancel->sender.has_value()) << c.name;
+    EXPECT_FALSE(running.cancelled()) << c.name;
     EXPECT_EQ(h.interaction->id, "current-report") << c.name;
     EXPECT_EQ(console.out, "") << c.name;
     EXPECT_NE(console.err.find("[vantrel] analyze_report: " + refused + "\n"), std::string::npos) << console.err;

@@ -194,7 +194,7 @@ class Gemini : public ::testing::Test {
     for (const auto& e : heard)
       if (e["name"] == "inference_stream") {
         // Every payload reaches the page with its fields in their wire order.
-        EXPECT_EQ(e["keys"], json({"text", "seq", "is_done", "is_error"})) << e.dump();
+        EXPECT_EQ(e["keys"], json({"text", "seq", "is_done", "is_error", "request_id"})) << e.dump();
         out.push_back({{"name", e["name"]}, {"payload", e["payload"]}});
       }
     return out;
@@ -208,7 +208,8 @@ class Gemini : public ::testing::Test {
   }
 
   json analysis_args(const std::string& language) {
-    return {{"filePath", "/tmp/reports/bloods.pdf"}, {"extractedText", kReportText}, {"responseLanguage", language}};
+    return {{"filePath", "/tmp/reports/bloods.pdf"}, {"extractedText", kReportText}, {"responseLanguage", language},
+            {"requestId", 21}};
   }
 
   static inline std::unique_ptr<FakeGemini> gemini_;
@@ -243,6 +244,7 @@ TEST_F(Gemini, AnalysisStreamsToThePageAndSendsOnlyScrubbedText) {
     EXPECT_EQ(p["is_error"], false);
     EXPECT_EQ(p["is_done"], i == texts.size());
     EXPECT_EQ(p["text"], i < texts.size() ? texts[i] : "");
+    EXPECT_EQ(p["request_id"], 21) << "not marked as the analysis's own";
   }
 
   // The stream ended well, so an interaction is seeded next (the service turns it down here).
@@ -307,14 +309,15 @@ TEST_F(Gemini, FollowUpsContinueTheSeededInteractionAndFallBackWhenItFails) {
   const json question = {{"question", "Regarding this medical report: Is my iron ok?"},
                          {"context", context},
                          {"extractedText", kReportText},
-                         {"responseLanguage", "fr"}};
+                         {"responseLanguage", "fr"},
+                         {"requestId", 22}};
   gemini_->script_interaction(
       200, R"({"id":"interaction-2","outputs":[{"text":"Votre fer est "},{"content":[{"text":"normal."}]}]})");
   EXPECT_EQ(run("ask_question", question), json({{"ok", nullptr}}));
   json events = stream_events(desktop_->driver().execute("return window.__heard;"));
   EXPECT_EQ(events, json::parse(R"([
-    {"name":"inference_stream","payload":{"text":"Votre fer est normal.","seq":0,"is_done":false,"is_error":false}},
-    {"name":"inference_stream","payload":{"text":"","seq":1,"is_done":true,"is_error":false}}])"));
+    {"name":"inference_stream","payload":{"text":"Votre fer est normal.","seq":0,"is_done":false,"is_error":false,"request_id":22}},
+    {"name":"inference_stream","payload":{"text":"","seq":1,"is_done":true,"is_error":false,"request_id":22}}])"));
   requests = gemini_->take_requests();
   ASSERT_EQ(requests.size(), 1u) << "the answer came from the interaction alone";
   const Recorded& follow_up = requests[0];
@@ -339,9 +342,9 @@ TEST_F(Gemini, FollowUpsContinueTheSeededInteractionAndFallBackWhenItFails) {
   json payloads = json::array();
   for (const auto& e : events) payloads.push_back(e["payload"]);
   EXPECT_EQ(payloads, json::parse(R"([
-    {"text":"Le fer ","seq":1,"is_done":false,"is_error":false},
-    {"text":"est normal.","seq":2,"is_done":false,"is_error":false},
-    {"text":"","seq":3,"is_done":true,"is_error":false}])"));
+    {"text":"Le fer ","seq":1,"is_done":false,"is_error":false,"request_id":22},
+    {"text":"est normal.","seq":2,"is_done":false,"is_error":false,"request_id":22},
+    {"text":"","seq":3,"is_done":true,"is_error":false,"request_id":22}])"));
   requests = gemini_->take_requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].target, "/v1beta/interactions");

@@ -80,14 +80,19 @@ export interface Browser {
 
 // The fake bridge: answers commands from window.__fakeIpc.handlers (set by the test with
 // page.evaluate or an init script), records every call in window.__fakeIpc.calls, and lets the
-// test deliver events with window.__fakeIpc.emit(name, payload).
+// test deliver events with window.__fakeIpc.emit(name, payload). Like the backend, it marks an
+// inference_stream event with the id of the latest analysis or question, unless it has one.
 export const fakeIpcScript = `
 (() => {
   const listeners = new Map();
+  let requestId = null;
   const fake = {
     calls: [],
     handlers: {},
     emit(event, payload) {
+      if (event === 'inference_stream' && payload && typeof payload === 'object' && !('request_id' in payload)) {
+        payload = { ...payload, request_id: requestId };
+      }
       for (const h of [...(listeners.get(event) || [])]) h({ event, payload });
     },
     listenerCount(event) { return (listeners.get(event) || new Set()).size; },
@@ -96,6 +101,7 @@ export const fakeIpcScript = `
   window.__VANTREL_IPC__ = {
     invoke(cmd, args) {
       fake.calls.push({ cmd, args: args ?? {} });
+      if (cmd === 'analyze_report' || cmd === 'ask_question') requestId = args?.requestId ?? null;
       const h = fake.handlers[cmd];
       if (!h) return Promise.resolve(null);
       try { return Promise.resolve(h(args ?? {})); } catch (e) { return Promise.reject(e); }

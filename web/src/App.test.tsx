@@ -76,8 +76,15 @@ const flush = () => act(async () => {
   await new Promise((r) => setTimeout(r, 0));
 });
 
+// An event of the latest analysis or question, marked with its id as the backend marks it,
+// unless the test marks it itself.
 function emit(payload: unknown) {
-  act(() => bridge.handlers.get('inference_stream')?.({ event: 'inference_stream', payload }));
+  const latest = bridge.calls.filter(([cmd]) => cmd === 'analyze_report' || cmd === 'ask_question').at(-1);
+  const marked =
+    typeof payload === 'object' && payload !== null && !('request_id' in payload) && latest
+      ? { ...payload, request_id: latest[1].requestId }
+      : payload;
+  act(() => bridge.handlers.get('inference_stream')?.({ event: 'inference_stream', payload: marked }));
 }
 
 function commands(): string[] {
@@ -169,8 +176,9 @@ describe('a report on screen', () => {
     expect(screen.getByTestId('interrupted-banner').textContent).toContain('Analysis was interrupted. Partial result shown below.');
     fireEvent.click(screen.getByText('Try again'));
     await flush();
-    const [first, second] = analyzeCalls();
+    const [{ requestId: firstId, ...first }, { requestId: secondId, ...second }] = analyzeCalls();
     expect(second).toEqual(first);
+    expect(secondId).not.toBe(firstId);
     expect(second).toMatchObject({ scrubbedImages: ['IMG1', 'IMG2'], extractedText: 'page text', rawFileBase64: null });
     expect(bridge.calls.filter(([cmd, args]) => cmd === 'plugin:analytics|track_event' && args.name === 'analysis_requested')).toHaveLength(2);
   });
@@ -181,7 +189,7 @@ describe('a report on screen', () => {
     await openReport(['IMG1'], null, '/home/me/first.png');
     fireEvent.click(screen.getByText('Clear'));
     await openReport(['IMG2'], null, '/home/me/second.png', false);
-    emit({ text: '', seq: 1, is_done: true, is_error: true });
+    emit({ text: '', seq: 1, is_done: true, is_error: true, request_id: analyzeCalls()[0].requestId });
     await act(async () => fails[0]('Analysis cancelled'));
     await flush();
     expect(screen.queryByText('Analysis was interrupted. Partial result shown below.')).toBeNull();

@@ -34,13 +34,13 @@ describe('runAnalysis', () => {
     [
       'a scanned PDF',
       { filePath: '/home/me/scan.PDF', extractedText: 'text', scrubbedImages: ['AAA', 'BBB'] },
-      { filePath: '/home/me/scan.PDF', extractedText: 'text', scrubbedImages: ['AAA', 'BBB'], rawFileBase64: null, mimeTypeHint: null, responseLanguage: 'pt' },
+      { filePath: '/home/me/scan.PDF', extractedText: 'text', scrubbedImages: ['AAA', 'BBB'], rawFileBase64: null, mimeTypeHint: null, responseLanguage: 'pt', requestId: 1 },
       'pdf',
     ],
     [
       'an image with its redacted picture',
       { filePath: '/home/me/scan.webp', scrubbedImages: ['AAA'] },
-      { filePath: '/home/me/scan.webp', extractedText: null, scrubbedImages: ['AAA'], rawFileBase64: null, mimeTypeHint: null, responseLanguage: 'pt' },
+      { filePath: '/home/me/scan.webp', extractedText: null, scrubbedImages: ['AAA'], rawFileBase64: null, mimeTypeHint: null, responseLanguage: 'pt', requestId: 1 },
       'image',
     ],
   ])('sends %s with every argument and reports the request', async (_, input, args, fileType) => {
@@ -59,7 +59,7 @@ describe('runAnalysis', () => {
       throw 'Gemini API error (status 500)';
     });
     const done = runAnalysis(h.deps, { filePath: '/r.pdf', extractedText: 'Sodium 140' });
-    h.dispatch({ type: 'stream', event: { text: 'partial', seq: 0, is_done: false, is_error: false }, now: Date.now() });
+    h.dispatch({ type: 'stream', event: { text: 'partial', seq: 0, is_done: false, is_error: false, request_id: h.state().run }, now: Date.now() });
     await vi.advanceTimersByTimeAsync(2500);
     await done;
     expect(h.state()).toMatchObject({
@@ -88,8 +88,8 @@ describe('runAnalysis', () => {
     expect(h.state()).toMatchObject({ analysis: `Error: ${ANALYSIS_TIMEOUT_TEXT}`, busy: false, interrupted: true, elapsedMs: 130_000 });
     expect(invoke.mock.calls.map((c) => c[0])).toEqual(['analyze_report']);
 
-    h.dispatch({ type: 'stream', event: { text: ' late', seq: 3, is_done: false, is_error: false }, now: Date.now() });
-    h.dispatch({ type: 'stream', event: { text: '', seq: 4, is_done: true, is_error: false }, now: Date.now() });
+    h.dispatch({ type: 'stream', event: { text: ' late', seq: 3, is_done: false, is_error: false, request_id: h.state().run }, now: Date.now() });
+    h.dispatch({ type: 'stream', event: { text: '', seq: 4, is_done: true, is_error: false, request_id: h.state().run }, now: Date.now() });
     expect(h.state()).toMatchObject({ analysis: `Error: ${ANALYSIS_TIMEOUT_TEXT} late`, phase: 'done', interrupted: true });
   });
 
@@ -115,7 +115,7 @@ describe('runAnalysis', () => {
     await vi.advanceTimersByTimeAsync(130_000);
     fail('Analysis cancelled');
     await vi.advanceTimersByTimeAsync(0);
-    h.dispatch({ type: 'stream', event: { text: 'late', seq: 1, is_done: false, is_error: false }, now: Date.now() });
+    h.dispatch({ type: 'stream', event: { text: 'late', seq: 1, is_done: false, is_error: false, request_id: h.state().run }, now: Date.now() });
     expect(h.state()).toMatchObject({ analysis: `Error: ${ANALYSIS_TIMEOUT_TEXT}`, live: false });
   });
 

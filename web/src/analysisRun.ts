@@ -67,6 +67,7 @@ export async function runAnalysis(deps: RunDeps, input: AnalysisInput): Promise<
         rawFileBase64: input.rawFileBase64 ?? null,
         mimeTypeHint: input.mimeTypeHint ?? null,
         responseLanguage: deps.language(),
+        requestId: run,
       }),
     )
     .then(

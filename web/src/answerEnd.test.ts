@@ -3,9 +3,11 @@ import { answerEnded, endAnnouncement } from './answerEnd';
 import { initialState, reducer, type Action, type AppState } from './appState';
 
 const t = (key: string, values?: Record<string, string | number>) => (values ? `${key}:${JSON.stringify(values)}` : key);
-const run = (state: AppState, ...actions: Action[]) => actions.reduce(reducer, state);
+// Events of the request that is current when they arrive.
+const run = (state: AppState, ...actions: Action[]) =>
+  actions.reduce((s, a) => reducer(s, a.type === 'stream' ? { ...a, event: { ...a.event, request_id: s.run } } : a), state);
 const event = (seq: number, text: string, is_done = false, is_error = false) =>
-  ({ type: 'stream', event: { text, seq, is_done, is_error }, now: 0 }) as Action;
+  ({ type: 'stream', event: { text, seq, is_done, is_error, request_id: null }, now: 0 }) as Action;
 
 const opened = run(initialState, { type: 'set', patch: { filePath: '/r.pdf' } });
 const analysing = run(opened, { type: 'analysisStarted', input: { filePath: '/r.pdf', extractedText: 'Sodium 140' }, now: 1000 });

@@ -4,15 +4,20 @@ import { canAsk, initialState, reducer, type Action, type AppState } from './app
 import type { AnalysisInput } from './types';
 import { readStreamPayload, type InferenceStreamPayload } from './streamEvent';
 
-const chunk = (seq: number, text: string): InferenceStreamPayload => ({ text, seq, is_done: false, is_error: false });
-const closing = (seq: number, text = ''): InferenceStreamPayload => ({ text, seq, is_done: true, is_error: false });
-const failure = (seq: number, text = 'stream failed'): InferenceStreamPayload => ({ text, seq, is_done: true, is_error: true });
+// An event without an id belongs to the request that is current when it arrives (run() marks it).
+type Event = Omit<InferenceStreamPayload, 'request_id'> & { request_id?: number | null };
+const chunk = (seq: number, text: string, request_id?: number | null): Event => ({ text, seq, is_done: false, is_error: false, request_id });
+const closing = (seq: number, text = '', request_id?: number | null): Event => ({ text, seq, is_done: true, is_error: false, request_id });
+const failure = (seq: number, text = 'stream failed', request_id?: number | null): Event => ({ text, seq, is_done: true, is_error: true, request_id });
 
 function run(state: AppState, ...actions: Action[]): AppState {
-  return actions.reduce(reducer, state);
+  return actions.reduce((s, a) => {
+    const current = a.type === 'stream' && a.event.request_id === undefined;
+    return reducer(s, current ? { ...a, event: { ...a.event, request_id: s.run } } : a);
+  }, state);
 }
 
-const stream = (event: InferenceStreamPayload, now = 0): Action => ({ type: 'stream', event, now });
+const stream = (event: Event, now = 0): Action => ({ type: 'stream', event: event as InferenceStreamPayload, now });
 
 // A state as it is while an analysis streams: started at t = 1000.
 const report = { filePath: '/r.pdf', extractedText: 'Sodium 140', scrubbedImages: ['IMG'] };
@@ -177,33 +182,57 @@ describe('analysis run state', () => {
 describe('an earlier request never touches the current one', () => {
   const streaming = run(analysing, stream(chunk(1, 'old ')));
   const cleared = run(streaming, { type: 'clear', now: 3000 });
+  const old = streaming.run;
+
+  it('applies only the events that carry the current request\'s id', () => {
+    for (const id of [old - 1, old + 1, null]) {
+      const s = run(streaming, stream(chunk(2, 'other', id)), stream(closing(3, '', id)), stream(failure(4, '', id)));
+      expect(s).toEqual(streaming);
+    }
+  });
 
   it('after Clear, the cleared run\'s late error event and failed call change nothing', () => {
-    const s = run(cleared, stream(failure(2)), failed(streaming, 'Analysis cancelled', 3100));
-    expect(s).toMatchObject({ interrupted: false, busy: false, analysis: '', draining: [] });
+    const s = run(cleared, stream(failure(2, '', old)), failed(streaming, 'Analysis cancelled', 3100));
+    expect(s).toMatchObject({ interrupted: false, busy: false, analysis: '' });
   });
 
   it('a new intake after Clear resets the report and leaves the old run\'s failure out', () => {
-    const s = run(cleared, { type: 'intakeStarted' }, failed(streaming, 'Analysis cancelled', 3100), stream(failure(2)));
+    const s = run(cleared, { type: 'intakeStarted' }, failed(streaming, 'Analysis cancelled', 3100), stream(failure(2, '', old)));
     expect(s).toMatchObject({ interrupted: false, filePath: null, pdfText: null, sent: null, intake: cleared.intake + 1 });
   });
 
   it.each<[string, Action[], string]>([
-    ['in-flight chunks and the closing error of the replaced stream', [stream(chunk(2, 'stale ')), stream(failure(3)), stream(chunk(1, 'new'))], 'new'],
+    ['in-flight chunks and the closing error of the replaced stream', [stream(chunk(2, 'stale ', old)), stream(failure(3, '', old)), stream(chunk(1, 'new'))], 'new'],
     ['a replaced call that ends without any event', [failed(streaming, 'Gemini request failed', 2600), stream(chunk(1, 'new'))], 'new'],
-    ['a replaced stream that closes normally', [stream(closing(2)), stream(chunk(1, 'new')), stream(chunk(2, ' text'))], 'new text'],
+    ['a replaced stream that closes normally', [stream(closing(2, '', old)), stream(chunk(1, 'new')), stream(chunk(2, ' text'))], 'new text'],
   ])('a new run drops %s', (_, actions, expected) => {
     const gaveUp = run(streaming, failed(streaming, 'Analysis timed out.', 131_000, false));
     const s = run(gaveUp, start(132_000), ...actions);
-    expect(s).toMatchObject({ analysis: expected, busy: true, interrupted: false, phase: 'analyzing', draining: [] });
+    expect(s).toMatchObject({ analysis: expected, busy: true, interrupted: false, phase: 'analyzing' });
+  });
+
+  // A question about report A still waits when the patient clears A and report B streams; its
+  // late events, whenever they come, are A's question's, never B's.
+  const done = run(analysing, stream(chunk(1, 'A')), stream(closing(2)));
+  const asking = run(done, { type: 'set', patch: { question: 'Why?' } }, { type: 'questionAsked', question: 'Why?', now: 5000 });
+  const q = asking.run;
+  const b = (seq: number) => stream(chunk(seq, `b${seq} `));
+  const bText = 'b1 b2 b3 b4 ';
+  it.each<[string, Action[]]>([
+    ['its call fails while B streams (the question closes as cancelled)', [b(1), b(2), stream(failure(1, '', q)), b(3), b(4), stream(closing(5))]],
+    ['its call answers while B streams', [b(1), stream(chunk(0, 'About A', q)), stream(closing(1, '', q)), b(2), b(3), b(4), stream(closing(5))]],
+    ['its call outlasts B\'s stream', [b(1), b(2), b(3), b(4), stream(closing(5)), stream(chunk(0, 'About A', q)), stream(closing(1, '', q))]],
+    ['its answer comes before B\'s first chunk', [stream(chunk(0, 'About A', q)), stream(closing(1, '', q)), b(1), b(2), b(3), b(4), stream(closing(5))]],
+  ])('B streams whole and completes when the pending question about A %s', (_, events) => {
+    const s = run(asking, { type: 'clear', now: 6000 }, { type: 'set', patch: { filePath: '/b.pdf' } }, start(7000), ...events);
+    expect(s).toMatchObject({ analysis: bText, busy: false, phase: 'done', interrupted: false, followUp: false, messages: [] });
+    expect(s.elapsedMs).not.toBeNull();
   });
 
   it('a late follow-up answer goes nowhere once a new analysis has started', () => {
-    const done = run(analysing, stream(chunk(1, 'A')), stream(closing(2)));
-    const asking = run(done, { type: 'questionAsked', question: 'Why?', now: 5000 }, stream(chunk(0, 'Because')));
-    const s = run(asking, start(6000), stream(chunk(1, ' late')), stream(closing(2)), stream(chunk(1, 'B')));
+    const s = run(asking, start(6000), stream(chunk(0, ' late', q)), stream(closing(1, '', q)), stream(chunk(1, 'B')));
     expect(s).toMatchObject({ analysis: 'B', followUp: false, messages: [], busy: true });
-    expect(run(s, { type: 'questionFailed', run: asking.run, now: 7000 })).toMatchObject({ busy: true, startTime: 6000 });
+    expect(run(s, { type: 'questionFailed', run: q, now: 7000 })).toMatchObject({ busy: true, startTime: 6000 });
   });
 });
 
@@ -238,10 +267,12 @@ describe('double-submit guard', () => {
 
 describe('reading an event payload', () => {
   it.each([
-    ['a full record', { text: 'a', seq: 1, is_done: false, is_error: false }, { text: 'a', seq: 1, is_done: false, is_error: false }],
-    ['an error marks the event closing', { text: '', seq: 9, is_done: false, is_error: true }, { text: '', seq: 9, is_done: true, is_error: true }],
-    ['an error needs no seq', { is_error: true }, { text: '', seq: -1, is_done: true, is_error: true }],
-    ['a text that is not text counts as empty', { text: 5, seq: 2, is_done: true }, { text: '', seq: 2, is_done: true, is_error: false }],
+    ['a full record', { text: 'a', seq: 1, is_done: false, is_error: false, request_id: 7 }, { text: 'a', seq: 1, is_done: false, is_error: false, request_id: 7 }],
+    ['an error marks the event closing', { text: '', seq: 9, is_done: false, is_error: true, request_id: 0 }, { text: '', seq: 9, is_done: true, is_error: true, request_id: 0 }],
+    ['an error needs no seq', { is_error: true, request_id: 3 }, { text: '', seq: -1, is_done: true, is_error: true, request_id: 3 }],
+    ['a text that is not text counts as empty', { text: 5, seq: 2, is_done: true }, { text: '', seq: 2, is_done: true, is_error: false, request_id: null }],
+    ['an id that is no whole number is none', { text: 'a', seq: 1, request_id: '7' }, { text: 'a', seq: 1, is_done: false, is_error: false, request_id: null }],
+    ['an id past exact numbers is none', { text: 'a', seq: 1, request_id: 2 ** 64 - 1 }, { text: 'a', seq: 1, is_done: false, is_error: false, request_id: null }],
     ['no seq', { text: 'a' }, null],
     ['a seq that is text', { text: 'a', seq: '3' }, null],
     ['null', null, null],

@@ -21,11 +21,9 @@ export interface AppState {
   // `intake` counts intakes and Clear. A routine that finds its generation gone leaves the state alone.
   run: number;
   intake: number;
-  // Whether the current request's events may still arrive.
+  // Whether the current request's events may still arrive. Each request carries `run` as its id,
+  // and the backend marks every event with it: events of any other request are dropped.
   live: boolean;
-  // Requests replaced while their stream was open, oldest first: events carry no run identity,
-  // so everything up to each one's closing event is theirs.
-  draining: number[];
   // What the report on screen sent, so that Try again sends the same and nothing else.
   sent: AnalysisInput | null;
 }
@@ -47,7 +45,6 @@ export const initialState: AppState = {
   run: 0,
   intake: 0,
   live: false,
-  draining: [],
   sent: null,
 };
 
@@ -87,21 +84,17 @@ function stopTimer(s: AppState, now: number): AppState {
   return s.followUp ? { ...s, startTime: null } : { ...s, elapsedMs: now - s.startTime, startTime: null };
 }
 
-// Ends the current request's claim on events. A stream still open goes on the draining list.
+// Ends the current request's claim on events: whatever of it still arrives carries its old id.
 function supersede(s: AppState): AppState {
-  return { ...s, run: s.run + 1, live: false, followUp: false, draining: s.live ? [...s.draining, s.run] : s.draining };
+  return { ...s, run: s.run + 1, live: false, followUp: false };
 }
 
 function settle(s: AppState, run: number): AppState {
-  const draining = s.draining.filter((r) => r !== run);
-  return { ...s, draining, live: run === s.run ? false : s.live };
+  return run === s.run ? { ...s, live: false } : s;
 }
 
 function applyStreamEvent(state: AppState, event: InferenceStreamPayload, now: number): AppState {
-  if (state.draining.length > 0) {
-    return event.is_done ? { ...state, draining: state.draining.slice(1) } : state;
-  }
-  if (!state.live) return state;
+  if (!state.live || event.request_id !== state.run) return state;
   if (event.is_error) {
     return { ...stopTimer(state, now), busy: false, interrupted: true, followUp: false, phase: null, live: false };
   }

@@ -78,7 +78,7 @@ describe('askFollowUp', () => {
     expect(invoke.mock.calls).toEqual([
       [
         'ask_question',
-        { question: 'Regarding this medical report: Is it bad?', context: 'ANALYSIS:\nAn analysis', extractedText: null, responseLanguage: 'zh-TW' },
+        { question: 'Regarding this medical report: Is it bad?', context: 'ANALYSIS:\nAn analysis', extractedText: null, responseLanguage: 'zh-TW', requestId: state().run },
       ],
     ]);
     expect(state().messages).toEqual([
@@ -122,7 +122,7 @@ describe('askFollowUp', () => {
     fail('Analysis cancelled');
     await asked;
     expect(deps.alerts).toEqual([]);
-    expect(state()).toEqual({ ...cleared, draining: [] });
+    expect(state()).toEqual(cleared);
   });
 
   it('treats a bridge that throws like a failed call', async () => {

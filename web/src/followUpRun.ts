@@ -21,7 +21,7 @@ export async function askFollowUp(deps: AskDeps): Promise<void> {
   const run = deps.getState().run;
   const request = buildFollowUpRequest(question, state.pdfText, state.analysis, deps.language());
   try {
-    await Promise.resolve().then(() => deps.invoke('ask_question', { ...request }));
+    await Promise.resolve().then(() => deps.invoke('ask_question', { ...request, requestId: run }));
     deps.dispatch({ type: 'callSettled', run });
   } catch (error) {
     deps.logError('ask_question', error);

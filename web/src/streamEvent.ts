@@ -4,6 +4,8 @@ export interface InferenceStreamPayload {
   seq: number;
   is_done: boolean;
   is_error: boolean;
+  // The id the page gave the request these events belong to (its run); null when none came.
+  request_id: number | null;
 }
 
 // The bridge hands over whatever arrived; a payload that is not an event record is dropped
@@ -18,5 +20,6 @@ export function readStreamPayload(raw: unknown): InferenceStreamPayload | null {
     seq: typeof r.seq === 'number' ? r.seq : -1,
     is_done: r.is_done === true || isError,
     is_error: isError,
+    request_id: typeof r.request_id === 'number' && Number.isSafeInteger(r.request_id) ? r.request_id : null,
   };
 }

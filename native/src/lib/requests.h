@@ -1,6 +1,7 @@
 // Arguments of the two long commands, as decoded by the command table.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct ReportAnalysisRequest {
   std::optional<std::string> raw_file_base64;
   std::optional<std::string> mime_type_hint;
   std::optional<std::string> response_language;
+  std::optional<std::uint64_t> request_id;  // echoed in every event of this request
 };
 
 struct FollowUpRequest {
@@ -21,6 +23,7 @@ struct FollowUpRequest {
   std::optional<std::string> context;
   std::optional<std::string> extracted_text;
   std::optional<std::string> response_language;
+  std::optional<std::uint64_t> request_id;  // echoed in every event of this request
 };
 
 }  // namespace vantrel

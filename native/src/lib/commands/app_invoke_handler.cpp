@@ -17,6 +17,15 @@ std::shared_ptr<T> managed(const shell::Invoke& inv, const char* key) {
   return value;
 }
 
+// The page's id of a request: a whole number from 0 to 2^64 - 1, or absent.
+std::optional<std::uint64_t> optional_request_id(const shell::Invoke& inv) {
+  const auto it = inv.args.find("requestId");
+  if (it == inv.args.end() || it->is_null()) return std::nullopt;
+  if (!it->is_number_unsigned())
+    throw shell::ArgError{shell::arg_error_text(inv.command, "requestId", "invalid value: " + it->dump() + ", expected u64")};
+  return it->get<std::uint64_t>();
+}
+
 ReportAnalysisRequest decode_analysis(const shell::Invoke& inv) {
   ReportAnalysisRequest r;
   r.file_path = shell::required_string(inv, "filePath");
@@ -25,6 +34,7 @@ ReportAnalysisRequest decode_analysis(const shell::Invoke& inv) {
   r.raw_file_base64 = shell::optional_string(inv, "rawFileBase64");
   r.mime_type_hint = shell::optional_string(inv, "mimeTypeHint");
   r.response_language = shell::optional_string(inv, "responseLanguage");
+  r.request_id = optional_request_id(inv);
   return r;
 }
 
@@ -34,6 +44,7 @@ FollowUpRequest decode_follow_up(const shell::Invoke& inv) {
   r.context = shell::optional_string(inv, "context");
   r.extracted_text = shell::optional_string(inv, "extractedText");
   r.response_language = shell::optional_string(inv, "responseLanguage");
+  r.request_id = optional_request_id(inv);
   return r;
 }
 

@@ -137,6 +137,9 @@ TEST_F(CommandTable, ArgumentErrorsNameCommandAndKey) {
       {"analyze_report", {{"filePath", "r.pdf"}, {"responseLanguage", true}}, "responseLanguage"},
       {"ask_question", {{"context", "c"}}, "question"},
       {"ask_question", {{"question", "q"}, {"context", json::array()}}, "context"},
+      {"analyze_report", {{"filePath", "r.pdf"}, {"requestId", -1}}, "requestId"},
+      {"analyze_report", {{"filePath", "r.pdf"}, {"requestId", 1.5}}, "requestId"},
+      {"ask_question", {{"question", "q"}, {"requestId", "7"}}, "requestId"},
   };
   auto rec = std::make_shared<Recorded>();
   for (const auto& c : cases) {
@@ -155,7 +158,7 @@ TEST_F(CommandTable, LongCommandsDecodeAndReplyWithTheBodysResult) {
   std::shared_ptr<Reply> reply;
   ASSERT_TRUE(call("analyze_report",
                    {{"filePath", ""}, {"scrubbedImages", json::array()}, {"mimeTypeHint", ""}, {"unknownKey", 1},
-                    {"rawFileBase64", nullptr}, {"responseLanguage", "fr"}},
+                    {"rawFileBase64", nullptr}, {"responseLanguage", "fr"}, {"requestId", 9007199254740993ull}},
                    reply, recording(rec, std::nullopt)));
   EXPECT_TRUE(reply->ok);
   EXPECT_TRUE(reply->value.is_null());
@@ -169,6 +172,7 @@ TEST_F(CommandTable, LongCommandsDecodeAndReplyWithTheBodysResult) {
     EXPECT_FALSE(rec->analysis->raw_file_base64);
     EXPECT_FALSE(rec->analysis->extracted_text);
     EXPECT_EQ(rec->analysis->response_language, "fr");
+    EXPECT_EQ(rec->analysis->request_id, 9007199254740993ull);
     EXPECT_TRUE(rec->states_given);
   }
   EXPECT_EQ(error_of("ask_question", {{"question", "why?"}, {"extractedText", ""}}, recording(rec, "Analysis cancelled")),
@@ -178,6 +182,7 @@ TEST_F(CommandTable, LongCommandsDecodeAndReplyWithTheBodysResult) {
   EXPECT_EQ(rec->follow_up->question, "why?");
   EXPECT_EQ(rec->follow_up->extracted_text, "");
   EXPECT_FALSE(rec->follow_up->context);
+  EXPECT_FALSE(rec->follow_up->request_id);
 }
 
 TEST_F(CommandTable, LongCommandsRunOffTheCallingThread) {
@@ -228,16 +233,16 @@ TEST_F(CommandTable, WaitingLongCommandsNeverHoldBackLaterOnes) {
   }
 }
 
-// Questions waiting on a silent Interactions endpoint (which no cancel reaches) take none of the
-// room a later analysis needs: the healthy service gets its request and the page its answer.
-TEST_F(CommandTable, QuestionsStalledOnASilentServiceLeaveRoomForALaterAnalysis) {
+// A question waiting on a silent Interactions endpoint ends when a later analysis starts, and
+// sends no fallback: the healthy service gets the analysis alone and the page its answer.
+TEST_F(CommandTable, AQuestionStalledOnTheInteractionsEndpointEndsWhenAnAnalysisStarts) {
   using namespace std::chrono_literals;
-  auto silent = std::make_unique<gemini::testing::SilentPeer>();
+  gemini::testing::SilentPeer silent;
   gemini::testing::FakeGemini healthy;
   healthy.on_stream(healthy.stream({{gemini::testing::data_line({"ok"}, "STOP")}}));
   healthy.on_interactions(gemini::testing::FakeGemini::reply(500, "no"));
   gemini::Settings stalled;
-  stalled.base_url = silent->base_url();
+  stalled.base_url = silent.base_url();
   stalled.follow_up_timeout = 60s;
   stalled.retry_delay = 10ms;
   stalled.env = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
@@ -252,26 +257,20 @@ TEST_F(CommandTable, QuestionsStalledOnASilentServiceLeaveRoomForALaterAnalysis)
   };
   app_.interaction->id = "int-1";
 
-  constexpr int kQuestions = 6;  // more than the runtime has workers
-  std::vector<std::shared_ptr<Reply>> questions(kQuestions);
+  std::shared_ptr<Reply> question;
+  auto inv = shell::testing::make_invoke("ask_question", {{"question", "q"}, {"context", "report A"}}, question);
+  inv.app = &app_;
   ::testing::internal::CaptureStderr();
-  for (auto& reply : questions) {
-    auto inv = shell::testing::make_invoke("ask_question", {{"question", "q"}}, reply);
-    inv.app = &app_;
-    ASSERT_TRUE(app_invoke_handler(inv, bodies));
-  }
-  ASSERT_TRUE(silent->wait_for_accepted(kQuestions));
+  ASSERT_TRUE(app_invoke_handler(inv, bodies));
+  ASSERT_TRUE(silent.wait_for_accepted(1));
   std::shared_ptr<Reply> analysis;
   ASSERT_TRUE(call("analyze_report", {{"filePath", "r.pdf"}, {"extractedText", "t"}}, analysis, bodies));
   EXPECT_TRUE(analysis->ok) << analysis->error();
-  EXPECT_EQ(healthy.requests_to("streamGenerateContent").size(), 1u);
-  for (auto& reply : questions) EXPECT_FALSE(reply->answered());
-
-  silent.reset();  // the questions fail over to their fallback, which finds nobody listening
-  for (auto& reply : questions) {
-    for (int i = 0; i < 10000 && !reply->answered(); ++i) std::this_thread::sleep_for(1ms);
-    EXPECT_TRUE(reply->answered());
-  }
+  for (int i = 0; i < 10000 && !question->answered(); ++i) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(question->answered());
+  EXPECT_EQ(question->error(), "Analysis cancelled");
+  EXPECT_EQ(healthy.requests_to("streamGenerateContent").size(), 1u) << "a fallback went out";
+  EXPECT_EQ(silent.accepted(), 1u);
   ::testing::internal::GetCapturedStderr();
 }
 

@@ -43,6 +43,7 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
     return report_error(scope, std::move(message), settings.env);
   };
 
+  const RequestEvents events(window, request.request_id);
   const std::string api_key = choose_api_key(settings);
   std::fprintf(stderr, "[vantrel] analyze_report: start (path=%s)\n", request.file_path.c_str());
   const bool has_images = request.scrubbed_images && !request.scrubbed_images->empty();
@@ -91,24 +92,24 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
   CancelReceiver cancelled = install_cancel(*cancel);
   auto sent = send_with_retry(stream_request(settings.base_url, api_key, body), kOperation,
                               send_options(settings, cancelled), report);
-  if (std::holds_alternative<SendCancelled>(sent)) return close_cancelled_before_body(window);
+  if (std::holds_alternative<SendCancelled>(sent)) return close_cancelled_before_body(events);
   if (auto* error = std::get_if<std::string>(&sent)) return std::move(*error);
   StreamedResponse& response = *std::get<std::unique_ptr<StreamedResponse>>(sent);
 
   if (response.status() < 200 || response.status() > 299) {
     const ErrorBody error_body = read_error_body(response, Clock::now() + settings.error_body_timeout, cancelled);
-    if (error_body.cancelled) return close_cancelled_before_body(window);
+    if (error_body.cancelled) return close_cancelled_before_body(events);
     const std::string message = "Gemini API error (" + describe_status(response.status()) + "): " + error_body.text;
     std::fprintf(stderr, "[vantrel] %s\n", message.c_str());
-    emit_request_error(window);
+    events.request_error();
     return report(kOperation, message);
   }
 
   const StreamResult streamed =
-      stream_response(window, response, std::move(cancelled), Clock::now() + settings.analysis_deadline);
+      stream_response(events, response, std::move(cancelled), Clock::now() + settings.analysis_deadline);
   switch (streamed.kind) {
     case StreamResult::Kind::TimedOut:
-      emit_request_error(window);
+      events.request_error();
       return "Analysis timed out.";
     case StreamResult::Kind::Failed:
       return streamed.error;

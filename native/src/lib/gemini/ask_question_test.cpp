@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include "src/lib/gemini/testing/command_harness.h"
 #include "src/lib/long_commands.h"
@@ -105,7 +107,7 @@ TEST(AskQuestion, StoredIdContinuesTheInteraction) {
   EXPECT_EQ(h.rows(), (std::vector<Row>{{"YesNo", 0, false, false}, {"", 1, true, false}}));
   EXPECT_EQ(h.interaction->id, "int-2");
   EXPECT_TRUE(h.server.requests_to("streamGenerateContent").empty());
-  EXPECT_FALSE(h.cancel->sender.has_value());  // this path has no cancel signal
+  EXPECT_TRUE(h.cancel->sender.has_value());  // Clear reaches this path too
   EXPECT_EQ(console.err, "");
 
   const auto sent = h.server.requests_to("interactions");
@@ -252,6 +254,147 @@ TEST(AskQuestion, AnswerArrivingAfterANewAnalysisBeganIsNotStored) {
   EXPECT_EQ(ask(h, question("q")), std::nullopt);
   EXPECT_EQ(h.rows(), (std::vector<Row>{{"late", 0, false, false}, {"", 1, true, false}}));
   EXPECT_EQ(h.interaction->id, std::nullopt);
+}
+
+std::vector<json> request_ids(const gemini::testing::RecordingApp& app) {
+  std::vector<json> ids;
+  for (const auto& e : app.events_named("inference_stream")) ids.push_back(e.payload.at("request_id"));
+  return ids;
+}
+
+// Every event of a question, whatever path it took, carries the id the page gave the question.
+TEST(AskQuestion, EveryEventCarriesTheQuestionsId) {
+  struct Case {
+    const char* name;
+    bool stored_id;
+    FakeGemini::Handler interactions;
+    FakeGemini::Handler stream;
+    std::size_t events;
+  } cases[] = {
+      {"Interactions answer", true, FakeGemini::reply(200, R"({"id":"n","outputs":[{"text":"A"}]})"), nullptr, 2},
+      {"fallback stream", false, nullptr, FakeGemini::reply(200, data_line({"B"}, "STOP"), "text/event-stream"), 2},
+      {"fallback after a failed Interactions call", true, FakeGemini::reply(404, "{}"),
+       FakeGemini::reply(200, data_line({"C"}, "STOP"), "text/event-stream"), 2},
+      {"fallback status error", false, nullptr, FakeGemini::reply(500, "boom"), 1},
+  };
+  for (auto& c : cases) {
+    Harness h;
+    if (c.stored_id) h.interaction->id = "int-1";
+    if (c.interactions) h.server.on_interactions(c.interactions);
+    if (c.stream) h.server.on_stream(c.stream);
+    FollowUpRequest r = question("q");
+    r.request_id = 12;
+    ask(h, r);
+    const auto ids = request_ids(*h.app);
+    EXPECT_EQ(ids.size(), c.events) << c.name;
+    for (const auto& id : ids) EXPECT_EQ(id, 12) << c.name;
+  }
+}
+
+// Clear while the Interactions call waits: the call ends at once with the closing event of a
+// cancelled request, and nothing of the question goes out afterwards.
+TEST(AskQuestion, ClearEndsAWaitingInteractionsCallWithoutFallback) {
+  Harness h;
+  h.interaction->id = "int-1";
+  h.settings.follow_up_timeout = 60s;
+  h.server.on_interactions(h.server.stall(60s));
+  h.server.on_stream(h.server.stream({{data_line({"fallback"}, "STOP")}}));
+  FollowUpRequest r = question("q");
+  r.context = "ORIGINAL REPORT TEXT:\nreport A";
+  r.request_id = 5;
+  auto call = std::async(std::launch::async, [&] { return ask(h, r); });
+  ASSERT_TRUE(h.server.wait_for_requests(1));
+  std::this_thread::sleep_for(50ms);
+  h.cancel_analysis();
+  ASSERT_EQ(call.wait_for(5s), std::future_status::ready) << "the Interactions call did not hear the cancel";
+  EXPECT_EQ(call.get(), "Analysis cancelled");
+  EXPECT_EQ(h.rows(), (std::vector<Row>{{"", 1, true, true}}));
+  EXPECT_EQ(request_ids(*h.app), std::vector<json>{5});
+  EXPECT_TRUE(h.server.requests_to("streamGenerateContent").empty()) << "a fallback went out after Clear";
+  EXPECT_EQ(h.interaction->id, "int-1");
+  h.server.release();
+}
+
+// The three timings of a question still waiting when a new analysis starts: its Interactions
+// call fails, answers, or outlasts the analysis. The analysis streams whole, nothing of the
+// question reaches the page or the service afterwards, and the new analysis keeps its cancel.
+TEST(AskQuestion, ANewAnalysisEndsAWaitingQuestion) {
+  enum class Late { Fails, Answers, Outlasts };
+  for (Late late : {Late::Fails, Late::Answers, Late::Outlasts}) {
+    Harness h;
+    h.interaction->id = "int-1";
+    h.settings.follow_up_timeout = 60s;
+    std::atomic<bool> answer_now{false};
+    h.server.on_interactions([&](const httplib::Request& req, httplib::Response& res) {
+      if (req.body.find("previous_interaction_id") == std::string::npos) {  // report B's seeding
+        res.status = 500;
+        return;
+      }
+      while (!answer_now && !h.server.released()) std::this_thread::sleep_for(5ms);
+      if (late == Late::Fails) {
+        res.status = 503;
+        res.set_content("overloaded", "text/plain");
+      } else {
+        res.set_content(R"({"id":"int-A2","outputs":[{"text":"About report A"}]})", "application/json");
+      }
+    });
+    // Report B: forty chunks, held after the tenth until the question's call has ended.
+    std::atomic<bool> hold{true};
+    h.server.on_stream([&](const httplib::Request&, httplib::Response& res) {
+      auto sent = std::make_shared<int>(0);
+      res.set_chunked_content_provider("text/event-stream", [&, sent](std::size_t, httplib::DataSink& sink) {
+        if (*sent == 10 && late != Late::Outlasts) {
+          answer_now = true;
+          for (int i = 0; i < 100 && hold; ++i) std::this_thread::sleep_for(5ms);
+        }
+        if (*sent == 40) {
+          const std::string end = data_line({}, "STOP");
+          sink.write(end.data(), end.size());
+          sink.done();
+          return true;
+        }
+        const std::string line = data_line({"b" + std::to_string(++*sent) + " "});
+        return sink.write(line.data(), line.size());
+      });
+    });
+
+    gemini::testing::RecordingApp question_window;
+    FollowUpRequest q = question("q");
+    q.context = "ORIGINAL REPORT TEXT:\nreport A";
+    q.request_id = 3;
+    auto asking = std::async(std::launch::async, [&] {
+      return ask_question(question_window, q, h.cancel, h.interaction, h.settings);
+    });
+    ASSERT_TRUE(h.server.wait_for_requests(1));
+
+    ReportAnalysisRequest b;
+    b.file_path = "b.pdf";
+    b.extracted_text = "report B";
+    b.request_id = 5;
+    auto analysing = std::async(std::launch::async, [&] {
+      Console ignored;
+      return Harness::captured(ignored, [&] { return analyze_report(*h.app, b, h.cancel, h.interaction, h.settings); });
+    });
+    ASSERT_EQ(asking.wait_for(5s), std::future_status::ready) << "the question outlived the new analysis's start";
+    EXPECT_EQ(asking.get(), "Analysis cancelled");
+    hold = false;
+    EXPECT_EQ(analysing.get(), std::nullopt);
+    answer_now = true;
+
+    std::vector<Row> expected;
+    for (std::uint64_t i = 1; i <= 40; ++i) expected.push_back({"b" + std::to_string(i) + " ", i, false, false});
+    expected.push_back({"", 41, true, false});
+    EXPECT_EQ(h.rows(), expected) << static_cast<int>(late);
+    for (const auto& id : request_ids(*h.app)) EXPECT_EQ(id, 5);
+    EXPECT_EQ(gemini::testing::inference_rows(question_window), (std::vector<Row>{{"", 1, true, true}}));
+    EXPECT_EQ(request_ids(question_window), std::vector<json>{3});
+    const auto streamed = h.server.requests_to("streamGenerateContent");
+    ASSERT_EQ(streamed.size(), 1u) << "a fallback went out for report A";
+    EXPECT_EQ(streamed[0].body.find("report A"), std::string::npos);
+    EXPECT_TRUE(h.cancel->sender.has_value()) << "the analysis's cancel was taken";
+    EXPECT_EQ(h.interaction->id, std::nullopt) << "report A's conversation came back";
+    h.server.release();
+  }
 }
 
 }  // namespace

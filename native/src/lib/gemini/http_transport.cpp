@@ -261,6 +261,8 @@ std::variant<std::unique_ptr<StreamedResponse>, TransferFailure> open_stream(con
   impl->easy.reset(curl_easy_init());
   if (!impl->multi || !impl->easy || (!impl->headers && !request.headers.empty()))
     return TransferFailure{"builder error", false};
+  // Driving the transfer once may already send the request.
+  if (limits.cancel != nullptr && limits.cancel->cancelled()) return TransferFailure{"cancelled", false, true};
   CURL* easy = impl->easy.get();
   bool ok = configure(easy, impl->request, impl->headers.get(), impl->head);
   ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &StreamedResponse::Impl::on_header) == CURLE_OK;
@@ -360,6 +362,36 @@ std::variant<WholeResponse, TransferFailure> post_whole(const HttpRequest& reque
   response.body = std::move(sink.body);
   if (rc != CURLE_OK) response.body_failure = read_failure(rc);
   return response;
+}
+
+std::variant<WholeResponse, TransferFailure> post_whole(const HttpRequest& request, std::chrono::milliseconds timeout,
+                                                         CancelReceiver& cancel) {
+  const Clock::time_point deadline = Clock::now() + timeout;
+  auto opened = open_stream(request, WaitLimits{deadline, &cancel});
+  if (auto* failure = std::get_if<TransferFailure>(&opened)) return std::move(*failure);
+  StreamedResponse& response = *std::get<std::unique_ptr<StreamedResponse>>(opened);
+  cancel.on_cancel(response.waker());
+  const std::function<bool()> interrupted = [&] { return cancel.cancelled(); };
+  WholeResponse whole;
+  whole.status = response.status();
+  for (;;) {
+    BodyItem item = response.next(deadline, interrupted);
+    switch (item.kind) {
+      case BodyItem::Kind::Chunk:
+        whole.body += item.bytes;
+        break;
+      case BodyItem::Kind::End:
+        return whole;
+      case BodyItem::Kind::Failed:
+        whole.body_failure = std::move(item.description);
+        return whole;
+      case BodyItem::Kind::DeadlinePassed:
+        whole.body_failure = read_failure(CURLE_OPERATION_TIMEDOUT);
+        return whole;
+      case BodyItem::Kind::Interrupted:
+        return TransferFailure{"cancelled", false, true};
+    }
+  }
 }
 
 }  // namespace vantrel::gemini

@@ -84,4 +84,9 @@ struct WholeResponse {
 // One request whose whole exchange is bounded by timeout.
 std::variant<WholeResponse, TransferFailure> post_whole(const HttpRequest& request, std::chrono::milliseconds timeout);
 
+// The same, ended at once, wherever it waits, when cancel fires (TransferFailure::cancelled);
+// a cancel that has already fired sends nothing.
+std::variant<WholeResponse, TransferFailure> post_whole(const HttpRequest& request, std::chrono::milliseconds timeout,
+                                                         CancelReceiver& cancel);
+
 }  // namespace vantrel::gemini

@@ -19,16 +19,16 @@ nlohmann::ordered_json InferenceStreamPayload::to_json() const {
   out["seq"] = seq;
   out["is_done"] = is_done;
   out["is_error"] = is_error;
+  out["request_id"] = request_id ? nlohmann::ordered_json(*request_id) : nlohmann::ordered_json(nullptr);
   return out;
 }
 
-void emit_inference(shell::AppHandle& window, const InferenceStreamPayload& payload) {
-  emit_quietly(window, kInferenceStreamEvent, payload.to_json());
+void RequestEvents::emit(std::string text, std::uint64_t seq, bool is_done, bool is_error) const {
+  emit_quietly(window, kInferenceStreamEvent,
+               InferenceStreamPayload{std::move(text), seq, is_done, is_error, request_id}.to_json());
 }
 
-void emit_request_error(shell::AppHandle& window) {
-  emit_inference(window, InferenceStreamPayload{"", kRequestErrorSeq, true, true});
-}
+void RequestEvents::request_error() const { emit("", kRequestErrorSeq, true, true); }
 
 void emit_interaction_ready(shell::AppHandle& window, const std::string& interaction_id) {
   emit_quietly(window, kInteractionReadyEvent, nlohmann::ordered_json(interaction_id));

@@ -17,12 +17,12 @@ bool cancel_first() {
 
 }  // namespace
 
-StreamResult stream_response(shell::AppHandle& window, BodyStream& body, CancelReceiver cancel,
+StreamResult stream_response(const RequestEvents& events, BodyStream& body, CancelReceiver cancel,
                              std::optional<Clock::time_point> deadline) {
   cancel.on_cancel(body.waker());
   LineBuffer lines;
   std::uint64_t seq = 0;
-  const auto close = [&](bool is_error) { emit_inference(window, InferenceStreamPayload{"", seq + 1, true, is_error}); };
+  const auto close = [&](bool is_error) { events.emit("", seq + 1, true, is_error); };
   const auto cancelled = [&] {
     close(true);
     return StreamResult{StreamResult::Kind::Failed, std::string(kCancelledError)};
@@ -54,7 +54,7 @@ StreamResult stream_response(shell::AppHandle& window, BodyStream& body, CancelR
     while (std::optional<std::string> line = lines.take_line()) {
       LineOutcome outcome = read_event_line(*line);
       if (outcome.error) return read_error(*outcome.error);
-      for (std::string& text : outcome.texts) emit_inference(window, InferenceStreamPayload{std::move(text), ++seq, false, false});
+      for (std::string& text : outcome.texts) events.emit(std::move(text), ++seq, false, false);
       if (outcome.finished) {
         close(false);
         return StreamResult{};
@@ -63,8 +63,8 @@ StreamResult stream_response(shell::AppHandle& window, BodyStream& body, CancelR
   }
 }
 
-std::string close_cancelled_before_body(shell::AppHandle& window) {
-  emit_inference(window, InferenceStreamPayload{"", 1, true, true});
+std::string close_cancelled_before_body(const RequestEvents& events) {
+  events.emit("", 1, true, true);
   return std::string(kCancelledError);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/app_handle.h"
 #include "src/lib/cancel.h"
 #include "src/lib/gemini/http_transport.h"
+#include "src/lib/gemini/inference_event.h"
 
 namespace vantrel::gemini {
 
@@ -22,11 +23,11 @@ struct StreamResult {
 // Emits one event per answer text and exactly one closing event, except when the deadline
 // passes first: then it stops where it waits, emits nothing more, and answers TimedOut so
 // the caller can close the stream its own way. The deadline is checked on every cycle.
-StreamResult stream_response(shell::AppHandle& window, BodyStream& body, CancelReceiver cancel,
+StreamResult stream_response(const RequestEvents& events, BodyStream& body, CancelReceiver cancel,
                              std::optional<Clock::time_point> deadline);
 
 // For a cancel that fired before the body was read: emits the closing event of a reader
 // cancelled at its start and gives its error text.
-std::string close_cancelled_before_body(shell::AppHandle& window);
+std::string close_cancelled_before_body(const RequestEvents& events);
 
 }  // namespace vantrel::gemini

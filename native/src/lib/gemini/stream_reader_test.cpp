@@ -201,15 +201,22 @@ TEST(StreamReader, DeadlineCutsAStreamThatKeepsDelivering) {
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], (Row{"more", i + 1, false, false}));
 }
 
-TEST(StreamReader, PayloadFieldsKeepTheirOrderOnTheWire) {
-  RecordingApp app;
-  ScriptedBody body({data_line({"a"})});
-  auto [tx, rx] = make_cancel_channel();
-  ASSERT_EQ(stream_response(app, body, std::move(rx), std::nullopt).kind, Kind::Success);
-  const auto events = app.events();
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].wire, R"({"text":"a","seq":1,"is_done":false,"is_error":false})");
-  EXPECT_EQ(events[1].wire, R"({"text":"","seq":2,"is_done":true,"is_error":false})");
+TEST(StreamReader, EveryEventCarriesTheRequestIdInItsWireOrder) {
+  struct Case {
+    const char* name;
+    std::optional<std::uint64_t> request_id;
+    const char* id_text;
+  } cases[] = {{"the page's id", 41, "41"}, {"the largest id", 18446744073709551615ull, "18446744073709551615"}, {"no id", std::nullopt, "null"}};
+  for (const auto& c : cases) {
+    RecordingApp app;
+    ScriptedBody body({data_line({"a"})});
+    auto [tx, rx] = make_cancel_channel();
+    ASSERT_EQ(stream_response(RequestEvents(app, c.request_id), body, std::move(rx), std::nullopt).kind, Kind::Success);
+    const auto events = app.events();
+    ASSERT_EQ(events.size(), 2u) << c.name;
+    EXPECT_EQ(events[0].wire, std::string(R"({"text":"a","seq":1,"is_done":false,"is_error":false,"request_id":)") + c.id_text + "}") << c.name;
+    EXPECT_EQ(events[1].wire, std::string(R"({"text":"","seq":2,"is_done":true,"is_error":false,"request_id":)") + c.id_text + "}") << c.name;
+  }
 }
 
 TEST(StreamReader, FailingEmitsChangeNothing) {
@@ -227,10 +234,10 @@ TEST(StreamReader, FailingEmitsChangeNothing) {
 }
 
 TEST(InferenceStreamPayload, FixedFieldOrder) {
-  EXPECT_EQ((InferenceStreamPayload{"a\"b", 4, true, false}.to_json().dump()),
-            R"({"text":"a\"b","seq":4,"is_done":true,"is_error":false})");
-  EXPECT_EQ((InferenceStreamPayload{"", 18446744073709551615ull, true, true}.to_json().dump()),
-            R"({"text":"","seq":18446744073709551615,"is_done":true,"is_error":true})");
+  EXPECT_EQ((InferenceStreamPayload{"a\"b", 4, true, false, 3}.to_json().dump()),
+            R"({"text":"a\"b","seq":4,"is_done":true,"is_error":false,"request_id":3})");
+  EXPECT_EQ((InferenceStreamPayload{"", 18446744073709551615ull, true, true, std::nullopt}.to_json().dump()),
+            R"({"text":"","seq":18446744073709551615,"is_done":true,"is_error":true,"request_id":null})");
 }
 
 // The same reader over a real socket.

@@ -150,7 +150,10 @@ describe('built page in Chromium', () => {
 
     await page.getByRole('button', { name: 'Try again' }).click();
     const [first, second] = await waitForCall(page, 'analyze_report', 2);
-    expect(second.args).toEqual(first.args);
+    const { requestId: firstId, ...firstArgs } = first.args;
+    const { requestId: secondId, ...secondArgs } = second.args;
+    expect(secondArgs).toEqual(firstArgs);
+    expect(secondId).not.toBe(firstId);
     expect(await page.getByTestId('interrupted-banner').count()).toBe(0);
   });
 

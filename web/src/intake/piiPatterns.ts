@@ -326,7 +326,7 @@ export const addressShapes: { pattern: RegExp; fieldStart: boolean }[] = (Array.
 
 // A street: a house number, up to three of the street's own words, a street word ("12 Tennyson
 // Road", "71 bis boulevard de la Croix-Rousse"), then the street's other words and its town and
-// postcode.
+// postcode. The year of a date (10/03/2026 Prescripteur Dr Roux) is no house number.
 const capWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
 const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the)';
 const streetWords = labelList(extra.streetWords)
@@ -334,7 +334,7 @@ const streetWords = labelList(extra.streetWords)
   .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
   .join('|');
 export const streetPattern = new RegExp(
-  `(?<![\\p{L}\\p{N}])\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
+  `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.\\-])\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
     `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord})){0,5}` +
     `(?:,?[^\\S\\r\\n]+(?:[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,4}`,

@@ -119,7 +119,8 @@ struct Rules {
     // A house number, the street's own words around a street word, then the town and postcode.
     const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
     const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the)(?![\p{L}\p{M}]))";
-    street = must_compile(R"((?<![\p{L}\p{N}])\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
+    // The year of a date (10/03/2026 Prescripteur Dr Roux) is no house number.
+    street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.\-])\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
                           small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
                           R"()\.?(?![\p{L}\p{M}]))");
     street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"()){0,5})"

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "src/lib/base64/base64.h"
+#include "src/lib/fd/unique_fd.h"
 #include "src/lib/text/utf8.h"
 
 namespace vantrel::commands {
@@ -28,26 +29,7 @@ constexpr std::string_view kNotRegular = "not a regular file";
 constexpr std::string_view kTooLarge = "file is too large (the limit is 512 MiB)";
 constexpr int kMaxLinkHops = 40;
 
-// Closes the descriptor on every path out.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now and reports the error of close itself.
-  int close() {
-    int rc = ::close(fd_);
-    fd_ = -1;
-    return rc == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
+using Fd = fd::UniqueFd;
 
 // The whole file when it is a regular one of at most kMaxUploadBytes.
 Expected<std::string> read_regular_file(const std::string& path) {

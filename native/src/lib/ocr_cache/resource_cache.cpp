@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "src/lib/commands/file_commands.h"
+#include "src/lib/fd/unique_fd.h"
 
 namespace vantrel::ocr_cache {
 namespace {
@@ -25,24 +26,7 @@ bool lower_hex(std::string_view text) {
   return true;
 }
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int close() {
-    int rc = ::close(fd_);
-    fd_ = -1;
-    return rc == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
+using Fd = fd::UniqueFd;
 
 // Unlinks the temporary file unless it was renamed into place.
 class TempFile {

@@ -46,21 +46,10 @@ Expected<std::string> read_regular_file(const std::string& path) {
   if (!S_ISREG(st.st_mode)) return Result::failure(std::string(kNotRegular));
   if (static_cast<std::uint64_t>(st.st_size) > kMaxUploadBytes) return Result::failure(std::string(kTooLarge));
 
-  std::string data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Result::failure(os_error_text(errno));
-    }
-    if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
-    // The file may grow while it is read.
-    if (data.size() > kMaxUploadBytes) return Result::failure(std::string(kTooLarge));
-  }
-  return data;
+  auto read = fd::read_all(fd.get(), kMaxUploadBytes, static_cast<std::size_t>(st.st_size));
+  if (read.error != 0) return Result::failure(os_error_text(read.error));
+  if (!read.data) return Result::failure(std::string(kTooLarge));
+  return std::move(*read.data);
 }
 
 bool write_all(int fd, std::span<const std::uint8_t> bytes, int* error) {

@@ -1,7 +1,10 @@
-// A file descriptor that is closed on every path out.
+// A file descriptor that is closed on every path out, and a bounded read of all it holds.
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 #include <unistd.h>
 
@@ -26,5 +29,32 @@ class UniqueFd {
  private:
   int fd_;
 };
+
+// Reads to the end. Nothing when the data grows past `limit` (a file may grow while it is read);
+// the errno of a failed read as the error.
+struct ReadAll {
+  std::optional<std::string> data;  // nothing: over the limit
+  int error = 0;
+};
+
+inline ReadAll read_all(int fd, std::size_t limit, std::size_t expected_size) {
+  ReadAll out;
+  std::string data;
+  data.reserve(expected_size);
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      out.error = errno;
+      return out;
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+    if (data.size() > limit) return out;
+  }
+  out.data = std::move(data);
+  return out;
+}
 
 }  // namespace vantrel::fd

@@ -111,19 +111,10 @@ Expected<std::optional<Entry>> ResourceCache::read(std::string_view key) const {
   if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kHeaderBytes + kMaxEntryBytes) {
     return std::optional<Entry>();
   }
-  std::string data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Result::failure("Failed to read cache entry: " + commands::os_error_text(errno));
-    }
-    if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
-    if (data.size() > kHeaderBytes + kMaxEntryBytes) return std::optional<Entry>();
-  }
+  auto read = fd::read_all(fd.get(), kHeaderBytes + kMaxEntryBytes, static_cast<std::size_t>(st.st_size));
+  if (read.error != 0) return Result::failure("Failed to read cache entry: " + commands::os_error_text(read.error));
+  if (!read.data) return std::optional<Entry>();
+  const std::string& data = *read.data;
   if (data.size() < kHeaderBytes || data[kDigestChars] != '\n' || !lower_hex(std::string_view(data).substr(0, kDigestChars))) {
     return std::optional<Entry>();
   }

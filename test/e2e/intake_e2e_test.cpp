@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "desktop.h"
+#include "explaining_gemini.h"
 #include "loopback.h"
 #include "support/inline_images.h"
 
@@ -22,40 +23,8 @@ using nlohmann::json;
 using namespace std::chrono_literals;
 
 
-// Records the bodies of streamed-generation requests and answers each with a short stream.
-class FakeGemini {
- public:
-  FakeGemini() : server_(kGeminiPort) {
-    server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      {
-        std::lock_guard lock(mutex_);
-        bodies_.push_back(req.body);
-      }
-      changed_.notify_all();
-      res.set_content(
-          "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"Explained.\"}]},\"finishReason\":\"STOP\"}]}\r\n\r\n",
-          "text/event-stream");
-    });
-    server_.http().Post("/v1beta/interactions", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"id":"interaction-1","outputs":[]})", "application/json");
-    });
-  }
-  bool start() { return server_.start(); }
-  std::optional<std::string> wait_for_body(std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    if (!changed_.wait_for(lock, timeout, [this] { return !bodies_.empty(); })) return std::nullopt;
-    return bodies_.front();
-  }
-
- private:
-  LoopbackServer server_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> bodies_;
-};
-
 TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
-  FakeGemini gemini;
+  ExplainingGemini gemini;
   ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "desktop.h"
+#include "explaining_gemini.h"
 #include "loopback.h"
 #include "support/inline_images.h"
 #include "support/temp_dir.h"
@@ -27,38 +28,6 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// Takes the first streamed-generation request and answers it with a short stream.
-class FakeGemini {
- public:
-  FakeGemini() : server_(kGeminiPort) {
-    server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      {
-        std::lock_guard lock(mutex_);
-        bodies_.push_back(req.body);
-      }
-      changed_.notify_all();
-      res.set_content(
-          "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"Explained.\"}]},\"finishReason\":\"STOP\"}]}\r\n\r\n",
-          "text/event-stream");
-    });
-    server_.http().Post("/v1beta/interactions", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"id":"interaction-1","outputs":[]})", "application/json");
-    });
-  }
-  bool start() { return server_.start(); }
-  std::optional<std::string> wait_for_body(std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    if (!changed_.wait_for(lock, timeout, [this] { return !bodies_.empty(); })) return std::nullopt;
-    return bodies_.front();
-  }
-
- private:
-  LoopbackServer server_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> bodies_;
-};
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -91,7 +60,7 @@ bool eventually(const std::function<bool()>& done, std::chrono::seconds timeout 
 // app is still open.
 std::vector<std::string> scan_once(const fs::path& home, const fs::path& report,
                                    const std::function<void()>& before_close) {
-  FakeGemini gemini;
+  ExplainingGemini gemini;
   OcrFiles ocr;
   if (!gemini.start() || !ocr.start()) {
     ADD_FAILURE() << "a fixed loopback port is taken";

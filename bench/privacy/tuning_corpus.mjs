@@ -414,7 +414,17 @@ const hi = {
     ['कुल कोलेस्ट्रॉल', 'mg/dL', '0', '200', 0], ['टीएसएच', 'mIU/L', '0.4', '4.0'], ['विटामिन बी12', 'pg/mL', '200', '900', 0],
     ['एसजीपीटी', 'U/L', '0', '40', 0],
   ],
+  latinGiven: { f: ['Sunita', 'Rekha', 'Farzana', 'Lakshmi', 'Pooja'], m: ['Irfan', 'Rajesh', 'Venkatesh', 'Harpreet', 'Sanjay'] },
+  latinSurnames: ['Ansari', 'Sharma', 'Reddy', 'Gill', 'Kulkarni', 'Deshmukh'],
+  latinAreas: [['Banjara Hills', 'Hyderabad', 'Telangana', '500034'], ['Civil Lines', 'Kanpur', 'U.P.', '208001'], ['Kothrud', 'Pune', 'Maharashtra', '411038']],
+  englishTable: [
+    ['Haemoglobin', 'g/dL', '12.0', '15.0'], ['Total Leucocyte Count', 'cells/cumm', '4000', '11000', 0], ['Platelet Count', 'lakhs/cumm', '1.5', '4.5'],
+    ['Fasting Blood Sugar', 'mg/dL', '70', '100', 0], ['Serum Creatinine', 'mg/dL', '0.6', '1.2'], ['Blood Urea', 'mg/dL', '15', '40', 0],
+    ['SGPT (ALT)', 'U/L', '0', '40', 0], ['TSH', 'µIU/mL', '0.35', '5.5', 2], ['Vitamin D (25-OH)', 'ng/mL', '30', '100', 0],
+  ],
 };
+const devanagariDigits = '०१२३४५६७८९';
+const devanagari = (s) => s.replace(/\d/g, (c) => devanagariDigits[Number(c)]);
 function hiPerson(r) {
   const female = r.chance(0.5);
   return { female, given: r.pick(hi.given[female ? 'f' : 'm']), surname: r.pick(hi.surnames), father: r.pick(hi.fathers), dob: dob(r) };
@@ -454,6 +464,77 @@ const hiLayouts = {
     d.blank();
     for (const x of resultRows(r, hi.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value} ${x.unit}${gap(r, 3, 8)}(${x.lo} - ${x.hi})`);
   },
+  // Indian laboratory printed in English: dotted honorifics and name abbreviations, relation
+  // markers with a colon, two fields per line, hospital and national numbers, ABHA and its address.
+  hiEnglishLab(r, d) {
+    const female = r.chance(0.5);
+    const given = female ? r.pick(hi.latinGiven.f) : r.pick(hi.latinGiven.m);
+    const sur = r.pick(hi.latinSurnames);
+    const name = r.chance(0.4) && !female ? `Mohd. ${given} ${sur}` : `${given} ${sur}`;
+    const relation = female ? r.pick(['W/o', 'D/o']) : r.pick(['S/o', 'C/o']);
+    const relative = `${r.pick(hi.latinGiven.m)} ${r.pick([sur, 'Prasad', 'Lal'])}`;
+    const [area, city, state, pin] = r.pick(hi.latinAreas);
+    const b = dob(r);
+    const abha = r.digits(14);
+    d.line(r.pick(['Dr. Lal PathLabs', 'Thyrocare Technologies', 'Vijaya Diagnostic Centre']), gap(r), 'Lab Report');
+    d.line('Patient Name', r.pick([' : ', ' :', ': ']), r.pick(female ? ['Mrs. ', 'Smt. ', 'Ms ', 'Kumari '] : ['Mr. ', 'Shri ', 'Mr ']), d.item('name', name),
+      gap(r, 3, 10), r.pick(['Age/Sex', 'Age / Gender', 'Age/Gender']), ' : ', `${r.int(18, 80)} Yrs / ${female ? 'Female' : 'Male'}`);
+    d.line(relation, r.pick([' ', ' : ', ': ']), d.item('name', relative), gap(r, 3, 8), 'UHID No.', ' : ', d.item('id', `${r.pick(['UH', 'KIMS', 'AH'])}${r.digits(7)}`));
+    d.line(r.pick(['IP/OP No.', 'OP No.', 'IP No.']), ' : ', d.item('id', `${r.pick(['OP', 'IP'])}/${r.int(24, 26)}/${r.digits(6)}`), gap(r, 3, 8), 'Reg. No.', ' : ', d.item('id', r.digits(8)));
+    d.line('DOB', ' : ', d.item('dob', `${pad(b.d)}-${monthsEn[b.m - 1].slice(0, 3)}-${b.y}`), gap(r, 3, 8), 'Lab No.', ' : ', d.item('id', `${r.int(24, 26)}${r.pick(['A', 'B', 'L'])}${r.digits(6)}`));
+    d.line(r.pick(['Aadhaar No.', 'Aadhar No', 'Aadhaar']), ' : ', d.item('id', aadhaarGrouped(ids.aadhaar(r))));
+    d.line('ABHA No.', ' : ', d.item('id', `${abha.slice(0, 2)}-${abha.slice(2, 6)}-${abha.slice(6, 10)}-${abha.slice(10)}`), gap(r, 3, 8),
+      'ABHA Address', ' : ', d.item('email', `${given.toLowerCase()}${r.digits(3)}@abdm`));
+    d.line(r.pick(['Mobile', 'Mob. No.', 'Contact No.']), ' : ', d.item('phone', `+91 ${r.pick(['98', '94', '70', '88'])}${r.digits(3, false)} ${r.digits(5, false)}`));
+    d.line('Address', ' : ', d.item('address', `H.No. ${r.int(1, 30)}-${r.int(1, 9)}-${r.int(10, 600)}, ${area}, ${city}, ${state}`), ' - ', d.item('address', pin));
+    d.line('Sample Collected', ' : ', `${pad(r.int(1, 28))}-${monthsEn[r.int(0, 11)].slice(0, 3)}-2026 08:45 AM`, gap(r, 3, 8), 'Ref. By', ' : ', 'Dr. P. Rao');
+    d.blank();
+    d.line('Test Name', cell(r), 'Result', cell(r), 'Unit', cell(r), 'Bio. Ref. Interval', cell(r), 'Method');
+    for (const x of resultRows(r, hi.englishTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${x.flag ? ` ${x.flag}` : ''}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}${cell(r)}${r.pick(['Photometry', 'Calculated', 'ECLIA'])}`);
+    const prev = `${pad(r.int(1, 28))}-${monthsEn[r.int(0, 11)].slice(0, 3)}-2025`;
+    d.result(`Previous HbA1c 7.4 % (${prev})`, prev);
+    d.line(`Note: Kindly correlate clinically. ${female ? 'Mrs.' : 'Mr.'} ${d.item('name', sur)} advised repeat after 3 months.`);
+  },
+  // Hindi with Devanagari digits throughout, honorifics glued to a dot, the husband's or father's name.
+  hiDevanagariDigits(r, d) {
+    const p = hiPerson(r);
+    const [area, city, pin] = r.pick(hi.areas);
+    const b = p.dob;
+    const phone = `${r.pick(['9', '8', '7'])}${r.digits(9, false)}`;
+    d.line('जिला चिकित्सालय प्रयोगशाला', gap(r), 'जांच रिपोर्ट');
+    d.line('रोगी का नाम', r.pick([' : ', ' :- ', '\t']), r.pick(p.female ? ['श्रीमती ', 'कुमारी ', 'सुश्री '] : ['श्री ', 'श्री ']), d.item('name', `${p.given} ${p.surname}`),
+      gap(r, 3, 8), 'आयु', ' : ', `${devanagari(String(r.int(18, 80)))} वर्ष`);
+    d.line(p.female ? r.pick(['पति का नाम', 'पति/पिता का नाम']) : 'पिता का नाम', ' : ', 'श्री ', d.item('name', `${p.father} ${p.surname}`));
+    d.line('जन्म तिथि', ' : ', d.item('dob', devanagari(r.chance(0.5) ? dmy(b) : dmy(b, '-'))), gap(r, 3, 8), 'लिंग', ' : ', p.female ? 'महिला' : 'पुरुष');
+    d.line(r.pick(['मोबाइल नं.', 'मोबाइल', 'फोन नं']), ' : ', d.item('phone', devanagari(r.chance(0.5) ? phone : `${phone.slice(0, 5)} ${phone.slice(5)}`)));
+    d.line('पता', ' : ', d.item('address', `मकान नं. ${devanagari(String(r.int(1, 400)))}, ${area}, ${city}`), ' ', 'पिन कोड', ' : ', d.item('address', devanagari(pin)));
+    d.line('पंजीकरण संख्या', ' : ', d.item('id', devanagari(r.digits(8))), gap(r, 3, 8), 'नमूना संग्रह तिथि', ' : ', devanagari(dmy(recentDate(r))));
+    d.blank();
+    d.line('जांच का नाम', cell(r), 'परिणाम', cell(r), 'इकाई', cell(r), 'संदर्भ सीमा');
+    for (const x of resultRows(r, hi.table, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    d.line(`सलाह: ${p.given} ${r.pick(['जी', 'देवी जी'])} तीन माह बाद पुनः जांच कराएं।`);
+    d.item('name', p.given);
+  },
+  // Bilingual table: English and Hindi labels in one cell, the value in the next, no colons.
+  hiBilingualTable(r, d) {
+    const p = hiPerson(r);
+    const latin = r.chance(0.5);
+    const given = latin ? r.pick(hi.latinGiven[p.female ? 'f' : 'm']) : p.given;
+    const sur = latin ? r.pick(hi.latinSurnames) : p.surname;
+    const [area, city, pin] = r.pick(hi.areas);
+    d.line('राजकीय मेडिकल कॉलेज', gap(r), 'Department of Pathology / विकृति विज्ञान विभाग');
+    d.line('Patient Name / रोगी का नाम', '\t', r.pick(p.female ? ['Smt. ', 'श्रीमती ', 'Kumari '] : ['Shri ', 'श्री ', 'Mr. ']), d.item('name', `${given} ${sur}`),
+      '\t', 'Age / आयु', '\t', `${r.int(18, 80)} Y`, '\t', 'Sex / लिंग', '\t', p.female ? 'F' : 'M');
+    d.line(r.pick(['S/o / पुत्र', 'W/o / पत्नी', 'D/o / पुत्री']), '\t', d.item('name', latin ? `${r.pick(hi.latinGiven.m)} ${sur}` : `${p.father} ${p.surname}`));
+    d.line('OPD No. / ओपीडी नंबर', '\t', d.item('id', `${r.int(2024, 2026)}/${r.digits(6)}`), '\t', 'Ward / वार्ड', '\t', r.pick(['Medicine', 'Gynae', 'OPD']));
+    d.line('Mobile / मोबाइल', '\t', d.item('phone', `${r.pick(['94', '98', '62'])}${r.digits(8, false)}`));
+    d.line('Address / पता', '\t', d.item('address', `${r.int(1, 300)}, ${area}, ${city}`), '\t', 'PIN', '\t', d.item('address', pin));
+    d.line('Date / दिनांक', '\t', dmy(recentDate(r)));
+    d.blank();
+    for (const x of resultRows(r, hi.table, r.int(6, 9))) d.result(`${x.name}\t${x.value}\t${x.unit}\t${x.lo}-${x.hi}`);
+    d.line(`Remarks / टिप्पणी: ${given} ${latin ? 'informed' : 'को सूचित किया'}.`);
+    d.item('name', given);
+  },
 };
 
 // ---------------------------------------------------------------- Simplified Chinese
@@ -466,11 +547,16 @@ const zhCN = {
     ['空腹血糖', 'mmol/L', '3.9', '6.1'], ['肌酐', 'µmol/L', '41', '81', 0], ['尿素', 'mmol/L', '2.6', '7.5'], ['总胆固醇', 'mmol/L', '0', '5.2', 2],
     ['甘油三酯', 'mmol/L', '0', '1.7', 2], ['丙氨酸氨基转移酶', 'U/L', '7', '40', 0], ['促甲状腺激素', 'mIU/L', '0.27', '4.2', 2],
   ],
+  fullPlaces: [
+    ['广东省', '深圳市', '南山区', '粤海街道', '科技园路'], ['江苏省', '南京市', '鼓楼区', '湖南路街道', '中山北路'],
+    ['四川省', '成都市', '锦江区', '春熙路街道', '红星路三段'], ['浙江省', '杭州市', '西湖区', '北山街道', '曙光路'],
+  ],
 };
 function zhPerson(r, t) {
   const female = r.chance(0.5);
   const [region, road, post, area] = r.pick(t.places);
-  return { female, name: r.pick(t.surnames) + r.pick(t.given), dob: dob(r), region, road, post, area };
+  const given = r.pick(t.given);
+  return { female, name: r.pick(t.surnames) + given, given, dob: dob(r), region, road, post, area };
 }
 const cnDob = (r, b) => r.pick([() => `${b.y}年${b.m}月${b.d}日`, () => `${b.y}-${pad(b.m)}-${pad(b.d)}`, () => `${b.y} 年 ${b.m} 月 ${b.d} 日`])();
 
@@ -506,6 +592,58 @@ const zhCNLayouts = {
     const sur = p.name.startsWith('欧阳') ? '欧阳' : p.name[0];
     d.line(`医生意见：${sur}${p.female ? '女士' : '先生'}需三个月后复查。`);
   },
+  // Tab-separated table of fields: labels without colons, the value in the next cell.
+  cnTabTable(r, d) {
+    const p = zhPerson(r, zhCN);
+    const [province, city, district, street, road] = r.pick(zhCN.fullPlaces);
+    d.line(r.pick(['四川大学华西医院', '中山大学附属第一医院', '浙江大学医学院附属第二医院']), '\t', '检验报告单');
+    d.line('姓名', '\t', d.item('name', p.name), '\t', '性别', '\t', p.female ? '女' : '男', '\t', '年龄', '\t', `${r.int(18, 85)}岁`);
+    d.line(r.pick(['门诊号', '住院号', '病案号']), '\t', d.item('id', r.digits(r.int(7, 10))), '\t', '科室', '\t', r.pick(['消化内科', '内分泌科', '体检中心']), '\t', '床号', '\t', String(r.int(1, 60)));
+    const b = p.dob;
+    d.line('出生日期', '\t', d.item('dob', r.pick([`${b.y}年 ${b.m}月 ${b.d}日`, `${b.y}年${pad(b.m)}月${pad(b.d)}日`, `${b.y}.${pad(b.m)}.${pad(b.d)}`])));
+    d.line('身份证号', '\t', d.item('id', ids.shenfenzheng(r, b, p.female, p.area)));
+    const mobile = `1${r.pick(['39', '50', '77', '86'])}${r.digits(8, false)}`;
+    d.line('联系电话', '\t', d.item('phone', r.chance(0.5) ? mobile : `${mobile.slice(0, 3)} ${mobile.slice(3, 7)} ${mobile.slice(7)}`));
+    d.line('现住址', '\t', d.item('address', `${province}${city}${district}${street}${road}${r.int(1, 400)}号${r.int(1, 30)}栋${r.int(1, 6)}单元${r.int(101, 2806)}室`), '\t', '邮编', '\t', d.item('address', p.post));
+    d.line('送检医生', '\t', r.pick(['李华', '张伟', '刘洋']), '\t', '送检日期', '\t', `2026-${pad(r.int(1, 12))}-${pad(r.int(1, 28))}`, '\t', '标本', '\t', '全血');
+    d.blank();
+    d.line('检验项目', '\t', '结果', '\t', '单位', '\t', '参考区间');
+    for (const x of resultRows(r, zhCN.table, r.int(6, 9))) d.result(`${x.name}\t${x.value}${x.flag === 'H' ? '↑' : x.flag === 'L' ? '↓' : ''}\t${x.unit}\t${x.lo}-${x.hi}`);
+    const prev = `2025年${r.int(1, 12)}月${r.int(1, 28)}日`;
+    d.result(`上次糖化血红蛋白 6.9 %（${prev}）`, prev);
+    d.line(`备注：患者${p.name}自述空腹，${r.pick(['请', '建议'])}${p.given}两周后复查。`);
+    d.item('name', p.name);
+  },
+  // Fields printed one after another with no gap: each value runs into the next label.
+  cnRunTogether(r, d) {
+    const p = zhPerson(r, zhCN);
+    const [province, city, district, street, road] = r.pick(zhCN.fullPlaces);
+    const b = p.dob;
+    const mobile = `1${r.pick(['35', '38', '52', '89'])}${r.digits(8, false)}`;
+    d.line('体检报告');
+    d.line('姓名：', d.item('name', p.name), '性别：', p.female ? '女' : '男', '年龄：', `${r.int(18, 85)}岁`, '科室：', '体检科', '床号：', String(r.int(1, 30)));
+    d.line('住院号：', d.item('id', r.digits(8)), '出生日期：', d.item('dob', `${b.y}年${b.m}月${b.d}日`), '联系电话：', d.item('phone', mobile));
+    d.line('身份证号：', d.item('id', ids.shenfenzheng(r, b, p.female, p.area)), '病案号：', d.item('id', r.digits(7)));
+    d.line('现住址：', d.item('address', `${province}${city}${district}${road}${r.int(1, 400)}号${r.int(101, 1806)}室`), '采样时间：', `2026-${pad(r.int(1, 12))}-${pad(r.int(1, 28))} 08:${pad(r.int(0, 59))}`);
+    d.blank();
+    for (const x of resultRows(r, zhCN.table, r.int(6, 9))) d.result(`${x.name}：${x.value}${x.unit}（${x.lo}～${x.hi}）`);
+    d.line(`结论：${p.name}各项指标基本正常。`);
+  },
+  // Mixed page: English labels, a Han name, then the name again in the body.
+  cnEnglishLabels(r, d) {
+    const p = zhPerson(r, zhCN);
+    const [province, city, district, , road] = r.pick(zhCN.fullPlaces);
+    const b = p.dob;
+    d.line('International Medical Center', gap(r), 'Laboratory Report');
+    d.line(r.pick(['Name: ', 'Patient Name: ', 'Patient: ']), d.item('name', p.name), gap(r, 3, 8), 'Sex: ', p.female ? 'F' : 'M', gap(r, 3, 8), 'Age: ', `${r.int(18, 85)}`);
+    d.line('DOB: ', d.item('dob', `${b.y}-${pad(b.m)}-${pad(b.d)}`), gap(r, 3, 8), 'MRN: ', d.item('id', r.digits(8)));
+    d.line('Tel: ', d.item('phone', `+86 1${r.pick(['38', '86'])}${r.digits(1, false)} ${r.digits(4, false)} ${r.digits(4, false)}`));
+    d.line('Address: ', d.item('address', `${province}${city}${district}${road}${r.int(1, 400)}号`));
+    d.blank();
+    for (const x of resultRows(r, en.table, r.int(5, 8))) d.result(`${x.name}   ${x.value}   ${x.unit}   ${x.lo} - ${x.hi}`);
+    d.line(`Comment: discussed with ${p.name} (${p.given}) by phone.`);
+    d.item('name', p.name);
+  },
 };
 
 // ---------------------------------------------------------------- Traditional Chinese (Taiwan, Hong Kong)
@@ -516,6 +654,7 @@ const zhTW = {
   romanSur: { 陳: 'CHAN', 林: 'LAM', 黃: 'WONG', 張: 'CHEUNG', 吳: 'NG', 司馬: 'SZE-MA' },
   places: [['台北市信義區', '松仁路', '110'], ['台中市西屯區', '台灣大道三段', '407'], ['高雄市前鎮區', '中山二路', '806']],
   hkPlaces: ['九龍旺角彌敦道', '香港島灣仔軒尼詩道', '新界沙田大圍道'],
+  fullPlaces: [['臺北市', '大安區', '復興南路'], ['新北市', '板橋區', '文化路'], ['臺中市', '北屯區', '崇德路'], ['臺南市', '東區', '長榮路']],
   table: [
     ['白血球', '10^3/µL', '4.0', '10.0'], ['血紅素', 'g/dL', '12.0', '16.0'], ['血小板', '10^3/µL', '150', '400', 0],
     ['飯前血糖', 'mg/dL', '70', '100', 0], ['肌酸酐', 'mg/dL', '0.5', '1.0', 2], ['尿酸', 'mg/dL', '2.4', '6.0'],
@@ -559,6 +698,45 @@ const zhTWLayouts = {
     for (const x of resultRows(r, zhTW.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value}${gap(r, 3, 6)}${x.unit}${gap(r, 3, 6)}${x.lo} - ${x.hi}`);
     const title = female ? 'Ms' : 'Mr';
     d.line(`Comment: ${title} ${cap(zhTW.romanSur[sur])} informed of the results by phone.`);
+  },
+  // Taiwanese clinic: ROC dates, a full address down to the floor, a mobile written after a bare label.
+  twClinic(r, d) {
+    const female = r.chance(0.5);
+    const sur = r.pick(zhTW.surnames);
+    const given = r.pick(zhTW.given);
+    const b = dob(r, 1940, 2004);
+    const [city, district, road] = r.pick(zhTW.fullPlaces);
+    d.line(r.pick(['國立臺灣大學醫學院附設醫院', '長庚紀念醫院', '高雄醫學大學附設醫院']), gap(r), '檢驗報告單');
+    d.line(r.pick(['姓　　名：', '姓名：', '病患姓名：']), d.item('name', sur + given), '　　', '性別：', female ? '女' : '男', '　　', '病歷號碼：', d.item('id', r.digits(r.int(7, 10))));
+    d.line('出生日期：', d.item('dob', r.pick([`民國${b.y - 1911}年${b.m}月${b.d}日`, `民國 ${b.y - 1911} 年 ${b.m} 月 ${b.d} 日`, `${b.y - 1911}年${pad(b.m)}月${pad(b.d)}日`])), '　　', '身分證統一編號：', d.item('id', ids.taiwan(r, female)));
+    d.line('地址：', d.item('address', `${city}${district}${road}${r.int(1, 9)}段${r.int(1, 400)}巷${r.int(1, 20)}弄${r.int(1, 90)}號${r.int(2, 15)}樓`));
+    const mobile = `09${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`;
+    d.line('電話：', d.item('phone', `(0${r.int(2, 8)})${r.digits(4, false)}-${r.digits(4, false)}`), '　　', '手機 ', d.item('phone', mobile));
+    d.line('採檢日期：', `${2026 - 1911}/${pad(r.int(1, 12))}/${pad(r.int(1, 28))}`, '　　', '申請醫師：', '王大明');
+    d.blank();
+    for (const x of resultRows(r, zhTW.table, r.int(6, 9))) d.result(`${x.name}　　${x.value}　　${x.unit}　　${x.lo}-${x.hi}`);
+    d.line(`醫師建議：${given}${female ? '小姐' : '先生'}三個月後回診。`);
+    d.item('name', sur + given);
+  },
+  // Hong Kong discharge summary: romanised name first, Han name after it, HKID, English address.
+  hkDischarge(r, d) {
+    const female = r.chance(0.5);
+    const sur = r.pick(zhTW.surnames);
+    const given = r.pick(zhTW.given);
+    const roman = `${zhTW.romanSur[sur]} ${zhTW.romanGiven[given]}`;
+    const b = dob(r);
+    d.line('Queen Mary Hospital', gap(r), 'Discharge Summary');
+    d.line('Patient: ', d.item('name', roman), ' ', d.item('name', sur + given), gap(r, 3, 6), 'Sex/Age: ', `${female ? 'F' : 'M'}/${2026 - b.y}`);
+    d.line('HKID No.: ', d.item('id', ids.hkid(r)), gap(r, 3, 6), 'Hospital No.: ', d.item('id', `HN${r.digits(8)}`));
+    d.line('D.O.B.: ', d.item('dob', `${pad(b.d)}-${monthsEn[b.m - 1].slice(0, 3)}-${b.y}`), gap(r, 3, 6), 'Tel: ', d.item('phone', `${r.pick(['9', '6', '5'])}${r.digits(3, false)} ${r.digits(4, false)}`));
+    d.line('Address: ', d.item('address', `Flat ${r.int(1, 30)}${r.pick(['A', 'B', 'C'])}, ${r.int(2, 40)}/F, ${r.pick(['Tower 3, Laguna City', 'Block B, Heng Fa Chuen', 'Wah Fu Estate'])}, ${r.pick(['Kowloon', 'Hong Kong'])}`));
+    d.blank();
+    d.line('Investigations:');
+    for (const x of resultRows(r, en.table, r.int(5, 8))) d.result(`${x.name} ${x.value} ${x.unit} (${x.lo}-${x.hi})`);
+    const prev = dmy(recentDate(r));
+    d.result(`Creatinine 88 umol/L on ${prev}`, prev);
+    d.line(`${female ? 'Ms' : 'Mr'} ${cap(zhTW.romanSur[sur])} was discharged home in stable condition.`);
+    d.item('name', cap(zhTW.romanSur[sur]));
   },
 };
 

@@ -200,6 +200,12 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
   start = skipBlanks(text, start, end);
   // A lead such as the dot of "No. 5512" stays with the label.
   while (start < end && /[.#:ºª°]/u.test(text[start])) start = skipBlanks(text, start + 1, end);
+  // So does the word for number ("UHID No. : UH9298118").
+  const numberWord = /^(?:no|nr|num|number)(?![\p{L}\p{N}])\.?/iu.exec(text.slice(start, end));
+  if (numberWord && valueShape(kind) === 'code') {
+    start = skipBlanks(text, start + numberWord[0].length, end);
+    while (start < end && /[.#:ºª°]/u.test(text[start])) start = skipBlanks(text, start + 1, end);
+  }
   end = trimEnd(text, start, end);
   if (start >= end) return null;
   switch (valueShape(kind)) {
@@ -236,8 +242,8 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       return last > start ? [start, last] : null;
     }
     case 'phone': {
-      const m = /^\+?[\s(]*\d[\d\s().\-/]*\d/u.exec(text.slice(start, end).replace(/[Oo](?=[\dOo\s\-.)]*\d)/gu, '0'));
-      if (!m || (m[0].match(/\d/gu) ?? []).length < 6) return null;
+      const m = /^\+?[\s(]*\p{Nd}[\p{Nd}\s().\-/]*\p{Nd}/u.exec(text.slice(start, end).replace(/[Oo](?=[\dOo\s\-.)]*\d)/gu, '0'));
+      if (!m || (m[0].match(/\p{Nd}/gu) ?? []).length < 6) return null;
       return [start, start + m[0].length];
     }
     case 'email': {
@@ -455,7 +461,7 @@ function rememberedNameSpans(i: number, text: string, names: ReadonlySet<string>
 function plausible(text: string, label: LabelMatch): boolean {
   if (label.kind === null || valueShape(label.kind) === 'name' || valueShape(label.kind) === 'line') return true;
   if (/[:：\-–]\s*$/u.test(text.slice(label.start, label.end))) return true;
-  const next = /^[^\S\t]?(\S+)/u.exec(text.slice(label.end));
+  const next = /^[^\S\t]?(?:(?:no|nr|num|number)\.?[^\S\t]*[:：\-]?[^\S\t]*)?(\S+)/iu.exec(text.slice(label.end));
   return !next || /[\p{N}]/u.test(next[1]) || /^[#.ºª°(]/u.test(next[1]);
 }
 

@@ -47,7 +47,8 @@ struct Rules {
       R"(|\p{N}{1,2}(?:er|º|°)?\.?\h+(?:de\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?\p{N}{4})"
       R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2},?\h+\p{N}{4})"
       R"(|\p{N}{8})(?!\p{N}))");
-  Pattern code = must_compile(R"(\G(?:[.#:ºª°]\h*){0,3}\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
+  // "UHID No. : X", "ABHA Number X": the word for number stays with the label.
+  Pattern code = must_compile(R"(\G(?:(?i:no|nr|num|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"(){0,7})");
   Pattern phone = must_compile(
       R"(\G(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))");
@@ -60,6 +61,7 @@ struct Rules {
   // A second run only when it ends as an address does (number, floor, room).
   Pattern han_line = must_compile(R"(\G\p{Han}\S*(?:\h+(?!\S*\p{N}[.,]\p{N})\S*[号號樓楼室])?)");
   Pattern latin_after_han = must_compile(R"(\G\h+(?=[\p{Lu}\p{Lt}]))");
+  Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
   Pattern han_name = must_compile(R"(\G\p{Han}{2,4})");
   Pattern han_start = must_compile(R"(\G\p{Han})");
   Pattern initial = must_compile(R"(\G\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-])\.?)");
@@ -96,7 +98,8 @@ struct Rules {
         // A decimal number is a result, never part of an address: where a page has lost its
         // line ends, the value stops before it.
         // Nor a word that heads a result (a number with a unit after it).
-        line_words.emplace(n, must_compile(R"(\G\S+(?:\h+(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+        // Nor a word with a colon after it: the next field's label, known or not (Investigations:).
+        line_words.emplace(n, must_compile(R"(\G\S+(?:\h+(?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }
@@ -270,6 +273,10 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (!*sep) break;
       at = (*sep)->end;
     }
+    // A Han name after a romanised one (WONG Mei Ling 黃美玲) is a name of its own.
+    auto han_next = r.han_start.find(text, at, end);
+    if (!han_next) return Expected<std::size_t>::failure(han_next.error());
+    if (*han_next) break;
     // Particles and titles first: "De" or "Dr" would pass for a word.
     NameToken kind = NameToken::Particle;
     auto m = r.particle.find(text, at, end);
@@ -531,6 +538,20 @@ Expected<Findings> find_labelled_values(std::string_view text) {
             if (*e2 > (*lead)->end) {
               value_end = *e2;
               findings.names.push_back(std::move(roman));
+            }
+          }
+        }
+        // A romanised name followed by its Han form (WONG Mei Ling 黃美玲).
+        if (value_end > start && !name.tokens.empty() && !starts_with_han(name.tokens[0], r)) {
+          auto lead = r.han_after_latin.find(text, value_end, end);
+          if (!lead) return Result::failure(lead.error());
+          if (*lead) {
+            FoundName han;
+            auto e2 = take_name(text, (*lead)->end, end, r, han);
+            if (!e2) return Result::failure(e2.error());
+            if (*e2 > (*lead)->end) {
+              value_end = *e2;
+              findings.names.push_back(std::move(han));
             }
           }
         }

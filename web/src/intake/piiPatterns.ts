@@ -293,8 +293,12 @@ export const datePattern = new RegExp(
     `${notInNumber}\\d{1,2}(?:st|nd|rd|th|er|º|°)?[^\\S\\r\\n]*[\\-/.]?[^\\S\\r\\n]*(?:de[^\\S\\r\\n]+)?${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]*[\\-/.,]?[^\\S\\r\\n]*(?:de[^\\S\\r\\n]+)?\\d{2,4}${notBeforeNumber}`,
     // September 3, 1971
     `(?<![\\p{L}\\p{M}])${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]+\\d{1,2}(?:st|nd|rd|th)?,?[^\\S\\r\\n]+\\d{4}${notBeforeNumber}`,
-    // 1990年3月4日, 民國57年4月16日, with blanks between the parts
-    `(?:民[^\\S\\r\\n]*[國国][^\\S\\r\\n]*)?\\d{2,4}[^\\S\\r\\n]*年[^\\S\\r\\n]*\\d{1,2}[^\\S\\r\\n]*月(?:[^\\S\\r\\n]*\\d{1,2}[^\\S\\r\\n]*[日号號]?)?`,
+    // 1990年3月4日, 民國57年4月16日, with blanks between the parts; a year of birth alone (1985年生)
+    `(?:民[^\\S\\r\\n]*[國国][^\\S\\r\\n]*)?\\p{Nd}{2,4}[^\\S\\r\\n]*年[^\\S\\r\\n]*\\p{Nd}{1,2}[^\\S\\r\\n]*月(?:[^\\S\\r\\n]*\\p{Nd}{1,2}[^\\S\\r\\n]*[日号號]?)?`,
+    `(?<!\\p{Nd})\\p{Nd}{4}[^\\S\\r\\n]*年(?=[^\\S\\r\\n]*(?:出生|生(?![化物理])))`,
+    // Full-width separators, and Chinese numerals (一九八五年三月四日)
+    `(?<!\\p{Nd})(?:\\p{Nd}{4}[／－]\\p{Nd}{1,2}[／－]\\p{Nd}{1,2}|\\p{Nd}{1,2}[／－]\\p{Nd}{1,2}[／－]\\p{Nd}{4})(?!\\p{Nd})`,
+    `[〇零一二三四五六七八九]{4}年[一二三四五六七八九十]{1,2}月(?:[一二三四五六七八九十]{1,3}日)?`,
   ].join('|'),
   'gu',
 );

@@ -92,12 +92,17 @@ std::vector<std::string> word_parts(const std::string& word) {
 // dates with dots, wherever they stand.
 std::string worded_date_pattern() {
   const std::string month = "(?:" + literal_alternatives(pii_table().months) + R"()\.?(?![\p{L}\p{M}]))";
-  return R"((?i)(?<![\p{L}\p{M}\p{N}]))"
-         R"((?:\p{N}{1,2}(?:er|º|°)?\.?(?:\h*de)?[\h\-/.]+)" + month + R"((?:\h*de)?[\h\-/.,]+\p{N}{4})"
+  // Han text has no blanks between words: its dates stand right after a letter (生于1985年3月).
+  return R"((?i)(?:(?<![\p{L}\p{M}\p{N}])(?:)"
+         R"(\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?(?:\h*de)?[\h\-/.]+)" + month + R"((?:\h*de)?[\h\-/.,]+\p{N}{4})"
          R"(|)" + month + R"(\h+\p{N}{1,2},?\h+\p{N}{4})"
-         R"(|(?:民國|民国)\h*\p{N}{1,3}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
+         R"(|\p{N}{1,2}\.\p{N}{1,2}\.(?:19|20)\p{N}{2}))"
+         R"(|(?<!\p{N})(?:(?:民國|民国)\h*\p{N}{1,3}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
          R"(|\p{N}{4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
-         R"(|\p{N}{1,2}\.\p{N}{1,2}\.(?:19|20)\p{N}{2})(?!\p{N}))";
+         // A year of birth alone (1985年生), and dates with full-width separators.
+         R"(|\p{N}{4}\h*年(?=\h*(?:出生|生(?![化物理]))))"
+         R"(|\p{N}{4}[／－]\p{N}{1,2}[／－]\p{N}{1,2}|\p{N}{1,2}[／－]\p{N}{1,2}[／－]\p{N}{4})"
+         R"(|[〇零一二三四五六七八九]{4}年[一二三四五六七八九十]{1,2}月(?:[一二三四五六七八九十]{1,3}日)?))(?!\p{N}))";
 }
 
 // Phone numbers in the national shapes, without a label; not inside a longer run of digits.

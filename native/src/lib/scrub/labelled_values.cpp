@@ -63,7 +63,10 @@ struct Rules {
   Pattern han_line = must_compile(R"(\G\p{Han}\S*(?:\h+(?!\S*\p{N}[.,]\p{N})\S*[号號樓楼室])?)");
   Pattern latin_after_han = must_compile(R"(\G\h+(?=[\p{Lu}\p{Lt}]))");
   Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
-  Pattern han_name = must_compile(R"(\G\p{Han}{2,4})");
+  // A blank may stand after a one-character surname (林 美玲).
+  Pattern han_name = must_compile(R"(\G\p{Han}(?:\h(?=\p{Han}{2}(?!\p{Han})))?\p{Han}{1,3})");
+  Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
+  Pattern bracket_close = must_compile(R"(\G\h*[)）])");
   Pattern han_start = must_compile(R"(\G\p{Han})");
   Pattern initial = must_compile(R"(\G\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-])\.?)");
   Pattern word;
@@ -160,6 +163,12 @@ std::string previous_word(std::string_view text, std::size_t at) {
   return word;
 }
 
+bool starts_with_han_text(std::string_view s) {
+  static const Pattern han = must_compile(R"(\A\p{Han})");
+  auto m = han.find(s, 0, s.size());
+  return m && *m;
+}
+
 Expected<std::vector<Hit>> find_hits(std::string_view text, const Rules& r) {
   using Result = Expected<std::vector<Hit>>;
   std::vector<Hit> hits;
@@ -176,7 +185,9 @@ Expected<std::vector<Hit>> find_hits(std::string_view text, const Rules& r) {
       if (!m) return Result::failure(m.error());
       if (!*m) break;
       Span s = **m;
-      const bool excluded = !kind.not_after.empty() &&
+      // The words that make a label no label are words of cased scripts and Hindi: a Han label
+      // stands for itself, whatever heading runs into it.
+      const bool excluded = !kind.not_after.empty() && !starts_with_han_text(text.substr(s.start)) &&
                             std::find(kind.not_after.begin(), kind.not_after.end(), previous_word(text, s.start)) !=
                                 kind.not_after.end();
       if (!excluded) hits.push_back({s, &kind});
@@ -258,7 +269,19 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     auto m = r.han_name.find(text, from, end);
     if (!m) return Expected<std::size_t>::failure(m.error());
     if (!*m) return from;
-    name.tokens.emplace_back(text.substr(from, (*m)->end - from));
+    // A title after the name ends it (王小明先生).
+    std::size_t stop = (*m)->end;
+    for (const auto& title : r.table.han_titles) {
+      const std::size_t at = text.substr(0, end).find(title, from + 1);
+      if (at < stop) stop = at;
+    }
+    std::string han_name;
+    for (char c : text.substr(from, stop - from)) {
+      if (c != ' ' && c != '\t') han_name.push_back(c);
+    }
+    if (han_name.size() < 6) return from;  // one Han character is no name
+    (*m)->end = stop;
+    name.tokens.push_back(std::move(han_name));
     name.kinds.push_back(NameToken::Word);
     return (*m)->end;
   }
@@ -553,6 +576,22 @@ Expected<Findings> find_labelled_values(std::string_view text) {
             if (*e2 > (*lead)->end) {
               value_end = *e2;
               findings.names.push_back(std::move(han));
+            }
+          }
+        }
+        // The other form in brackets: 陳大文 (CHAN Tai Man), LAU Ka Yee (劉嘉儀).
+        if (value_end > start) {
+          auto open = r.bracket_open.find(text, value_end, end);
+          if (!open) return Result::failure(open.error());
+          if (*open) {
+            FoundName other;
+            auto e2 = take_name(text, (*open)->end, end, r, other);
+            if (!e2) return Result::failure(e2.error());
+            auto close = r.bracket_close.find(text, *e2, end);
+            if (!close) return Result::failure(close.error());
+            if (*e2 > (*open)->end && *close) {
+              value_end = *e2;
+              findings.names.push_back(std::move(other));
             }
           }
         }

@@ -132,6 +132,7 @@ PiiTable parse_table(std::string_view json_text) {
   sort_longest_first(table.honorifics);
   table.name_abbreviations = j.at("nameAbbreviations").get<std::vector<std::string>>();
   table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();
+  table.han_titles = j.value("hanTitles", std::vector<std::string>{});
   for (const auto& [lang, words] : j.at("months").items()) {
     for (const auto& w : words) table.months.push_back(w.get<std::string>());
   }
@@ -198,20 +199,40 @@ const PiiTable& pii_table() {
 }
 
 std::string bare_label_pattern_text(const PiiKind& kind) {
-  std::string latin, han;
+  // Labels of numbers stand bare before a number only, in any script.
+  if (kind.value != ValueShape::Name) {
+    std::string labels;
+    for (const auto& label : kind.bare_labels) {
+      std::string body;
+      for (const auto& word : is_han(first_code_point(label)) ? han_characters(label) : split_blanks(label)) {
+        if (!body.empty()) body += kBlanks;
+        body += escape_text(word);
+      }
+      labels += (labels.empty() ? "" : "|") + body;
+    }
+    if (labels.empty()) return "";
+    return "(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=\\+?\\(?\\p{N})";
+  }
+  std::string latin, han, uncased;
   for (const auto& label : kind.bare_labels) {
     const bool is_han_label = is_han(first_code_point(label));
+    const bool is_latin_label = first_code_point(label) < 0x250;
     std::string body;
     for (const auto& word : is_han_label ? han_characters(label) : split_blanks(label)) {
       if (!body.empty()) body += kBlanks;
       body += escape_text(word);
     }
-    std::string& to = is_han_label ? han : latin;
+    std::string& to = is_han_label ? han : is_latin_label ? latin : uncased;
     to += (to.empty() ? "" : "|") + body;
   }
   std::string out;
-  if (!latin.empty()) out += "(?<!" + std::string(kWordChar) + ")(?=\\p{Lu})(?i:" + latin + ")(?!" + std::string(kWordChar) + ")\\h(?=[\\p{Lu}\\p{Lt}])";
+  if (!latin.empty()) out += "(?<!" + std::string(kWordChar) + ")(?=\\p{Lu})(?i:" + latin + ")(?!" + std::string(kWordChar) + ")\\h(?=[\\p{Lu}\\p{Lt}]|\\p{Devanagari})";
   if (!han.empty()) out += std::string(out.empty() ? "" : "|") + "(?:" + han + ")\\h+(?=\\p{Han})";
+  // Scripts without case (नाम सुनीता): a letter of the same script follows.
+  if (!uncased.empty()) {
+    out += std::string(out.empty() ? "" : "|") + "(?<!" + std::string(kWordChar) + ")(?:" + uncased + ")(?!" + std::string(kWordChar) +
+           ")\\h(?=\\p{Devanagari}|[\\p{Lu}\\p{Lt}])";
+  }
   return out;
 }
 

@@ -31,6 +31,7 @@ struct PiiTable {
   std::vector<std::string> honorifics;             // lead a name anywhere
   std::vector<std::string> name_abbreviations;     // name words written with a dot (Mohd.)
   std::vector<std::string> han_compound_surnames;  // two-character surnames
+  std::vector<std::string> han_titles;             // written after a Han name (先生)
   std::vector<std::string> months;                 // every language's month words, longest first
   std::vector<std::string> phone_shapes;           // patterns, without a label
   struct Shape {

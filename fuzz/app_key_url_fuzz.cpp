@@ -4,8 +4,8 @@
 // Input: the App Key, a line feed, then the host.
 #include <string>
 
-#include "config/app_key.h"
-#include "config/url.h"
+#include "analytics/config/app_key.h"
+#include "analytics/config/url.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "src/lib/base64/base64.h"
+#include "base64/base64.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "src/lib/startup/dotenv.h"
+#include "startup/dotenv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel::startup;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "src/lib/gemini/interactions.h"
-#include "src/lib/gemini/seed_interactions.h"
-#include "src/lib/text/utf8.h"
+#include "gemini/interactions.h"
+#include "gemini/seed_interactions.h"
+#include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;

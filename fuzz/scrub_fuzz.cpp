@@ -3,8 +3,8 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "src/lib/scrub/scrub.h"
-#include "src/lib/text/utf8.h"
+#include "scrub/scrub.h"
+#include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;

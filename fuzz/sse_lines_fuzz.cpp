@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz/check.h"
-#include "src/lib/gemini/sse_parser.h"
+#include "gemini/sse_parser.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fuzz/check.h"
-#include "src/lib/cancel.h"
-#include "src/lib/gemini/stream_reader.h"
+#include "core/cancel.h"
+#include "gemini/stream_reader.h"
 
 namespace {
 

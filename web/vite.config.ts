@@ -60,7 +60,7 @@ export default defineConfig({
   base: './',
   clearScreen: false,
   // The page reads the personal-data table that the backend embeds too.
-  server: { port: 1420, strictPort: true, fs: { allow: [webDir, `${webDir}../native/src/lib/scrub/pii_labels.json`] } },
+  server: { port: 1420, strictPort: true, fs: { allow: [webDir, `${webDir}../native/scrub/pii_labels.json`] } },
   define: {
     __VANTREL_OCR__: JSON.stringify(ocrSettings()),
   },

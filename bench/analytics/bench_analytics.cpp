@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/timing.h"
-#include "client/client.h"
-#include "dispatcher/flush.h"
-#include "testing/fake_ingest_server.h"
+#include "analytics/client/client.h"
+#include "analytics/dispatcher/flush.h"
+#include "analytics/testing/fake_ingest_server.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "common/timing.h"
-#include "src/lib/gemini/sse_parser.h"
-#include "src/lib/gemini/stream_reader.h"
-#include "src/lib/gemini/testing/fake_gemini.h"
+#include "gemini/sse_parser.h"
+#include "gemini/stream_reader.h"
+#include "gemini/testing/fake_gemini.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/lib/scrub/scrub.h"
+#include "scrub/scrub.h"
 
 namespace {
 

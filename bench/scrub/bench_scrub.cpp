@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/lib/scrub/scrub.h"
+#include "scrub/scrub.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // what the case removes and no character of what it keeps. The backend scrubber runs
 // the same file, so the two matchers cannot drift apart.
 import { describe, expect, it } from 'vitest';
-import file from '../../../native/src/lib/scrub/pii_cases.json';
+import file from '../../../native/scrub/pii_cases.json';
 import { redactionRects, type OcrLine, type Rect } from './redaction';
 
 interface Case {

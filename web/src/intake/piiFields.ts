@@ -22,7 +22,7 @@ import {
   type PiiKind,
 } from './piiPatterns';
 import { identifierSpans } from './identifierShapes';
-import table from '../../../native/src/lib/scrub/pii_labels.json';
+import table from '../../../native/scrub/pii_labels.json';
 
 export interface FieldLine {
   text: string;

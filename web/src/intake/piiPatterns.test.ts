@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import table from '../../../native/src/lib/scrub/pii_labels.json';
+import table from '../../../native/scrub/pii_labels.json';
 import { emailPattern, findLabel } from './piiPatterns';
 
 describe('findLabel', () => {

@@ -1,7 +1,7 @@
 // The privacy scan's labels and shapes: the personal-data labels and the other fields' labels
 // from the table the backend scrubber reads too, matched as the English recognition model reads
 // them, and the shapes of dates, phone numbers and e-mail addresses.
-import table from '../../../native/src/lib/scrub/pii_labels.json';
+import table from '../../../native/scrub/pii_labels.json';
 
 export type PiiKind = keyof typeof table.kinds;
 

@@ -1,0 +1,643 @@
+#include "scrub/labelled_values.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace vantrel::scrub {
+namespace {
+
+// Up to this many tokens (words, initials, particles), of which this many words.
+constexpr int kMaxNameTokens = 8;
+constexpr int kMaxNameWords = 4;
+constexpr int kMaxUncasedNameWords = 3;
+// A phone number after a phone label, in any grouping.
+constexpr std::size_t kMinPhoneDigits = 7;
+constexpr std::size_t kMaxPhoneDigits = 15;
+// Lines under an addressee's name that make up the address, and their words at most.
+constexpr int kAddresseeLines = 3;
+constexpr int kAddressLineWords = 8;
+
+Pattern must_compile(const std::string& source) {
+  auto p = Pattern::compile(source);
+  if (!p) {
+    // The patterns are fixed or built from the embedded table: a failure is a build fault.
+    std::fprintf(stderr, "[vantrel] scrub pattern does not compile: %s: %s\n", p.error().c_str(), source.c_str());
+    std::abort();
+  }
+  return *p;
+}
+
+// A token of an identifier: letters, digits and joiners, at least one digit; a comma only between
+// digits (B33,9929396) and a check character in brackets (A123456(7)).
+const std::string kCodeToken =
+    R"((?:[A-Za-z\p{N}\-/.#]|,(?=\p{N}))*\p{N}(?:[A-Za-z\p{N}\-/.#]|,(?=\p{N}))*(?:\([\p{N}A-Z]\))?)";
+
+struct Rules {
+  const PiiTable& table = pii_table();
+  std::vector<Pattern> labels;  // one per kind, in table order
+  std::vector<std::optional<Pattern>> bare_labels;  // one per kind
+  Pattern blanks = must_compile(R"(\G\h*)");
+  Pattern line_break = must_compile(R"(\G\r?\n)");
+  Pattern date = must_compile(
+      R"((?i)\G(?:\p{N}{1,4}[/.\-／－]\p{N}{1,2}[/.\-／－]\p{N}{1,4})"
+      R"(|(?:民國|民国)?\h*\p{N}{2,4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日?)?)"
+      R"(|[〇零一二三四五六七八九]{2,4}年[一二三四五六七八九十]{1,2}月(?:[一二三四五六七八九十]{1,3}日)?)"
+      R"(|\p{N}{1,2}[\-/.\h][\p{L}\p{M}]{3,}\.?[\-/.\h]\p{N}{2,4})"
+      R"(|\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?\h+(?:de\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?\p{N}{4})"
+      R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2},?\h+\p{N}{4})"
+      R"(|\p{N}{8})(?!\p{N}))");
+  // "UHID No. : X", "ABHA Number X": the word for number stays with the label.
+  Pattern code = must_compile(R"(\G(?:(?i:no|nr|num|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
+                              R"((?:\h+)" + kCodeToken + R"((?![\p{L}\p{M}\p{N}])){0,7})");
+  Pattern phone = must_compile(
+      R"(\G(?:(?i:no|nr|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))");
+  // Postcode, a second part in the UK form, then the town.
+  Pattern postcode = must_compile(
+      R"(\G(?:[.:]\h*){0,2}\K(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|[A-Z]{0,2}\p{N}[\p{N}\-]*(?![\p{L}\p{N}]))(?:,?\h+\p{Lu}[\p{L}\p{M}'’\-.]*(?![\p{L}\p{M}])(?!\h+[\p{N}<>(])){0,3})");
+  Pattern email = must_compile(R"(\G(?:)" + table.email_pattern + R"(|\S+))");
+  std::map<int, Pattern> line_words;
+  // Han text has no blanks between words: an address is one or two runs of it.
+  // A second run only when it ends as an address does (number, floor, room).
+  Pattern han_line = must_compile(R"(\G\p{Han}\S*(?:\h+(?!\S*\p{N}[.,]\p{N})\S*[号號樓楼室])?)");
+  Pattern latin_after_han = must_compile(R"(\G\h+(?=[\p{Lu}\p{Lt}]))");
+  Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
+  // A blank may stand after a one-character surname (林 美玲).
+  Pattern han_name = must_compile(R"(\G\p{Han}(?:\h(?=\p{Han}{2}(?!\p{Han})))?\p{Han}{1,3})");
+  Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
+  Pattern bracket_close = must_compile(R"(\G\h*[)）])");
+  Pattern han_start = must_compile(R"(\G\p{Han})");
+  Pattern initial = must_compile(R"(\G\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-])\.?)");
+  Pattern word;
+  Pattern particle;
+  Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+))");
+  Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
+  // A value with a decimal, or a number with a unit, another number or a range after it; a house
+  // number (FAURE Gérard 104 rue ...) has words after it.
+  Pattern followed_by_result = must_compile(
+      R"(\G\h+[<>≤≥]?(?:\p{N}+[.,]\p{N}+|\p{N}+(?=\h+(?:\S*[/%µ^]|\p{N}|[<>(\[])|\h*$)))");
+  Pattern digit = must_compile(R"(\p{N})");
+  Pattern cased_letter = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}])");
+  Pattern capitals_word = must_compile(R"(\G\p{Lu}\p{M}*(?:[\p{Lu}'’\-]\p{M}*)+(?![\p{L}\p{M}]))");
+  Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h*[\p{Lu}\p{Lt}\p{Lo}]))");
+  Pattern honorific;
+  std::vector<std::pair<Pattern, bool>> address_shapes;
+  Pattern street;       // a house number and the words up to a street word
+  Pattern street_tail;  // the street's name after the street word, the town, the postcode
+  Pattern blank_line = must_compile(R"(\G\h*(?:\r?\n|\z))");
+  Pattern decimal = must_compile(R"(\p{N}[.,]\p{N})");
+
+  Pattern other_fields = must_compile(label_pattern_text(table, table.other_fields));
+  // A tab or a wide gap ends a field's value, as a table cell does.
+  Pattern field_gap = must_compile(R"([\t\x{3000}]|\h{2,})");
+
+  Rules() {
+    for (const auto& kind : table.kinds) {
+      labels.push_back(must_compile(label_pattern_text(table, kind)));
+      const std::string bare = bare_label_pattern_text(kind);
+      bare_labels.push_back(bare.empty() ? std::nullopt : std::optional<Pattern>(must_compile(bare)));
+      if (kind.value == ValueShape::Line) {
+        int n = std::max(1, kind.max_words);
+        // A decimal number is a result, never part of an address: where a page has lost its
+        // line ends, the value stops before it.
+        // Nor a word that heads a result (a number with a unit after it).
+        // Nor a word with a colon after it: the next field's label, known or not (Investigations:).
+        line_words.emplace(n, must_compile(R"(\G\S+(?:\h+(?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+                                           R"(\S+){0,)" + std::to_string(n - 1) + "}"));
+      }
+    }
+    auto alternatives = [](const std::vector<std::string>& words) {
+      std::string out;
+      for (const auto& w : words) out += (out.empty() ? "" : "|") + w;
+      return out;
+    };
+    // A capital (or a letter of a script without case) starts a name word; a glued particle
+    // (d’Almeida) may stand before it.
+    word = must_compile(R"(\G(?:(?i:)" + alternatives(table.name_prefixes) +
+                        R"())?[\p{Lu}\p{Lt}\p{Lo}][\p{L}\p{M}]*(?:['’\-]\p{L}[\p{L}\p{M}]*)*(?![\p{L}\p{M}\p{N}]))");
+    particle = must_compile(R"((?i)\G(?:)" + alternatives(table.name_particles) + R"()(?![\p{L}\p{M}\p{N}])\.?)");
+    // An honorific, anywhere, before a capitalised word or a word of a script without case.
+    honorific = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
+                             R"()(?![\p{L}\p{M}\p{N}])\.?\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
+    for (const auto& shape : table.address_shapes) {
+      address_shapes.emplace_back(must_compile(R"((?<![\p{L}\p{N}])(?:)" + shape.pattern + R"()(?![\p{N}]))"), shape.field_start);
+    }
+    // A house number, the street's own words around a street word, then the town and postcode.
+    const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
+    const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the)(?![\p{L}\p{M}]))";
+    // The year of a date (10/03/2026 Prescripteur Dr Roux) is no house number.
+    street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.\-])\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
+                          small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
+                          R"()\.?(?![\p{L}\p{M}]))");
+    street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"()){0,5})"
+                               R"((?:,?\h+(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|\p{N}{4,5}(?:-\p{N}{3})?(?![.,]?\p{N})|)" + cap +
+                               R"((?!\h+[\p{N}<>(]))){0,4})");
+  }
+};
+
+const Rules& rules() {
+  static const Rules r;
+  return r;
+}
+
+struct Hit {
+  Span span;
+  const PiiKind* kind;
+};
+
+bool is_word_byte(unsigned char c) {
+  return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The word right before `at` (blanks between allowed), in ASCII lower case.
+std::string previous_word(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  std::size_t start = end;
+  while (start > 0 && is_word_byte(static_cast<unsigned char>(text[start - 1]))) --start;
+  std::string word(text.substr(start, end - start));
+  for (char& c : word) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return word;
+}
+
+bool starts_with_han_text(std::string_view s) {
+  static const Pattern han = must_compile(R"(\A\p{Han})");
+  auto m = han.find(s, 0, s.size());
+  return m && *m;
+}
+
+Expected<std::vector<Hit>> find_hits(std::string_view text, const Rules& r) {
+  using Result = Expected<std::vector<Hit>>;
+  std::vector<Hit> hits;
+  // Each kind's labels, then its bare labels, then the fields that are not personal.
+  const std::size_t n = r.table.kinds.size();
+  for (std::size_t k = 0; k <= 2 * n; ++k) {
+    const bool other = k == 2 * n;
+    const PiiKind& kind = other ? r.table.other_fields : r.table.kinds[k % n];
+    if (!other && k >= n && !r.bare_labels[k - n]) continue;
+    const Pattern& label = other ? r.other_fields : k < n ? r.labels[k] : *r.bare_labels[k - n];
+    std::size_t from = 0;
+    while (from <= text.size()) {
+      auto m = label.find(text, from, text.size());
+      if (!m) return Result::failure(m.error());
+      if (!*m) break;
+      Span s = **m;
+      // The words that make a label no label are words of cased scripts and Hindi: a Han label
+      // stands for itself, whatever heading runs into it.
+      const bool excluded = !kind.not_after.empty() && !starts_with_han_text(text.substr(s.start)) &&
+                            std::find(kind.not_after.begin(), kind.not_after.end(), previous_word(text, s.start)) !=
+                                kind.not_after.end();
+      if (!excluded) hits.push_back({s, &kind});
+      from = s.end > s.start ? s.end : s.start + 1;
+    }
+  }
+  // The earliest label wins; at equal starts the longest.
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    return a.span.start != b.span.start ? a.span.start < b.span.start : a.span.end > b.span.end;
+  });
+  std::vector<Hit> kept;
+  for (const auto& h : hits) {
+    if (kept.empty() || h.span.start >= kept.back().span.end) kept.push_back(h);
+  }
+  return kept;
+}
+
+std::size_t line_end(std::string_view text, std::size_t from) {
+  std::size_t e = text.find_first_of("\r\n", from);
+  return e == std::string_view::npos ? text.size() : e;
+}
+
+bool starts_with_han(std::string_view s, const Rules& r) {
+  auto m = r.han_start.find(s, 0, s.size());
+  return m && *m;
+}
+
+std::size_t count_digits(std::string_view s, const Rules& r) {
+  std::size_t n = 0, from = 0;
+  while (true) {
+    auto m = r.digit.find(s, from, s.size());
+    if (!m || !*m) return n;
+    ++n;
+    from = (*m)->end;
+  }
+}
+
+// Two name words or more, one of them in capitals (Eleanor WHITFIELD), as letters write the patient.
+bool looks_like_a_full_name(const FoundName& name, const Rules& r) {
+  int words = 0;
+  bool capitals = false;
+  for (std::size_t i = 0; i < name.tokens.size(); ++i) {
+    if (name.kinds[i] != NameToken::Word) continue;
+    ++words;
+    auto m = r.capitals_word.find(name.tokens[i], 0, name.tokens[i].size());
+    capitals = capitals || (m && *m);
+  }
+  return words >= 2 && capitals;
+}
+
+bool is_uncased(std::string_view word, const Rules& r) {
+  auto m = r.cased_letter.find(word, 0, word.size());
+  return m && !*m;
+}
+
+bool is_name_stop(std::string_view word, const Rules& r) {
+  std::string lower(word);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return std::find(r.table.name_stops.begin(), r.table.name_stops.end(), lower) != r.table.name_stops.end();
+}
+
+bool is_name_abbreviation(std::string_view word, const Rules& r) {
+  std::string lower(word);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return std::find(r.table.name_abbreviations.begin(), r.table.name_abbreviations.end(), lower) !=
+         r.table.name_abbreviations.end();
+}
+
+// The name at `from`, within [from, end): tokens and where it ends (== from when none).
+Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::size_t end, const Rules& r,
+                                FoundName& name) {
+  auto han = r.han_start.find(text, from, end);
+  if (!han) return Expected<std::size_t>::failure(han.error());
+  if (*han) {
+    auto m = r.han_name.find(text, from, end);
+    if (!m) return Expected<std::size_t>::failure(m.error());
+    if (!*m) return from;
+    // A title after the name ends it (王小明先生).
+    std::size_t stop = (*m)->end;
+    for (const auto& title : r.table.han_titles) {
+      const std::size_t at = text.substr(0, end).find(title, from + 1);
+      if (at < stop) stop = at;
+    }
+    std::string han_name;
+    for (char c : text.substr(from, stop - from)) {
+      if (c != ' ' && c != '\t') han_name.push_back(c);
+    }
+    if (han_name.size() < 6) return from;  // one Han character is no name
+    (*m)->end = stop;
+    name.tokens.push_back(std::move(han_name));
+    name.kinds.push_back(NameToken::Word);
+    return (*m)->end;
+  }
+
+  std::size_t pos = from;
+  std::vector<std::size_t> ends;
+  int words = 0;
+  while (static_cast<int>(name.tokens.size()) < kMaxNameTokens) {
+    std::size_t at = pos;
+    if (!name.tokens.empty()) {
+      auto sep = r.name_separator.find(text, pos, end);
+      if (!sep) return Expected<std::size_t>::failure(sep.error());
+      if (!*sep) break;
+      at = (*sep)->end;
+    }
+    // A Han name after a romanised one (WONG Mei Ling 黃美玲) is a name of its own.
+    auto han_next = r.han_start.find(text, at, end);
+    if (!han_next) return Expected<std::size_t>::failure(han_next.error());
+    if (*han_next) break;
+    // Particles and titles first: "De" or "Dr" would pass for a word.
+    NameToken kind = NameToken::Particle;
+    auto m = r.particle.find(text, at, end);
+    if (m && !*m) {
+      kind = NameToken::Initial;
+      m = r.initial.find(text, at, end);
+    }
+    if (m && !*m) {
+      kind = NameToken::Word;
+      m = r.word.find(text, at, end);
+    }
+    if (!m) return Expected<std::size_t>::failure(m.error());
+    if (!*m) break;
+    if (kind == NameToken::Word && is_name_stop(text.substr(at, (*m)->end - at), r)) break;
+    // A capitalised word with a colon after it is the next field's label; one with a number after
+    // it names a result (a page without line ends runs the name into the table).
+    auto colon = r.followed_by_colon.find(text, (*m)->end, end);
+    if (!colon) return Expected<std::size_t>::failure(colon.error());
+    if (*colon && kind != NameToken::Initial) break;
+    if (kind == NameToken::Word && !name.tokens.empty()) {
+      auto result = r.followed_by_result.find(text, (*m)->end, text.size());
+      if (!result) return Expected<std::size_t>::failure(result.error());
+      if (*result) break;
+    }
+    // Without capitals a name cannot be told from the words after it: take fewer of them.
+    if (kind == NameToken::Word && ++words > (is_uncased(text.substr(at, (*m)->end - at), r) ? kMaxUncasedNameWords : kMaxNameWords)) break;
+    std::size_t token_end = (*m)->end;
+    // "Mohd. Irfan": an abbreviated name word keeps its dot and the name goes on.
+    if (kind == NameToken::Word && is_name_abbreviation(text.substr(at, token_end - at), r)) {
+      auto dot = r.abbreviation_dot.find(text, token_end, end);
+      if (!dot) return Expected<std::size_t>::failure(dot.error());
+      if (*dot) token_end = (*dot)->end;
+    }
+    name.tokens.emplace_back(text.substr(at, (*m)->end - at));
+    name.kinds.push_back(kind);
+    ends.push_back(token_end);
+    pos = token_end;
+  }
+  // A name ends in a word or an initial, never in a particle, and holds at least one word.
+  while (!name.kinds.empty() && name.kinds.back() == NameToken::Particle) {
+    name.kinds.pop_back();
+    name.tokens.pop_back();
+    ends.pop_back();
+  }
+  if (std::find(name.kinds.begin(), name.kinds.end(), NameToken::Word) == name.kinds.end()) {
+    name = FoundName{};
+    return from;
+  }
+  return ends.back();
+}
+
+const PiiKind* kind_of(const PiiTable& table, std::string_view key) {
+  for (const auto& k : table.kinds) {
+    if (k.key == key) return &k;
+  }
+  return nullptr;
+}
+
+// Where a value that starts at `from` must end: at the line's end, at the next label, at a tab or a
+// wide gap.
+Expected<std::size_t> field_end(std::string_view text, std::size_t from, const std::vector<Hit>& hits, const Rules& r) {
+  std::size_t end = line_end(text, from);
+  auto next = std::lower_bound(hits.begin(), hits.end(), from, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+  if (next != hits.end()) end = std::min(end, next->span.start);
+  auto gap = r.field_gap.find(text, from, end);
+  if (!gap) return Expected<std::size_t>::failure(gap.error());
+  if (*gap) end = (*gap)->start;
+  return end;
+}
+
+// Whether `at` starts a line or a field: only blanks since the line's start, or a tab or wide gap before.
+bool at_field_start(std::string_view text, std::size_t at) {
+  std::size_t blanks = 0;
+  while (at > 0 && text[at - 1] == ' ') --at, ++blanks;
+  if (at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r' || text[at - 1] == '\t' || blanks >= 2) return true;
+  return at >= 3 && text.substr(at - 3, 3) == "\u3000";
+}
+
+bool is_cased_lower_anywhere(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+         std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+bool has_dot(std::string_view text, std::size_t from, std::size_t to) {
+  return text.substr(from, to - from).find('.') != std::string_view::npos;
+}
+
+bool only_blanks(std::string_view s) {
+  return s.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Personal data that stands without a label: names led by an honorific (and the address block
+// under an addressee's name), street addresses and postcodes with their town.
+Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, const Rules& r, const std::vector<Hit>& hits,
+                                                     std::vector<FoundName>& names) {
+  using Result = Expected<std::vector<LabelledValue>>;
+  std::vector<LabelledValue> out;
+  const PiiKind* name_kind = kind_of(r.table, "name");
+  const PiiKind* address_kind = kind_of(r.table, "address");
+  if (!name_kind || !address_kind) return out;
+
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = r.honorific.find(text, from, text.size());
+    if (!m) return Result::failure(m.error());
+    if (!*m) break;
+    const std::size_t start = (*m)->end;
+    // An honorific in capitals without a dot (MR, MS) is as likely an abbreviation (MR Brain, MS
+    // relapse): it leads only a name in capitals.
+    if (!is_cased_lower_anywhere(text.substr((*m)->start, start - (*m)->start)) && !has_dot(text, (*m)->start, start)) {
+      auto caps = r.capitals_word.find(text, start, text.size());
+      if (!caps) return Result::failure(caps.error());
+      if (!*caps) {
+        from = start;
+        continue;
+      }
+    }
+    auto end = field_end(text, start, hits, r);
+    if (!end) return Result::failure(end.error());
+    FoundName name;
+    auto e = take_name(text, start, *end, r, name);
+    if (!e) return Result::failure(e.error());
+    from = std::max(*e, start);
+    if (*e <= start) continue;
+    out.push_back({Span{(*m)->start, (*m)->start}, Span{start, *e}, name_kind});
+    names.push_back(std::move(name));
+
+    // An addressee on a line of their own: the lines under the name, up to a blank line, are the address.
+    const std::size_t line_start = text.rfind('\n', (*m)->start) == std::string_view::npos ? 0 : text.rfind('\n', (*m)->start) + 1;
+    std::size_t le = line_end(text, *e);
+    if (!only_blanks(text.substr(line_start, (*m)->start - line_start)) || !only_blanks(text.substr(*e, le - *e))) continue;
+    for (int n = 0; n < kAddresseeLines && le < text.size(); ++n) {
+      const std::size_t ls = text.find('\n', le) == std::string_view::npos ? text.size() : text.find('\n', le) + 1;
+      le = line_end(text, ls);
+      std::size_t a = ls, b = le;
+      while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+      while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+      if (a == b) break;
+      const std::string_view line = text.substr(a, b - a);
+      auto next = std::lower_bound(hits.begin(), hits.end(), a, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+      if (next != hits.end() && next->span.start < b) break;
+      auto dec = r.decimal.find(line, 0, line.size());
+      if (!dec) return Result::failure(dec.error());
+      if (*dec || line.find(':') != std::string_view::npos) break;
+      int words = 0;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ' ' && (i == 0 || line[i - 1] == ' ')) ++words;
+      }
+      if (words > kAddressLineWords) break;
+      out.push_back({Span{a, a}, Span{a, b}, address_kind});
+    }
+  }
+
+  // A shape cut by a label or a gap is no address; what follows it (the tail) stops there.
+  auto shapes = [&](const Pattern& p, const Pattern* tail, bool field_start) -> Expected<bool> {
+    for (std::size_t from = 0; from < text.size();) {
+      auto m = p.find(text, from, text.size());
+      if (!m) return Expected<bool>::failure(m.error());
+      if (!*m) break;
+      from = (*m)->end > (*m)->start ? (*m)->end : (*m)->start + 1;
+      if (field_start && !at_field_start(text, (*m)->start)) continue;
+      auto end = field_end(text, (*m)->start, hits, r);
+      if (!end) return Expected<bool>::failure(end.error());
+      if ((*m)->end > *end) continue;
+      std::size_t stop = (*m)->end;
+      if (tail) {
+        auto t = tail->find(text, stop, *end);
+        if (!t) return Expected<bool>::failure(t.error());
+        if (*t) stop = (*t)->end;
+      }
+      from = std::max(from, stop);
+      while (stop > (*m)->start && (text[stop - 1] == ' ' || text[stop - 1] == ',')) --stop;
+      if (stop > (*m)->start) out.push_back({Span{(*m)->start, (*m)->start}, Span{(*m)->start, stop}, address_kind});
+    }
+    return true;
+  };
+  for (const auto& [p, field_start] : r.address_shapes) {
+    auto ok = shapes(p, nullptr, field_start);
+    if (!ok) return Result::failure(ok.error());
+  }
+  auto ok = shapes(r.street, &r.street_tail, false);
+  if (!ok) return Result::failure(ok.error());
+  return out;
+}
+
+// Adds the values found without a label where they overlap nothing found with one (nor each
+// other); the result stays in text order.
+void merge_unlabelled(std::vector<LabelledValue>& values, std::vector<LabelledValue> more) {
+  std::vector<Span> taken;
+  for (const auto& v : values) {
+    taken.push_back(v.label);
+    taken.push_back(v.value);
+  }
+  auto overlaps = [&](const Span& s) {
+    return std::any_of(taken.begin(), taken.end(), [&](const Span& t) { return s.start < t.end && t.start < s.end; });
+  };
+  std::stable_sort(more.begin(), more.end(), [](const LabelledValue& a, const LabelledValue& b) {
+    return a.value.start != b.value.start ? a.value.start < b.value.start : a.value.end > b.value.end;
+  });
+  for (auto& v : more) {
+    if (overlaps(v.value)) continue;
+    taken.push_back(v.value);
+    values.push_back(v);
+  }
+  std::stable_sort(values.begin(), values.end(),
+                   [](const LabelledValue& a, const LabelledValue& b) { return a.value.start < b.value.start; });
+}
+
+}  // namespace
+
+Expected<Findings> find_labelled_values(std::string_view text) {
+  using Result = Expected<Findings>;
+  const Rules& r = rules();
+  auto hits = find_hits(text, r);
+  if (!hits) return Result::failure(hits.error());
+
+  Findings findings;
+  for (std::size_t i = 0; i < hits->size(); ++i) {
+    const Hit& hit = (*hits)[i];
+    auto b = r.blanks.find(text, hit.span.end, text.size());
+    if (!b || !*b) return Result::failure(b ? std::string("no blanks") : b.error());
+    std::size_t start = (*b)->end;
+    std::size_t end = line_end(text, start);
+    bool next_line = false;
+    // A label that ends its line takes its value from the next line.
+    if (start == end && end < text.size()) {
+      next_line = true;
+      auto nl = r.line_break.find(text, end, text.size());
+      if (!nl) return Result::failure(nl.error());
+      if (*nl) {
+        auto b2 = r.blanks.find(text, (*nl)->end, text.size());
+        if (!b2 || !*b2) return Result::failure(b2 ? std::string("no blanks") : b2.error());
+        start = (*b2)->end;
+        end = line_end(text, start);
+      }
+    }
+    if (hit.kind->value == ValueShape::None) continue;
+    if (i + 1 < hits->size()) end = std::min(end, std::max(start, (*hits)[i + 1].span.start));
+    auto gap = r.field_gap.find(text, start, end);
+    if (!gap) return Result::failure(gap.error());
+    if (*gap) end = (*gap)->start;
+    if (start >= end) continue;
+
+    std::size_t value_end = start;
+    FoundName name;
+    switch (hit.kind->value) {
+      case ValueShape::Name: {
+        auto e = take_name(text, start, end, r, name);
+        if (!e) return Result::failure(e.error());
+        value_end = *e;
+        if (hit.kind->needs_capitals && !looks_like_a_full_name(name, r)) value_end = start;
+        // A Han name followed by its romanised form (黃美玲 WONG Mei Ling): both are the person's.
+        if (value_end > start && !name.tokens.empty() && starts_with_han(name.tokens[0], r)) {
+          auto lead = r.latin_after_han.find(text, value_end, end);
+          if (!lead) return Result::failure(lead.error());
+          if (*lead) {
+            FoundName roman;
+            auto e2 = take_name(text, (*lead)->end, end, r, roman);
+            if (!e2) return Result::failure(e2.error());
+            if (*e2 > (*lead)->end) {
+              value_end = *e2;
+              findings.names.push_back(std::move(roman));
+            }
+          }
+        }
+        // A romanised name followed by its Han form (WONG Mei Ling 黃美玲).
+        if (value_end > start && !name.tokens.empty() && !starts_with_han(name.tokens[0], r)) {
+          auto lead = r.han_after_latin.find(text, value_end, end);
+          if (!lead) return Result::failure(lead.error());
+          if (*lead) {
+            FoundName han;
+            auto e2 = take_name(text, (*lead)->end, end, r, han);
+            if (!e2) return Result::failure(e2.error());
+            if (*e2 > (*lead)->end) {
+              value_end = *e2;
+              findings.names.push_back(std::move(han));
+            }
+          }
+        }
+        // The other form in brackets: 陳大文 (CHAN Tai Man), LAU Ka Yee (劉嘉儀).
+        if (value_end > start) {
+          auto open = r.bracket_open.find(text, value_end, end);
+          if (!open) return Result::failure(open.error());
+          if (*open) {
+            FoundName other;
+            auto e2 = take_name(text, (*open)->end, end, r, other);
+            if (!e2) return Result::failure(e2.error());
+            auto close = r.bracket_close.find(text, *e2, end);
+            if (!close) return Result::failure(close.error());
+            if (*e2 > (*open)->end && *close) {
+              value_end = *e2;
+              findings.names.push_back(std::move(other));
+            }
+          }
+        }
+        // One capitalised word on the next line is as likely a heading as a name.
+        if (next_line && name.tokens.size() < 2) {
+          auto han = r.han_start.find(text, start, end);
+          if (!han) return Result::failure(han.error());
+          if (!*han) value_end = start;
+        }
+        break;
+      }
+      case ValueShape::None:
+        break;
+      case ValueShape::Line:
+      case ValueShape::Date:
+      case ValueShape::Code:
+      case ValueShape::Postcode:
+      case ValueShape::Phone:
+      case ValueShape::Email: {
+        auto han = r.han_start.find(text, start, end);
+        if (!han) return Result::failure(han.error());
+        const Pattern& p = hit.kind->value == ValueShape::Line    ? (*han ? r.han_line : r.line_words.at(std::max(1, hit.kind->max_words)))
+                           : hit.kind->value == ValueShape::Date  ? r.date
+                           : hit.kind->value == ValueShape::Code  ? r.code
+                           : hit.kind->value == ValueShape::Postcode ? r.postcode
+                           : hit.kind->value == ValueShape::Phone ? r.phone
+                                                                  : r.email;
+        auto m = p.find(text, start, end);
+        if (!m) return Result::failure(m.error());
+        // A lead such as the dot of "No. 5512" stays with the label.
+        if (*m) start = (*m)->start, value_end = (*m)->end;
+        if (hit.kind->value == ValueShape::Phone) {
+          const std::size_t digits = count_digits(text.substr(start, value_end - start), r);
+          if (digits < kMinPhoneDigits || digits > kMaxPhoneDigits) value_end = start;
+        }
+        break;
+      }
+    }
+    if (value_end <= start) continue;
+    findings.values.push_back({hit.span, Span{start, value_end}, hit.kind});
+    if (hit.kind->value == ValueShape::Name) findings.names.push_back(std::move(name));
+  }
+  auto unlabelled = find_unlabelled(text, r, *hits, findings.names);
+  if (!unlabelled) return Result::failure(unlabelled.error());
+  merge_unlabelled(findings.values, std::move(*unlabelled));
+  return findings;
+}
+
+}  // namespace vantrel::scrub

@@ -1,0 +1,244 @@
+#include "scrub/scrub.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <utility>
+
+#include "scrub/national_ids.h"
+#include "scrub/pii_table.h"
+
+namespace vantrel::scrub {
+namespace {
+
+constexpr std::string_view kScrubFailed = "Failed to scrub report text: ";
+constexpr std::string_view kBefore = R"((?<![\p{L}\p{M}\p{N}]))";
+constexpr std::string_view kAfter = R"((?![\p{L}\p{M}\p{N}]))";
+
+const std::string& tag_of(std::string_view kind) {
+  for (const auto& k : pii_table().kinds) {
+    if (k.key == kind) return k.tag;
+  }
+  static const std::string none;
+  return none;
+}
+
+// Letters of a cased script must start with a capital; letters of other scripts stand as they are.
+constexpr std::string_view kAsName = R"((?!\p{Ll}))";
+
+std::size_t first_character_size(std::string_view s) {
+  if (s.empty()) return 0;
+  std::size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+bool starts_with_han(std::string_view s) {
+  static const Pattern han = *Pattern::compile(R"(\A\p{Han})");
+  auto m = han.find(s, 0, s.size());
+  return m && *m;
+}
+
+// A name word as a pattern: quoted, with either apostrophe standing for both.
+std::string word_pattern(std::string_view word) {
+  std::string out;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == '\'') {
+      out += "['’]";
+    } else if (word.substr(i).starts_with("’")) {
+      out += "['’]";
+      i += std::string_view("’").size() - 1;
+    } else {
+      auto u = static_cast<unsigned char>(word[i]);
+      if (u < 0x80 && !std::isalnum(u)) out.push_back('\\');
+      out.push_back(word[i]);
+    }
+  }
+  return out;
+}
+
+// The parts of a word that are names on their own: the word, the pieces between its hyphens,
+// and the word after a glued particle (d’Almeida), each of two letters or more.
+std::vector<std::string> word_parts(const std::string& word) {
+  std::vector<std::string> parts{word};
+  std::string rest = word;
+  for (const auto& prefix : pii_table().name_prefixes) {
+    // The prefixes are lower case; a name may start with a capital one (D’Almeida).
+    if (rest.size() > prefix.size() && std::tolower(static_cast<unsigned char>(rest[0])) == prefix[0] &&
+        rest.compare(1, prefix.size() - 1, prefix, 1) == 0) {
+      rest = rest.substr(prefix.size());
+      parts.push_back(rest);
+      break;
+    }
+  }
+  if (rest.find('-') != std::string::npos) {
+    std::size_t start = 0;
+    for (std::size_t dash = rest.find('-'); ; dash = rest.find('-', start)) {
+      parts.push_back(rest.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
+      if (dash == std::string::npos) break;
+      start = dash + 1;
+    }
+  }
+  std::vector<std::string> kept;
+  for (auto& p : parts) {
+    static const Pattern two_letters = *Pattern::compile(R"(\p{L}\p{M}*['’]?\p{L})");
+    auto m = two_letters.find(p, 0, p.size());
+    if (m && *m && std::find(kept.begin(), kept.end(), p) == kept.end()) kept.push_back(std::move(p));
+  }
+  return kept;
+}
+
+// Dates written with a month word in any of the languages, Han dates (the ROC calendar too) and
+// dates with dots, wherever they stand.
+std::string worded_date_pattern() {
+  const std::string month = "(?:" + literal_alternatives(pii_table().months) + R"()\.?(?![\p{L}\p{M}]))";
+  // Han text has no blanks between words: its dates stand right after a letter (生于1985年3月).
+  return R"((?i)(?:(?<![\p{L}\p{M}\p{N}])(?:)"
+         R"(\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?(?:\h*de)?[\h\-/.]+)" + month + R"((?:\h*de)?[\h\-/.,]+\p{N}{4})"
+         R"(|)" + month + R"(\h+\p{N}{1,2},?\h+\p{N}{4})"
+         R"(|\p{N}{1,2}\.\p{N}{1,2}\.(?:19|20)\p{N}{2}))"
+         R"(|(?<!\p{N})(?:(?:民國|民国)\h*\p{N}{1,3}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
+         R"(|\p{N}{4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
+         // A year of birth alone (1985年生), and dates with full-width separators.
+         R"(|\p{N}{4}\h*年(?=\h*(?:出生|生(?![化物理]))))"
+         R"(|\p{N}{4}[／－]\p{N}{1,2}[／－]\p{N}{1,2}|\p{N}{1,2}[／－]\p{N}{1,2}[／－]\p{N}{4})"
+         R"(|[〇零一二三四五六七八九]{4}年[一二三四五六七八九十]{1,2}月(?:[一二三四五六七八九十]{1,3}日)?))(?!\p{N}))";
+}
+
+// Phone numbers in the national shapes, without a label; not inside a longer run of digits.
+std::string phone_shapes_pattern() {
+  std::string alternatives;
+  for (const auto& shape : pii_table().phone_shapes) alternatives += (alternatives.empty() ? "" : "|") + shape;
+  return R"((?<![\p{L}\p{N}+])(?:)" + alternatives + R"()(?!\p{N}))";
+}
+
+}  // namespace
+
+std::vector<std::string> name_pattern_texts(const FoundName& name) {
+  std::vector<std::string> patterns;
+  if (name.tokens.size() == 1 && starts_with_han(name.tokens[0])) {
+    const std::string& han = name.tokens[0];
+    patterns.push_back(word_pattern(han));
+    // The given name stands alone in running text too; a one-character one is too common to replace.
+    std::size_t surname = first_character_size(han);
+    for (const auto& compound : pii_table().han_compound_surnames) {
+      if (han.starts_with(compound)) surname = compound.size();
+    }
+    const std::string given = han.substr(surname);
+    if (given.size() > first_character_size(given)) patterns.push_back(word_pattern(given));
+    return patterns;
+  }
+  std::string phrase;
+  for (std::size_t i = 0; i < name.tokens.size(); ++i) {
+    if (i > 0) phrase += R"((?:\h*,\h*|\h+))";
+    std::string token = name.tokens[i];
+    if (name.kinds[i] == NameToken::Initial && token.ends_with('.')) token.pop_back();
+    phrase += word_pattern(token);
+    if (name.kinds[i] == NameToken::Initial) phrase += R"(\.?)";
+  }
+  // A name of one word stands for itself only as a name stands, like any single word of a name.
+  const bool one_word = name.tokens.size() == 1;
+  patterns.push_back(std::string(kBefore) + (one_word ? std::string(kAsName) : "") + "(?i)" + phrase + std::string(kAfter));
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < name.tokens.size(); ++i) {
+    if (name.kinds[i] != NameToken::Word) continue;
+    for (auto& part : word_parts(name.tokens[i])) words.push_back(std::move(part));
+  }
+  // Longer words first, so that a hyphenated name goes whole before its pieces.
+  std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  std::set<std::string> seen;
+  for (const auto& w : words) {
+    // A single word is replaced only as a name stands: capitalised or in capitals, so that a name
+    // that is also a word ("Rose", "Ward") leaves the word alone.
+    if (seen.insert(w).second) patterns.push_back(std::string(kBefore) + std::string(kAsName) + "(?i)" + word_pattern(w) + std::string(kAfter));
+  }
+  return patterns;
+}
+
+Expected<std::vector<FoundName>> find_names(std::string_view text) {
+  auto utf = check_utf8(text);
+  if (!utf) return Expected<std::vector<FoundName>>::failure(utf.error());
+  auto findings = find_labelled_values(text);
+  if (!findings) return Expected<std::vector<FoundName>>::failure(findings.error());
+  return std::move(findings->names);
+}
+
+Expected<std::string> scrub_report_text(std::string_view text, const std::vector<FoundName>& more_names) {
+  using Result = Expected<std::string>;
+  auto utf = check_utf8(text);
+  if (!utf) return Result::failure(utf.error());
+  auto findings = find_labelled_values(text);
+  if (!findings) return Result::failure(findings.error());
+
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  for (const auto& v : findings->values) {
+    out.append(text.substr(at, v.value.start - at));
+    out += v.kind->tag;
+    at = v.value.end;
+  }
+  out.append(text.substr(at));
+
+  static const Pattern dob = *Pattern::compile(DOB_PATTERN);
+  // A phone number inside a longer run of digits, or of digit groups, takes the whole run: a
+  // value goes whole or not at all, never leaving its first digits behind.
+  static const Pattern phone =
+      *Pattern::compile(R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
+                        R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)");
+  static const Pattern email = *Pattern::compile(pii_table().email_pattern);
+  static const Pattern worded_date = *Pattern::compile(worded_date_pattern());
+  static const Pattern phone_shapes = *Pattern::compile(phone_shapes_pattern());
+  // Numbers with a check digit first: a date or phone pattern would take a part of one.
+  Result result = replace_checked_ids(out, tag_of("id"));
+  if (!result) return result;
+  result = dob.replace_all(*result, tag_of("dob"));
+  if (!result) return result;
+  result = worded_date.replace_all(*result, tag_of("dob"));
+  if (!result) return result;
+  result = phone.replace_all(*result, tag_of("phone"));
+  if (!result) return result;
+  result = phone_shapes.replace_all(*result, tag_of("phone"));
+  if (!result) return result;
+  result = email.replace_all(*result, tag_of("email"));
+  if (!result) return result;
+
+  // Each pattern once (a name found at several labels included); whole names before single
+  // words, so that "John Smith" elsewhere becomes one tag.
+  // A report repeats its patient's name on every page: each distinct name is worked out once.
+  std::vector<std::vector<std::string>> per_name;
+  std::vector<bool> whole_names;
+  std::set<std::pair<std::vector<std::string>, std::vector<NameToken>>> names_seen;
+  for (const std::vector<FoundName>* names : {&std::as_const(findings->names), &more_names}) {
+    for (const auto& name : *names) {
+      if (names_seen.emplace(name.tokens, name.kinds).second) {
+        per_name.push_back(name_pattern_texts(name));
+        whole_names.push_back(name.tokens.size() > 1);
+      }
+    }
+  }
+  // Names of several words first; then single words, longer before shorter, so that a
+  // hyphenated name found at one place goes whole before a part of it found at another.
+  std::vector<std::string> sources;
+  std::vector<std::string> words;
+  for (std::size_t n = 0; n < per_name.size(); ++n) {
+    auto& patterns = per_name[n];
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      (i == 0 && whole_names[n] ? sources : words).push_back(std::move(patterns[i]));
+    }
+  }
+  std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  sources.insert(sources.end(), std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()));
+  std::set<std::string> seen;
+  sources.erase(std::remove_if(sources.begin(), sources.end(), [&](const std::string& p) { return !seen.insert(p).second; }),
+                sources.end());
+  for (const auto& source : sources) {
+    auto pattern = Pattern::compile(source);
+    if (!pattern) return Result::failure(std::string(kScrubFailed) + pattern.error());
+    result = pattern->replace_all(*result, tag_of("name"));
+    if (!result) return result;
+  }
+  return result;
+}
+
+}  // namespace vantrel::scrub

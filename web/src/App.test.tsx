@@ -4,7 +4,7 @@ import i18next from 'i18next';
 import { initReactI18next } from 'react-i18next';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import en from '../public/locales/en.json';
-import type { IntakeHost } from './seams';
+import type { IntakeHost } from './state/seams';
 
 type Handler = (event: { event: string; payload: unknown }) => void;
 
@@ -16,7 +16,7 @@ const bridge = vi.hoisted(() => ({
   unlistened: 0,
 }));
 
-vi.mock('./bridge', () => ({
+vi.mock('./bridge/bridge', () => ({
   invoke: (cmd: string, args: Record<string, unknown> = {}) => {
     bridge.calls.push([cmd, args]);
     return bridge.reply(cmd, args);

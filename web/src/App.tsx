@@ -1,25 +1,25 @@
 // The whole interface: owns every piece of state, wires the routines to the bridge.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { trackEvent } from './analytics';
-import { runAnalysis, tryAgainInput, type RunDeps } from './analysisRun';
-import { invoke, listen, unlisten, type UnlistenFn } from './bridge';
+import { trackEvent } from './telemetry/analytics';
+import { runAnalysis, tryAgainInput, type RunDeps } from './analysis/analysisRun';
+import { invoke, listen, unlisten, type UnlistenFn } from './bridge/bridge';
 import HomeScreen from './components/HomeScreen';
 import LiveRegion from './components/LiveRegion';
 import Header from './components/Header';
 import ReportScreen from './components/ReportScreen';
-import { restoreErrorReportingConsent } from './consent';
-import { logError } from './errorLog';
-import { focusInScroller } from './focusInScroller';
-import { decreaseFontSize, FONT_SIZE_STORAGE_KEY, increaseFontSize, parseStoredFontSize } from './fontSize';
-import { askFollowUp } from './followUpRun';
-import { effectiveLanguage, LANGUAGE_STORAGE_KEY } from './languages';
-import type { ExportHost, IntakeHost } from './seams';
-import { readSetting, writeSetting } from './storage';
-import { readStreamPayload } from './streamEvent';
-import type { Translate } from './types';
-import { useAnswerEnd } from './useAnswerEnd';
-import { useStore } from './useStore';
+import { restoreErrorReportingConsent } from './telemetry/consent';
+import { logError } from './telemetry/errorLog';
+import { focusInScroller } from './view/focusInScroller';
+import { decreaseFontSize, FONT_SIZE_STORAGE_KEY, increaseFontSize, parseStoredFontSize } from './settings/fontSize';
+import { askFollowUp } from './analysis/followUpRun';
+import { effectiveLanguage, LANGUAGE_STORAGE_KEY } from './settings/languages';
+import type { ExportHost, IntakeHost } from './state/seams';
+import { readSetting, writeSetting } from './settings/storage';
+import { readStreamPayload } from './bridge/streamEvent';
+import type { Translate } from './state/types';
+import { useAnswerEnd } from './analysis/useAnswerEnd';
+import { useStore } from './state/useStore';
 
 const now = () => Date.now();
 

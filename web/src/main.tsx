@@ -2,9 +2,9 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './index.css';
 import App from './App';
-import { initI18n } from './i18n';
-import { detectInitialLanguage, LANGUAGE_STORAGE_KEY } from './languages';
-import { readSetting } from './storage';
+import { initI18n } from './i18n/i18n';
+import { detectInitialLanguage, LANGUAGE_STORAGE_KEY } from './settings/languages';
+import { readSetting } from './settings/storage';
 
 function browserLanguages(): { preferred: string | null; list: readonly string[] } {
   try {

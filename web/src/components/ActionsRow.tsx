@@ -1,4 +1,4 @@
-import type { Translate } from '../types';
+import type { Translate } from '../state/types';
 import Icon from './Icon';
 
 export default function ActionsRow({ t, onNewReport, onExport }: { t: Translate; onNewReport(): void; onExport(): void }) {

@@ -1,5 +1,5 @@
 import type { Ref } from 'react';
-import type { Phase, Translate } from '../types';
+import type { Phase, Translate } from '../state/types';
 import MarkdownView from './MarkdownView';
 import ProcessingJourney from './ProcessingJourney';
 import TypingCursor from './TypingCursor';

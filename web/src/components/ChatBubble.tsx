@@ -1,5 +1,5 @@
-import { formatSeconds } from '../timeText';
-import type { ChatMessage, Translate } from '../types';
+import { formatSeconds } from '../view/timeText';
+import type { ChatMessage, Translate } from '../state/types';
 import MarkdownView from './MarkdownView';
 import TypingCursor from './TypingCursor';
 

@@ -1,4 +1,4 @@
-import type { ChatMessage, Translate } from '../types';
+import type { ChatMessage, Translate } from '../state/types';
 import ChatBubble from './ChatBubble';
 
 interface Props {

@@ -1,5 +1,5 @@
-import { displayFileName } from '../displayFileName';
-import type { Translate } from '../types';
+import { displayFileName } from '../view/displayFileName';
+import type { Translate } from '../state/types';
 import Icon from './Icon';
 
 export default function FileCard({ filePath, onClear, t }: { filePath: string; onClear(): void; t: Translate }) {

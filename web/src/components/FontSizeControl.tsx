@@ -1,5 +1,5 @@
-import { canDecrease, canIncrease } from '../fontSize';
-import type { Translate } from '../types';
+import { canDecrease, canIncrease } from '../settings/fontSize';
+import type { Translate } from '../state/types';
 import Icon from './Icon';
 
 interface Props {

@@ -1,4 +1,4 @@
-import type { Translate } from '../types';
+import type { Translate } from '../state/types';
 import FontSizeControl from './FontSizeControl';
 import LanguageSelector from './LanguageSelector';
 

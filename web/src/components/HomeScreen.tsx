@@ -1,5 +1,5 @@
 import type { Ref } from 'react';
-import type { Translate } from '../types';
+import type { Translate } from '../state/types';
 import IntroCard from './IntroCard';
 import UploadZone from './UploadZone';
 

@@ -1,4 +1,4 @@
-import type { Translate } from '../types';
+import type { Translate } from '../state/types';
 
 const paragraphs = [
   ['home.intro.problemLabel', 'home.intro.problem'],

@@ -1,5 +1,5 @@
-import { effectiveLanguage, supportedLanguages } from '../languages';
-import type { Translate } from '../types';
+import { effectiveLanguage, supportedLanguages } from '../settings/languages';
+import type { Translate } from '../state/types';
 
 interface Props {
   language: string;

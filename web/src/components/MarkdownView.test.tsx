@@ -3,7 +3,7 @@ import Markdown from 'react-markdown';
 import remarkGfm from 'remark-gfm';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { markdownComponents } from './markdownComponents';
-import { chunksOf, cutAt, markdownSamples as documents } from '../markdownSamples';
+import { chunksOf, cutAt, markdownSamples as documents } from '../markdown/markdownSamples';
 import MarkdownView from './MarkdownView';
 
 afterEach(() => {

@@ -2,7 +2,7 @@
 // renders again.
 import { Fragment, memo, useEffect, useMemo, useRef } from 'react';
 import Markdown, { type Components } from 'react-markdown';
-import { MarkdownBlockSplitter, remarkPlugins, type MarkdownBlock as MarkdownBlockData } from '../markdownBlocks';
+import { MarkdownBlockSplitter, remarkPlugins, type MarkdownBlock as MarkdownBlockData } from '../markdown/markdownBlocks';
 import { markdownComponents } from './markdownComponents';
 import MarkdownBoundary from './MarkdownBoundary';
 

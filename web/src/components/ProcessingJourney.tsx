@@ -1,5 +1,5 @@
-import { journeySteps, journeyView } from '../journey';
-import type { Phase, Translate } from '../types';
+import { journeySteps, journeyView } from '../view/journey';
+import type { Phase, Translate } from '../state/types';
 import Icon from './Icon';
 
 interface Props {

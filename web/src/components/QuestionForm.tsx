@@ -1,5 +1,5 @@
 import type { FormEvent, Ref } from 'react';
-import type { Translate } from '../types';
+import type { Translate } from '../state/types';
 
 interface Props {
   question: string;

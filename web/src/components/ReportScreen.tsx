@@ -1,7 +1,7 @@
 import type { Ref } from 'react';
-import type { AppState } from '../appState';
-import { journeyVisible } from '../journey';
-import type { Translate } from '../types';
+import type { AppState } from '../state/appState';
+import { journeyVisible } from '../view/journey';
+import type { Translate } from '../state/types';
 import ActionsRow from './ActionsRow';
 import AnalysisContainer from './AnalysisContainer';
 import ChatMessages from './ChatMessages';

@@ -1,5 +1,5 @@
-import { formatSeconds } from '../timeText';
-import type { Translate } from '../types';
+import { formatSeconds } from '../view/timeText';
+import type { Translate } from '../state/types';
 import Icon from './Icon';
 
 // `running`: the analysis itself is running (a follow-up's reply is timed in its own bubble).

@@ -1,5 +1,5 @@
 import type { Ref } from 'react';
-import type { Translate } from '../types';
+import type { Translate } from '../state/types';
 import Icon from './Icon';
 
 export default function UploadZone({ t, onClick, buttonRef }: { t: Translate; onClick(): void; buttonRef?: Ref<HTMLButtonElement> }) {

@@ -3,7 +3,7 @@
 // may open them.
 import type { MouseEvent } from 'react';
 import type { Components } from 'react-markdown';
-import { isOpenableUrl } from '../links';
+import { isOpenableUrl } from '../view/links';
 
 export function markdownComponents(onOpenUrl: (url: string) => void): Components {
   return {

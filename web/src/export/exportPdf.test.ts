@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { ExportHost } from '../seams';
+import type { ExportHost } from '../state/seams';
 import { defaultDeps, exportPdf, NO_PICTURE, type ExportDeps, type PdfDocument } from './exportPdf';
 
 function host(analysis: string, container: HTMLElement | null = null) {

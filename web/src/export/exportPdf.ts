@@ -1,9 +1,9 @@
 // PDF export of the analysis on screen: build the document, ask where to save it, hand the
 // bytes to the backend. Runs without a busy state and changes nothing of the page.
 import { jsPDF } from 'jspdf';
-import { invoke } from '../bridge';
-import { describeError } from '../errorLog';
-import type { ExportHost } from '../seams';
+import { invoke } from '../bridge/bridge';
+import { describeError } from '../telemetry/errorLog';
+import type { ExportHost } from '../state/seams';
 import { bytesToBase64 } from './base64';
 import { helveticaCanDraw } from './helveticaCoverage';
 import { createCanvas, layoutRaster, takePicture, type CanvasFactory, type RasterDocument } from './rasterLayout';

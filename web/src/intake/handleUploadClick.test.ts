@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { IntakeHost } from '../seams';
+import type { IntakeHost } from '../state/seams';
 import { dialogOptions, handleUploadClick, type ImageScanner, type IntakeIo, type UploadedFile } from './handleUploadClick';
 import { UnreadablePageError } from './readablePage';
 import { ImageDecodeError, RecognitionError } from './scrubImagePii';

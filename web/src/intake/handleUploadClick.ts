@@ -5,7 +5,7 @@
 // file itself). A PDF whose scan failed goes on with its text alone, which the backend scrubs.
 // A page the recognition could not read (a script it does not know) is not sent either, and
 // the patient is told.
-import type { IntakeHost } from '../seams';
+import type { IntakeHost } from '../state/seams';
 import { imageTypeForPath, type ImageType } from './imageType';
 import { browserIntakeIo } from './intakeIo';
 import { UnreadablePageError } from './readablePage';

@@ -1,5 +1,5 @@
 // The intake's real surroundings: the bridge, the page's alert, pdf.js and the OCR scanner.
-import { invoke } from '../bridge';
+import { invoke } from '../bridge/bridge';
 import { loadOcrResources, browserResourceIo, type OcrResources } from '../ocr/ocrResources';
 import { builtOcrSettings, type OcrSettings } from '../ocr/ocrSettings';
 import { PoolClosed, poolSize, recognizerPool, type RecognizerPool } from '../ocr/recognizerPool';

@@ -1,7 +1,7 @@
 // The page's side of the OCR resource cache that the backend keeps on disk: entries are named by
 // the SHA-256 of the resource's address and carry the digest the page recorded when it stored them.
 // The bytes cross the bridge as base64 text.
-import { invoke } from '../bridge';
+import { invoke } from '../bridge/bridge';
 
 export interface CachedResource {
   bytes: ArrayBuffer;

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { isErrorReportingAllowed, restoreErrorReportingConsent } from './consent';
-import type { SettingsStore } from './storage';
+import type { SettingsStore } from '../settings/storage';
 
 function storeWith(value: string | null): SettingsStore {
   return { getItem: (k) => (k === 'allowErrorReporting' ? value : null), setItem: () => {} };

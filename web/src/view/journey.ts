@@ -1,5 +1,5 @@
 // Where the processing journey stands for a phase.
-import type { Phase } from './types';
+import type { Phase } from '../state/types';
 
 export const journeySteps = [
   { phase: 'scanning', icon: '🔍', labelKey: 'report.phaseScanning' },

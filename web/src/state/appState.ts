@@ -1,5 +1,5 @@
 // App's state and every change to it, as one pure reducer. Times come in with the actions.
-import type { InferenceStreamPayload } from './streamEvent';
+import type { InferenceStreamPayload } from '../bridge/streamEvent';
 import type { AnalysisInput, ChatMessage, Phase } from './types';
 
 export interface AppState {

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { initialState, reducer, type Action, type AppState } from './appState';
+import { initialState, reducer, type Action, type AppState } from '../state/appState';
 import { ANALYSIS_TIMEOUT_TEXT, NOTHING_TO_SEND_TEXT, runAnalysis, type RunDeps } from './analysisRun';
-import type { AnalysisInput } from './types';
+import type { AnalysisInput } from '../state/types';
 
 function harness(invoke: RunDeps['invoke']) {
   let state: AppState = { ...initialState, filePath: '/home/me/scan.pdf' };

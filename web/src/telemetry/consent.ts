@@ -1,6 +1,6 @@
 // Hands the user's stored consent to error reports on to the backend.
-import { invoke } from './bridge';
-import { readSetting, type SettingsStore } from './storage';
+import { invoke } from '../bridge/bridge';
+import { readSetting, type SettingsStore } from '../settings/storage';
 
 export const CONSENT_STORAGE_KEY = 'allowErrorReporting';
 

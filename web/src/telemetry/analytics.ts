@@ -1,5 +1,5 @@
 // Usage events for the analytics client. Fire and forget: a failing client never shows.
-import { invoke } from './bridge';
+import { invoke } from '../bridge/bridge';
 
 type Invoke = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
 

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { tryAgainInput } from './analysisRun';
+import { tryAgainInput } from '../analysis/analysisRun';
 import { canAsk, initialState, reducer, type Action, type AppState } from './appState';
 import type { AnalysisInput } from './types';
-import { readStreamPayload, type InferenceStreamPayload } from './streamEvent';
+import { readStreamPayload, type InferenceStreamPayload } from '../bridge/streamEvent';
 
 // An event without an id belongs to the request that is current when it arrives (run() marks it).
 type Event = Omit<InferenceStreamPayload, 'request_id'> & { request_id?: number | null };

@@ -2,10 +2,10 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { supportedLanguages } from './languages';
+import { supportedLanguages } from '../settings/languages';
 
 function load(code: string): Record<string, unknown> {
-  return JSON.parse(readFileSync(resolve(__dirname, '..', 'public', 'locales', `${code}.json`), 'utf8'));
+  return JSON.parse(readFileSync(resolve(__dirname, '../..', 'public', 'locales', `${code}.json`), 'utf8'));
 }
 
 describe('locale files', () => {

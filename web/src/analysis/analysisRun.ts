@@ -1,9 +1,9 @@
 // One analysis run: reset the view, start the timer, call `analyze_report` and give up on our
 // side after 130 s. The explanation itself arrives only through `inference_stream` events.
-import type { Action, AppState } from './appState';
-import { fileTypeOf } from './analytics';
-import { describeError } from './errorLog';
-import type { AnalysisInput } from './types';
+import type { Action, AppState } from '../state/appState';
+import { fileTypeOf } from '../telemetry/analytics';
+import { describeError } from '../telemetry/errorLog';
+import type { AnalysisInput } from '../state/types';
 
 export const ANALYSIS_TIME_LIMIT_MS = 130_000;
 export const ANALYSIS_TIMEOUT_TEXT = 'Analysis timed out. Check network and GEMINI_API_KEY (set in .env).';

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { initialState, reducer, type Action, type AppState } from './appState';
+import { initialState, reducer, type Action, type AppState } from '../state/appState';
 import { buildFollowUpRequest } from './followUp';
 import { askFollowUp, type AskDeps } from './followUpRun';
 

@@ -2,9 +2,9 @@
 // question box when the sent form took it away (focus left on another control stays there).
 import { useEffect, useRef, useState, type RefObject } from 'react';
 import { answerEnded, endAnnouncement } from './answerEnd';
-import type { AppState } from './appState';
-import { focusInScroller } from './focusInScroller';
-import type { Translate } from './types';
+import type { AppState } from '../state/appState';
+import { focusInScroller } from '../view/focusInScroller';
+import type { Translate } from '../state/types';
 
 export function useAnswerEnd(state: AppState, t: Translate, questionRef: RefObject<HTMLInputElement | null>): string[] {
   const [lines, setLines] = useState<string[]>([]);

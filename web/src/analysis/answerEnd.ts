@@ -1,8 +1,8 @@
 // What a screen reader is told when an analysis or a reply has ended: once per run, never per
 // chunk. A run ends when `busy` falls while a report is on screen (Clear leaves none).
-import type { AppState } from './appState';
-import { formatSeconds } from './timeText';
-import type { Translate } from './types';
+import type { AppState } from '../state/appState';
+import { formatSeconds } from '../view/timeText';
+import type { Translate } from '../state/types';
 
 type EndView = Pick<AppState, 'busy' | 'filePath' | 'interrupted' | 'elapsedMs' | 'messages'>;
 

@@ -1,6 +1,6 @@
 // Sends one follow-up question. The answer streams into the last chat message through events.
-import { canAsk, type Action, type AppState } from './appState';
-import { describeError } from './errorLog';
+import { canAsk, type Action, type AppState } from '../state/appState';
+import { describeError } from '../telemetry/errorLog';
 import { buildFollowUpRequest } from './followUp';
 
 export interface AskDeps {

@@ -2,7 +2,7 @@
 import i18next, { type i18n } from 'i18next';
 import HttpBackend from 'i18next-http-backend';
 import { initReactI18next } from 'react-i18next';
-import { languageCodes } from './languages';
+import { languageCodes } from '../settings/languages';
 
 export async function initI18n(language: string): Promise<i18n> {
   await i18next

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { answerEnded, endAnnouncement } from './answerEnd';
-import { initialState, reducer, type Action, type AppState } from './appState';
+import { initialState, reducer, type Action, type AppState } from '../state/appState';
 
 const t = (key: string, values?: Record<string, string | number>) => (values ? `${key}:${JSON.stringify(values)}` : key);
 // Events of the request that is current when they arrive.

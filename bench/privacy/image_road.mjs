@@ -13,9 +13,10 @@
 //   VANTREL_WEB_DIST=build/web-dist BENCH_PER_LANGUAGE=10 BENCH_HELDOUT_PER_LANGUAGE=20 \
 //     BENCH_OTHER_SCRIPTS_PER_LANGUAGE=5 BENCH_CONCURRENCY=3 node bench/privacy/image_road.mjs
 //   (reports per language of each corpus; Chinese and Hindi ones; reports scanned side by side)
-//   ... --misses          also lists what stayed readable or was lost
+//   ... --misses          also lists what stayed readable or was lost, on the tuning pages only
+//   BENCH_KEEP=dir ...    keeps the tuning pages there as drawn and as sent, for a look
 import { execFile, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { distDir, openChromium, serve, webDir } from '../common/browser.mjs';
@@ -30,7 +31,10 @@ const HELDOUT_PER_LANGUAGE = Number(process.env.BENCH_HELDOUT_PER_LANGUAGE ?? 20
 const OTHER_PER_LANGUAGE = Number(process.env.BENCH_OTHER_SCRIPTS_PER_LANGUAGE ?? 5);
 // Reports scanned side by side, each in a page of its own.
 const CONCURRENCY = Number(process.env.BENCH_CONCURRENCY ?? 3);
+// Per-page findings and images are shown for the tuning corpus only: the held-out one is
+// measured, never looked into.
 const MISSES = process.argv.includes('--misses');
+const KEEP = process.env.BENCH_KEEP ?? '';
 const LATIN = ['en', 'fr', 'es', 'pt'];
 const KINDS = ['name', 'id', 'phone', 'address', 'dob', 'email'];
 const modules = join(webDir, 'node_modules');
@@ -243,14 +247,21 @@ async function main() {
       }
       const { images, alerts } = await scanThroughPage(page, url, upload);
       const t = (byLang[r.lang] ??= { ...tally(), refused: 0, pages: 0 });
+      const look = corpus === 'tuning';
       t.pages++;
       if (!images.length) {
         t.refused++;
-        if (MISSES) console.log(`[${corpus} ${r.id}] refused: ${alerts[0] ?? ''}`);
+        if (MISSES && look) console.log(`[${corpus} ${r.id}] refused: ${alerts[0] ?? ''}`);
       }
       if (!LATIN.includes(r.lang)) return;
       const redactedFile = join(dir, `${r.id}.sent.${ext}`);
       if (images.length) writeFileSync(redactedFile, Buffer.from(images[0], 'base64'));
+      if (KEEP && look) {
+        mkdirSync(KEEP, { recursive: true });
+        copyFileSync(original, join(KEEP, `${r.id}.${ext}`));
+        if (images.length) copyFileSync(redactedFile, join(KEEP, `${r.id}.sent.${ext}`));
+        writeFileSync(join(KEEP, `${r.id}.txt`), r.text);
+      }
       const [sent, base] = await Promise.all([images.length ? readBack(redactedFile) : '', readBack(original)]);
       const out = squeeze(sent);
       const baseOut = squeeze(base);
@@ -266,7 +277,7 @@ async function main() {
         k.hidden += !left;
         k.readable += readable;
         k.hiddenOfReadable += readable && !left;
-        if (MISSES && left && readable) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] readable ${item.kind} "${left}" (of "${item.text}")`);
+        if (MISSES && look && left && readable) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] readable ${item.kind} "${left}" (of "${item.text}")`);
       }
       const sentCompact = compact(sent);
       const baseCompact = compact(base);
@@ -277,7 +288,7 @@ async function main() {
         t.kept += kept;
         t.readableLines += readable;
         t.keptOfReadable += readable && kept;
-        if (MISSES && readable && !kept) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] lost result line "${c.text}"`);
+        if (MISSES && look && readable && !kept) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] lost result line "${c.text}"`);
       }
     };
     let next = 0;

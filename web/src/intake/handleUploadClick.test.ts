@@ -71,6 +71,10 @@ function setup(s: Setup) {
   let rendering = false;
   let scansDuringRendering = 0;
   let textReadWhileScanning = false;
+  // As the real scanner, a page paints only once the last page has been given.
+  let pagesGiven: number | null = null;
+  let giveAll: () => void = () => {};
+  const allGiven = new Promise<void>((resolve) => (giveAll = resolve));
   const io: IntakeIo = {
     invoke: async <T,>(cmd: string, args?: Record<string, unknown>) => {
       calls.push([cmd, args]);
@@ -95,14 +99,19 @@ function setup(s: Setup) {
         inFlight++;
         maxInFlight = Math.max(maxInFlight, inFlight);
         try {
-          await Promise.resolve();
+          await allGiven;
           return await (s.scrub ?? (async (b) => `redacted(${b})`))(base64, type);
         } finally {
           inFlight--;
         }
       },
+      allPagesGiven: () => {
+        pagesGiven ??= scans.length;
+        giveAll();
+      },
       dispose: () => {
         disposed++;
+        giveAll();
       },
     }),
     renderPdfPages: async (_, onPage) => {
@@ -125,7 +134,7 @@ function setup(s: Setup) {
       return s.text ?? '';
     },
   };
-  return { host, io, log, runs, calls, scans, replace, stats: () => ({ maxInFlight, disposed, scansDuringRendering, textReadWhileScanning }) };
+  return { host, io, log, runs, calls, scans, replace, stats: () => ({ maxInFlight, disposed, scansDuringRendering, textReadWhileScanning, pagesGiven }) };
 }
 
 const reset: Step[] = [['beginIntake', 1]];
@@ -196,6 +205,7 @@ describe('handleUploadClick: hand-over after a completed scan', () => {
     ]);
     expect(t.runs).toEqual([['/r/SCAN.PNG', null, ['redacted(IMG)'], null, null]]);
     expect(t.stats().disposed).toBe(1);
+    expect(t.stats().pagesGiven).toBe(1);
   });
 
   it('a PDF: pages scanned as JPEG while later ones render, several at once, its text read meanwhile, sent in page order with the text', async () => {
@@ -212,6 +222,8 @@ describe('handleUploadClick: hand-over after a completed scan', () => {
     expect(t.stats().scansDuringRendering).toBeGreaterThan(0);
     expect(t.stats().textReadWhileScanning).toBe(true);
     expect(t.stats().disposed).toBe(1);
+    // The scanner hears of the last page once every page has been handed to it.
+    expect(t.stats().pagesGiven).toBe(10);
     expect(t.log).toEqual([
       ...reset,
       ...started('/r/lab.pdf'),

@@ -20,6 +20,8 @@ export interface UploadedFile {
 // The privacy scanner of one intake; `dispose` releases what it fetched for recognition.
 export interface ImageScanner {
   scrubImagePii(base64: string, type: ImageType): Promise<string>;
+  // No more pages follow: the pages given paint once the names of all of them are known.
+  allPagesGiven(): void;
   dispose(): void;
 }
 
@@ -93,7 +95,9 @@ async function scan(file: UploadedFile, base64: string, path: string, host: Inta
   let text: Promise<string> | undefined;
   try {
     if (file.isImage) {
-      const redacted = await scanner.scrubImagePii(base64, imageTypeForPath(path));
+      const scanned = scanner.scrubImagePii(base64, imageTypeForPath(path));
+      scanner.allPagesGiven();
+      const redacted = await scanned;
       host.setPhase('scrubbed');
       return { ok: true, handOver: { extractedText: null, scrubbedImages: [redacted] }, unreadablePages: 0 };
     }
@@ -112,6 +116,7 @@ async function scan(file: UploadedFile, base64: string, path: string, host: Inta
       scanned.catch(() => {});
       scans.push(scanned);
     });
+    scanner.allPagesGiven();
     // The text is read while the last pages are still being recognised (it never fails: "" then).
     text = current() ? io.extractPdfText(base64) : undefined;
     const scanned = await Promise.all(scans);

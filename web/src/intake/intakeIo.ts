@@ -31,11 +31,14 @@ export function createOcrScanner(settings: OcrSettings | null): ImageScanner {
   // decoding and rendering of the report.
   pool.warm();
   const recognize = (image: Blob) => (pool ? pool.recognize(image) : Promise.reject(new PoolClosed()));
-  // A name found on one page is blacked out on the pages after it too.
+  // A name found on one page is blacked out on every page of the report.
   const names = nameMemory();
   return {
     scrubImagePii: (base64, type) => scrubImagePii(base64, type, { recognize, loadImage: loadImageElement, createCanvas }, names),
+    allPagesGiven: () => names.allPagesGiven(),
     dispose() {
+      // Pages still waiting for the others' names go on, and their results are dropped.
+      names.allPagesGiven();
       pool?.close();
       pool = null;
       resources?.then((r) => r.dispose()).catch(() => {});

@@ -185,17 +185,23 @@ function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
   return { x: x0 - left, y: line.y0 - 5, width: x1 - x0 + left + right, height: line.y1 - line.y0 + 10 };
 }
 
+function fieldLines(lines: readonly OcrLine[], layouts: readonly Layout[]): FieldLine[] {
+  const gaps = gapsBefore(lines);
+  return lines.map((_, i) => ({ text: layouts[i].text, valueLine: valueLineOf(lines, i), gapBefore: gaps[i] }));
+}
+
+// The parts of the names that one page's labels, titles and letter lines give: the first of the
+// scan's two passes over a report's pages.
+export function pageNames(lines: readonly OcrLine[]): Set<string> {
+  const names = new Set<string>();
+  personalSpans(fieldLines(lines, lines.map(lineLayout)), names);
+  return names;
+}
+
 // What to black out on one page: the values after personal-data labels up to the next field,
 // and dates, phone numbers, e-mail addresses, identifiers and the patient's names wherever they
-// stand, each by its own words. `names` gathers the parts of the names found, and may carry them
-// from one page of a report to the next.
-export function redactionRects(lines: readonly OcrLine[], names: Set<string> = new Set()): Rect[] {
+// stand, each by its own words. `names` holds the name parts found on the report's other pages.
+export function redactionRects(lines: readonly OcrLine[], names: ReadonlySet<string> = new Set()): Rect[] {
   const layouts = lines.map(lineLayout);
-  const gaps = gapsBefore(lines);
-  const fieldLines: FieldLine[] = lines.map((_, i) => ({
-    text: layouts[i].text,
-    valueLine: valueLineOf(lines, i),
-    gapBefore: gaps[i],
-  }));
-  return personalSpans(fieldLines, names).map((span) => rectOf(layouts[span.line], lines[span.line], span));
+  return personalSpans(fieldLines(lines, layouts), new Set(names)).map((span) => rectOf(layouts[span.line], lines[span.line], span));
 }

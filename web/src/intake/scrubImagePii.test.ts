@@ -131,6 +131,7 @@ describe('scrubImagePii', () => {
     const t = io({ recognize: async () => chinese });
     const refused = scrubImagePii('P1', 'image/jpeg', t.io, names);
     const next = scrubImagePii('P2', 'image/jpeg', io().io, names);
+    names.allPagesGiven();
     await expect(refused).rejects.toBeInstanceOf(UnreadablePageError);
     expect(t.ops.some(([op, colour]) => op === 'toDataURL' || colour === '#000000')).toBe(false);
     await expect(next).resolves.toBe('ENCODED');
@@ -149,34 +150,52 @@ describe('scrubImagePii', () => {
     }
   });
 
-  it('paints the pages of one report in page order, so a later page knows the name of an earlier one', async () => {
+  describe('the names of a report, from all its pages', () => {
     const line = (text: string, words: [string, number, number][]) => ({
       text,
       bbox: { x0: words[0][1], y0: 100, x1: words.at(-1)![2], y1: 120 },
       words: words.map(([w, x0, x1]) => ({ text: w, confidence: 90, bbox: { x0, y0: 100, x1, y1: 120 } })),
     });
-    const blocks = (l: ReturnType<typeof line>) => [{ paragraphs: [{ lines: [l] }] }];
-    let releaseFirst: () => void = () => {};
-    const first = io({
-      // Page 1 is recognised last.
-      recognize: () => new Promise((resolve) => {
-        releaseFirst = () => resolve(blocks(line('Name: Jane Doe', [['Name:', 0, 90], ['Jane', 100, 180], ['Doe', 190, 260]])));
-      }),
+    const page = (l: ReturnType<typeof line>) => [{ paragraphs: [{ lines: [l] }] }];
+    const labelled = page(line('Name: Jane Doe', [['Name:', 0, 90], ['Jane', 100, 180], ['Doe', 190, 260]]));
+    const mention = page(line('Seen with Jane today', [['Seen', 0, 80], ['with', 90, 155], ['Jane', 170, 250], ['today', 265, 350]]));
+    const janeInMention = ['fillRect', '#000000', 165, 95, 90, 30];
+    const painted = (ops: unknown[][]) => ops.some(([op, colour]) => op === 'fillRect' && colour === '#000000');
+
+    it.each([
+      ['an earlier page', [labelled, mention], 1],
+      ['a later page', [mention, labelled], 0],
+    ])('blacks a name found on %s, and paints nothing before the last page is given', async (_, blocks, mentionPage) => {
+      const names = nameMemory();
+      const scans = blocks.map((b) => io({ recognize: async () => b }));
+      const pages = scans.map((t, i) => scrubImagePii(`P${i + 1}`, 'image/jpeg', t.io, names));
+      await new Promise((r) => setTimeout(r, 20));
+      expect(scans.some((t) => painted(t.ops))).toBe(false);
+      names.allPagesGiven();
+      await Promise.all(pages);
+      expect(scans[mentionPage].ops).toContainEqual(janeInMention);
     });
-    const second = io({ recognize: async () => blocks(line('Seen with Jane today', [['Seen', 0, 80], ['with', 90, 155], ['Jane', 170, 250], ['today', 265, 350]])) });
-    const names = nameMemory();
-    const pages = [scrubImagePii('P1', 'image/jpeg', first.io, names), scrubImagePii('P2', 'image/jpeg', second.io, names)];
-    await new Promise((r) => setTimeout(r, 20));
-    expect(second.ops.some(([op, colour]) => op === 'fillRect' && colour === '#000000')).toBe(false);
-    releaseFirst();
-    await Promise.all(pages);
-    expect(second.ops).toContainEqual(['fillRect', '#000000', 165, 95, 90, 30]);
+
+    it('goes on without the pages that failed or could not be read', async () => {
+      const unreadable = [{ paragraphs: [{ lines: [{ text: 'GRRER', bbox: { x0: 0, y0: 0, x1: 150, y1: 30 }, words: [{ text: 'GRRER', confidence: 0, bbox: { x0: 0, y0: 0, x1: 150, y1: 30 } }] }] }] }];
+      const names = nameMemory();
+      const failing = scrubImagePii('P1', 'image/jpeg', io({ recognize: () => Promise.reject(new Error('worker died')) }).io, names);
+      const refused = scrubImagePii('P2', 'image/jpeg', io({ recognize: async () => unreadable }).io, names);
+      const last = io({ recognize: async () => mention });
+      const good = scrubImagePii('P3', 'image/jpeg', last.io, names);
+      names.allPagesGiven();
+      await expect(failing).rejects.toBeInstanceOf(RecognitionError);
+      await expect(refused).rejects.toBeInstanceOf(UnreadablePageError);
+      await expect(good).resolves.toBe('ENCODED');
+      expect(painted(last.ops)).toBe(false);
+    });
   });
 
   it('lets the next page go on when a page fails', async () => {
     const names = nameMemory();
     const failing = scrubImagePii('P1', 'image/jpeg', io({ loadImage: () => Promise.reject(new Event('error')) }).io, names);
     const next = scrubImagePii('P2', 'image/jpeg', io().io, names);
+    names.allPagesGiven();
     await expect(failing).rejects.toBeInstanceOf(ImageDecodeError);
     await expect(next).resolves.toBe('ENCODED');
   });

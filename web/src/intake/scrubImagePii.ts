@@ -4,7 +4,7 @@
 import { dataUrlPayload } from './base64';
 import type { ImageType } from './imageType';
 import { assertReadable, UnreadablePageError } from './readablePage';
-import { collectOcrLines, redactionRects, type Rect } from './redaction';
+import { collectOcrLines, pageNames, redactionRects, type Rect } from './redaction';
 import { storedPngOf } from './storedPng';
 
 export interface ImageScanIo {
@@ -62,23 +62,53 @@ function opaquePixels(context: CanvasRenderingContext2D, width: number, height: 
   }
 }
 
-// The patient's name as the pages of one report have found it so far. Pages are recognised
-// side by side but painted in page order, so each page knows the names of the pages before it.
+// The names of one report, gathered from all its pages before any page is painted, so that a
+// name found on page 2 is blacked on page 1 too. Each page takes a turn when its scan starts;
+// the report's last page is announced with `allPagesGiven`.
 export interface NameMemory {
-  // Taken when a page's scan starts, in page order: `ready` gives the names once the pages
-  // before have been painted; `done` lets the next page go on.
-  take(): { ready: Promise<Set<string>>; done(): void };
+  take(): NameTurn;
+  allPagesGiven(): void;
+}
+
+export interface NameTurn {
+  // Adds this page's names; resolves with those of the whole report once every page has added
+  // its own or left, and the last page has been given.
+  share(names: ReadonlySet<string>): Promise<ReadonlySet<string>>;
+  // This page adds nothing (it failed, or could not be read). Harmless after `share`.
+  leave(): void;
 }
 
 export function nameMemory(): NameMemory {
   const names = new Set<string>();
-  let previous: Promise<void> = Promise.resolve();
+  let open = 0;
+  let allGiven = false;
+  const waiting: (() => void)[] = [];
+  const settle = () => {
+    if (allGiven && open === 0) for (const wake of waiting.splice(0)) wake();
+  };
   return {
     take() {
-      const before = previous;
-      let done: () => void = () => {};
-      previous = new Promise<void>((resolve) => (done = resolve));
-      return { ready: before.then(() => names), done };
+      open++;
+      let over = false;
+      const leave = () => {
+        if (over) return;
+        over = true;
+        open--;
+        settle();
+      };
+      return {
+        share(found) {
+          for (const n of found) names.add(n);
+          const all = new Promise<ReadonlySet<string>>((resolve) => waiting.push(() => resolve(names)));
+          leave();
+          return all;
+        },
+        leave,
+      };
+    },
+    allPagesGiven() {
+      allGiven = true;
+      settle();
     },
   };
 }
@@ -86,13 +116,13 @@ export function nameMemory(): NameMemory {
 export async function scrubImagePii(base64: string, type: ImageType, io: ImageScanIo, names?: NameMemory): Promise<string> {
   const turn = names?.take();
   try {
-    return await scan(base64, type, io, turn?.ready);
+    return await scan(base64, type, io, turn);
   } finally {
-    turn?.done();
+    turn?.leave();
   }
 }
 
-async function scan(base64: string, type: ImageType, io: ImageScanIo, names?: Promise<Set<string>>): Promise<string> {
+async function scan(base64: string, type: ImageType, io: ImageScanIo, turn?: NameTurn): Promise<string> {
   let image: HTMLImageElement;
   try {
     image = await io.loadImage(`data:${type};base64,${base64}`);
@@ -120,7 +150,10 @@ async function scan(base64: string, type: ImageType, io: ImageScanIo, names?: Pr
   try {
     const blocks = await io.recognize(pixels);
     assertReadable(blocks);
-    paintRects(context, redactionRects(collectOcrLines(blocks), await names));
+    const lines = collectOcrLines(blocks);
+    // Two passes over the report: every page's names first, then the painting.
+    const own = pageNames(lines);
+    paintRects(context, redactionRects(lines, turn ? await turn.share(own) : own));
   } catch (error) {
     if (error instanceof UnreadablePageError) throw error;
     console.warn('[scrubImagePii] failed:', error);

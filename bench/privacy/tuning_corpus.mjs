@@ -11,6 +11,7 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { ids, leakPieces, random } from './corpus_common.mjs';
+import { latinLayouts } from './latin_forms.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 const cap = (s) => s.toLowerCase().replace(/(^|[\s\-'’])(\p{L})/gu, (_, a, b) => a + b.toUpperCase());
@@ -741,10 +742,10 @@ const zhTWLayouts = {
 };
 
 const languages = {
-  en: enLayouts,
-  fr: frLayouts,
-  es: esLayouts,
-  pt: ptLayouts,
+  en: { ...enLayouts, ...latinLayouts.en },
+  fr: { ...frLayouts, ...latinLayouts.fr },
+  es: { ...esLayouts, ...latinLayouts.es },
+  pt: { ...ptLayouts, ...latinLayouts.pt },
   hi: hiLayouts,
   'zh-CN': zhCNLayouts,
   'zh-TW': zhTWLayouts,

@@ -16,7 +16,7 @@ constexpr int kMaxUncasedNameWords = 3;
 constexpr std::size_t kMinPhoneDigits = 7;
 constexpr std::size_t kMaxPhoneDigits = 15;
 // Lines under an addressee's name that make up the address, and their words at most.
-constexpr int kAddresseeLines = 3;
+constexpr int kAddresseeLines = 5;
 constexpr int kAddressLineWords = 8;
 
 Pattern must_compile(const std::string& source) {
@@ -52,10 +52,12 @@ struct Rules {
   Pattern code = must_compile(R"(\G(?:(?i:no|nr|num|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"((?![\p{L}\p{M}\p{N}])){0,7})");
   Pattern phone = must_compile(
-      R"(\G(?:(?i:no|nr|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))");
+      R"(\G(?:(?i:no|nr|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))"
+      // An extension goes with its number.
+      R"((?:\h*,?\h*(?i:ext|extn|x|poste|ramal)\.?\h*\p{N}{1,5}(?!\p{N}))?)");
   // Postcode, a second part in the UK form, then the town.
   Pattern postcode = must_compile(
-      R"(\G(?:[.:]\h*){0,2}\K(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|[A-Z]{0,2}\p{N}[\p{N}\-]*(?![\p{L}\p{N}]))(?:,?\h+\p{Lu}[\p{L}\p{M}'’\-.]*(?![\p{L}\p{M}])(?!\h+[\p{N}<>(])){0,3})");
+      R"(\G(?:[.:]\h*){0,2}\K(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|[A-Z]{0,2}\p{N}[\p{N}\-]*(?![\p{L}\p{N}]))(?:,?\h+(?:(?:de|del|da|do|dos|la|le|sur|upon)\h+)?\p{Lu}[\p{L}\p{M}'’\-.]*(?![\p{L}\p{M}])(?!\h+[\p{N}<>(])){0,3})");
   Pattern email = must_compile(R"(\G(?:)" + table.email_pattern + R"(|\S+))");
   std::map<int, Pattern> line_words;
   // Han text has no blanks between words: an address is one or two runs of it.
@@ -84,8 +86,17 @@ struct Rules {
   Pattern honorific;
   std::vector<std::pair<Pattern, bool>> address_shapes;
   Pattern street;       // a house number and the words up to a street word
+  Pattern street_first;  // a street word, the street's name, then the house number
   Pattern street_tail;  // the street's name after the street word, the town, the postcode
   Pattern blank_line = must_compile(R"(\G\h*(?:\r?\n|\z))");
+  // Lines of an address block: a street (house number first) or a postcode, never a measurement;
+  // and a town's line, capitalised words (Newcastle upon Tyne, Co. Cork, Dublin 6).
+  Pattern street_start = must_compile(R"(\A\p{N}{1,5}[A-Za-z]?,?\h+(?:(?:bis|ter)\h+)?\p{L}{3,})");
+  Pattern postcode_anywhere = must_compile(
+      R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|\p{N}{4,6}(?:-\p{N}{3})?\h+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}])))");
+  Pattern measurement = must_compile(R"([%‰]|\p{L}/\p{L}|/\p{L}|\p{N}\h*[-–]\h*\p{N}+(?:[.,]\p{N}+)?\h*$)");
+  Pattern town_line = must_compile(
+      R"(\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}\z)");
   Pattern decimal = must_compile(R"(\p{N}[.,]\p{N})");
 
   Pattern other_fields = must_compile(label_pattern_text(table, table.other_fields));
@@ -130,9 +141,17 @@ struct Rules {
     street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.\-])\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
                           small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
                           R"()\.?(?![\p{L}\p{M}]))");
+    // "C/ Mayor, 12", "Rua Augusta, nº 123", "Calle 72 # 10-34": the street word leads, capitalised.
+    street_first = must_compile(R"((?<![\p{L}\p{N}])(?=\p{Lu})(?i:)" + literal_alternatives(table.street_first_words) +
+                                R"()\.?(?:(?:\h+(?:)" + small + "|" + cap + R"(\.?)){1,5},?\h+(?:(?i:n[º°o]|nr|núm|num)\.?\h*)?\p{N}{1,5}[A-Za-z]?)"
+                                R"(|\h+\p{N}{1,3}[A-Za-z]?\h*(?:#|(?i:n[º°o])\.?)\h*\p{N}{1,3}-\p{N}{1,3})(?!\p{N}|[.,]\p{N}))");
+    // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3).
+    const std::string apartment =
+        R"((?:(?i:apto|apt|app|appt|piso|dto|dpto|int|bte|esc|bloco|andar|puerta|pta|flat|unit|suite)\.?\h*\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|)"
+        R"(\p{N}{1,2}[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente)\.?))?))";
     street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"()){0,5})"
-                               R"((?:,?\h+(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|\p{N}{4,5}(?:-\p{N}{3})?(?![.,]?\p{N})|)" + cap +
-                               R"((?!\h+[\p{N}<>(]))){0,4})");
+                               R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|\p{N}{4,5}(?:-\p{N}{3})?(?![.,]?\p{N})|)" + cap +
+                               R"((?!\h+[\p{N}<>(]))){0,6})");
   }
 };
 
@@ -392,6 +411,21 @@ bool only_blanks(std::string_view s) {
   return s.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
+// A street (house number first, or after its street word) or a postcode, and no measurement.
+Expected<bool> address_like(std::string_view line, const Rules& r) {
+  for (const Pattern* p : {&r.measurement}) {
+    auto m = p->find(line, 0, line.size());
+    if (!m) return Expected<bool>::failure(m.error());
+    if (*m) return false;
+  }
+  for (const Pattern* p : {&r.street_start, &r.postcode_anywhere, &r.street, &r.street_first}) {
+    auto m = p->find(line, 0, line.size());
+    if (!m) return Expected<bool>::failure(m.error());
+    if (*m) return true;
+  }
+  return false;
+}
+
 // Personal data that stands without a label: names led by an honorific (and the address block
 // under an addressee's name), street addresses and postcodes with their town.
 Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, const Rules& r, const std::vector<Hit>& hits,
@@ -431,6 +465,8 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     const std::size_t line_start = text.rfind('\n', (*m)->start) == std::string_view::npos ? 0 : text.rfind('\n', (*m)->start) + 1;
     std::size_t le = line_end(text, *e);
     if (!only_blanks(text.substr(line_start, (*m)->start - line_start)) || !only_blanks(text.substr(*e, le - *e))) continue;
+    std::vector<LabelledValue> block;
+    bool street_seen = false;
     for (int n = 0; n < kAddresseeLines && le < text.size(); ++n) {
       const std::size_t ls = text.find('\n', le) == std::string_view::npos ? text.size() : text.find('\n', le) + 1;
       le = line_end(text, ls);
@@ -449,8 +485,21 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
         if (line[i] != ' ' && (i == 0 || line[i - 1] == ' ')) ++words;
       }
       if (words > kAddressLineWords) break;
-      out.push_back({Span{a, a}, Span{a, b}, address_kind});
+      auto address = address_like(line, r);
+      if (!address) return Result::failure(address.error());
+      bool town = false;
+      if (!*address) {
+        auto t = r.town_line.find(line, 0, line.size());
+        if (!t) return Result::failure(t.error());
+        town = t->has_value();
+      }
+      // A line of running text under the name ends the block.
+      if (!*address && !town) break;
+      block.push_back({Span{a, a}, Span{a, b}, address_kind});
+      street_seen = street_seen || *address;
     }
+    // The block is an address only when a street or a postcode stands in it.
+    if (street_seen) out.insert(out.end(), block.begin(), block.end());
   }
 
   // A shape cut by a label or a gap is no address; what follows it (the tail) stops there.
@@ -480,8 +529,10 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     auto ok = shapes(p, nullptr, field_start);
     if (!ok) return Result::failure(ok.error());
   }
-  auto ok = shapes(r.street, &r.street_tail, false);
-  if (!ok) return Result::failure(ok.error());
+  for (const Pattern* street : {&r.street, &r.street_first}) {
+    auto ok = shapes(*street, &r.street_tail, false);
+    if (!ok) return Result::failure(ok.error());
+  }
   return out;
 }
 

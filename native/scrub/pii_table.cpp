@@ -143,6 +143,8 @@ PiiTable parse_table(std::string_view json_text) {
   }
   table.street_words = j.at("streetWords").get<std::vector<std::string>>();
   sort_longest_first(table.street_words);
+  table.street_first_words = j.value("streetFirstWords", std::vector<std::string>{});
+  sort_longest_first(table.street_first_words);
   for (const auto& [key, entry] : j.at("kinds").items()) {
     PiiKind kind;
     kind.key = key;

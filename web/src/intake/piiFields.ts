@@ -6,6 +6,8 @@ import {
   cellGap,
   hanCompoundSurnames,
   streetPattern,
+  streetFirstPattern,
+  streetFirstStart,
   compactDate,
   datePattern,
   emailPatternAll,
@@ -231,7 +233,8 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
           first = false;
           continue;
         }
-        // A postcode's town goes with it (C.P. 46002 Valencia); a result never does.
+        // A postcode's town goes with it (C.P. 46002 Valencia, 03020 Ciudad de México); a result never does.
+        if (valueShape(kind) === 'postcode' && last > start && town > 0 && town < 3 && /^(?:de|del|da|do|dos|la|le|sur|upon)$/u.test(t.text)) continue;
         if (valueShape(kind) === 'postcode' && last > start && town < 3 && isNameWord(t.text) && !decimal.test(text.slice(t.start, end))) {
           last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
           town++;
@@ -242,7 +245,8 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       return last > start ? [start, last] : null;
     }
     case 'phone': {
-      const m = /^\+?[\s(]*\p{Nd}[\p{Nd}\s().\-/]*\p{Nd}/u.exec(text.slice(start, end).replace(/[Oo](?=[\dOo\s\-.)]*\d)/gu, '0'));
+      // An extension goes with its number.
+      const m = /^\+?[\s(]*\p{Nd}[\p{Nd}\s().\-/]*\p{Nd}(?:\s*,?\s*(?:ext|extn|x|poste|ramal)\.?\s*\p{Nd}{1,5}(?!\p{Nd}))?/iu.exec(text.slice(start, end).replace(/[Oo](?=[\dOo\s\-.)]*\d)/gu, '0'));
       if (!m || (m[0].match(/\p{Nd}/gu) ?? []).length < 6) return null;
       return [start, start + m[0].length];
     }
@@ -370,20 +374,36 @@ const measurement = /[%‰]|\p{L}\/\p{L}|\/\p{L}|\d\s*[-–]\s*\d+(?:[.,]\d+)?\s
 
 function addressLike(text: string): boolean {
   const t = text.trim();
-  return (streetStart.test(t) || postcode.test(t)) && !measurement.test(t) && !decimal.test(t);
+  if (measurement.test(t) || decimal.test(t)) return false;
+  if (streetStart.test(t) || streetFirstStart.test(t) || postcode.test(t)) return true;
+  return [streetPattern, streetFirstPattern].some((p) => {
+    p.lastIndex = 0;
+    return p.test(t);
+  });
 }
+
+// A town's line of an address block: capitalised words (Newcastle upon Tyne, Co. Cork, Dublin 6).
+const townLine = /^(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?[^\S\r\n]+|,?$)){1,5}$/u;
 
 // The street and postcode lines under a line that names the patient, up to the block's end.
 function addressBlocks(lines: readonly FieldLine[], facts: readonly LineFacts[], nameLines: Set<number>, out: PiiSpan[]): void {
   for (const i of nameLines) {
-    for (let j = i + 1; j < lines.length && j <= i + 3; j++) {
+    const block: PiiSpan[] = [];
+    let street = false;
+    for (let j = i + 1; j < lines.length && j <= i + 5; j++) {
       const { text, gapBefore } = lines[j];
       const words = tokens(text, 0, text.length);
-      if (gapBefore || words.length === 0 || words.length > 10 || facts[j].labels.length > 0 || !addressLike(text)) break;
+      if (gapBefore || words.length === 0 || words.length > 10 || facts[j].labels.length > 0) break;
       datePattern.lastIndex = 0;
       if (datePattern.test(fold(text))) break;
-      out.push({ line: j, start: words[0].start, end: words[words.length - 1].end });
+      // Running text under the name ends the block.
+      const address = addressLike(text);
+      if (!address && !townLine.test(text.trim())) break;
+      street ||= address;
+      block.push({ line: j, start: words[0].start, end: words[words.length - 1].end });
     }
+    // A block is an address only when a street or a postcode stands in it.
+    if (street) out.push(...block);
   }
 }
 
@@ -394,7 +414,7 @@ function atFieldStart(text: string, at: number, gaps: readonly Range[]): boolean
 
 // Addresses without a label: a street with its town, a postcode with its town.
 function addressShapeSpans(i: number, text: string, facts: LineFacts, out: PiiSpan[]): void {
-  const shapes = [...addressShapes, { pattern: streetPattern, fieldStart: false }];
+  const shapes = [...addressShapes, { pattern: streetPattern, fieldStart: false }, { pattern: streetFirstPattern, fieldStart: false }];
   for (const { pattern, fieldStart } of shapes) {
     pattern.lastIndex = 0;
     for (let m = pattern.exec(text); m; m = pattern.exec(text)) {

@@ -98,6 +98,7 @@ interface Label {
   pattern: RegExp; // sticky, over folded text: the label's words in group 1, then its separator
   boundaryBefore: boolean;
   boundaryAfter: boolean;
+  needsSeparator: boolean;
 }
 
 function makeLabel(label: string): { core: string; label: Label } {
@@ -118,6 +119,7 @@ function makeLabel(label: string): { core: string; label: Label } {
       pattern: new RegExp(`(${core})${tail}`, 'uy'),
       boundaryBefore: !han,
       boundaryAfter: !needsSeparator && !han && wordCharAtEnd.test(label),
+      needsSeparator,
     },
   };
 }
@@ -190,6 +192,12 @@ function wordCharAfter(text: string, at: number): boolean {
   return wordCharAtStart.test(text.slice(at, at + 2));
 }
 
+function atCellStart(text: string, at: number): boolean {
+  let k = at;
+  while (k > 0 && /[^\S\r\n]/u.test(text[k - 1])) k--;
+  return k === 0 || text[k - 1] === '\n' || text[k - 1] === '\r' || at - k >= 2 || /[\t\u3000]/u.test(text.slice(k, at));
+}
+
 function labelAt(folded: string, at: number, labels: readonly Label[]): [number, number] | null {
   const before = wordCharBefore(folded, at);
   for (const label of labels) {
@@ -198,6 +206,9 @@ function labelAt(folded: string, at: number, labels: readonly Label[]): [number,
     const m = label.pattern.exec(folded);
     if (!m) continue;
     if (label.boundaryAfter && m[0].length === m[1].length && wordCharAfter(folded, at + m[1].length)) continue;
+    // Without its separator, before a gap or the line's end, a label stands at the start of a cell:
+    // inside a run of words it is a word ("Francisca Nascimento").
+    if (label.needsSeparator && m[0].length === m[1].length && !atCellStart(folded, at)) continue;
     return [at, at + m[0].length];
   }
   return null;
@@ -337,13 +348,32 @@ const streetWords = labelList(extra.streetWords)
   .sort((x, y) => y.length - x.length)
   .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
   .join('|');
+// The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3).
+const apartment =
+  '(?:(?:[Aa]pto|[Aa]pt|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite)\\.?[^\\S\\r\\n]*\\p{N}{1,4}[A-Za-z]?(?![\\p{N}.,]\\p{N})' +
+  '|\\p{N}{1,2}[º°ª]\\.?(?:[^\\S\\r\\n]*(?:[A-Z](?!\\p{L})|(?:[Ii]zq|[Ii]zda|[Dd]cha|[Dd]ch|[Dd]to|[Ee]sq|[Ff]rente)\\.?))?)';
 export const streetPattern = new RegExp(
   `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.\\-])\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
     `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord})){0,5}` +
-    `(?:,?[^\\S\\r\\n]+(?:[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,4}`,
+    `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,6}`,
   'gu',
 );
+
+// A street whose word leads its name, capitalised, the house number after it ("C/ Mayor, 12",
+// "Rua Augusta, nº 123", "Calle 72 # 10-34"), then the same tail as above.
+const streetFirstWords = labelList(extra.streetFirstWords)
+  .sort((x, y) => y.length - x.length)
+  .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
+  .join('|');
+const streetFirstSource =
+  `(?<![\\p{L}\\p{N}])(?=\\p{Lu})(?:${streetFirstWords || '(?!)'})\\.?` +
+  `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?)){1,5},?[^\\S\\r\\n]+(?:[nN][º°oO]|[nN][rR]|[nN][úu]m)?\\.?[^\\S\\r\\n]*\\p{N}{1,5}[A-Za-z]?` +
+  `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3})(?!\\p{N}|[.,]\\p{N})` +
+  `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord})){0,5}` +
+  `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,6}`;
+export const streetFirstPattern = new RegExp(streetFirstSource, 'gu');
+export const streetFirstStart = new RegExp(`^${streetFirstSource}`, 'u');
 
 // Two-character Han surnames: the rest of a Han name is its given name.
 export const hanCompoundSurnames: readonly string[] = labelList(extra.hanCompoundSurnames);

@@ -1,0 +1,573 @@
+// More report forms of the tuning corpus, for the Latin-script languages: laboratories, hospitals,
+// GP and clinic letters, discharge summaries, prescriptions and radiology reports as they are laid
+// out in the UK, Ireland, the US and Australia; France, Belgium, Switzerland and Québec; Spain,
+// Mexico, Argentina and Colombia; Brazil and Portugal. Each layout takes the seeded random source
+// and a report under construction (the tuning generator's Doc), as the generator's own do.
+import { ids } from './corpus_common.mjs';
+
+const pad = (n, w = 2) => String(n).padStart(w, '0');
+const cap = (s) => s.toLowerCase().replace(/(^|[\s\-'’])(\p{L})/gu, (_, a, b) => a + b.toUpperCase());
+const gap = (r, min = 2, max = 8) => ' '.repeat(r.int(min, max));
+const cell = (r) => (r.chance(0.5) ? '\t' : gap(r, 2, 6));
+const comma = (s) => s.replace('.', ',');
+const born = (r, lo = 1935, hi = 2004) => ({ d: r.int(1, 28), m: r.int(1, 12), y: r.int(lo, hi) });
+const recent = (r) => ({ d: r.int(1, 28), m: r.int(1, 12), y: r.int(2024, 2026) });
+const dmy = (t, sep = '/') => `${pad(t.d)}${sep}${pad(t.m)}${sep}${t.y}`;
+const mdy = (t) => `${pad(t.m)}/${pad(t.d)}/${t.y}`;
+const ymd = (t) => `${t.y}-${pad(t.m)}-${pad(t.d)}`;
+const ordinal = (n) => `${n}${n % 10 === 1 && n !== 11 ? 'st' : n % 10 === 2 && n !== 12 ? 'nd' : n % 10 === 3 && n !== 13 ? 'rd' : 'th'}`;
+
+const months = {
+  en: ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'],
+  fr: ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre', 'octobre', 'novembre', 'décembre'],
+  es: ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'],
+  pt: ['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro', 'novembro', 'dezembro'],
+};
+const abbr = (lang, m) => (lang === 'fr' ? ['janv.', 'févr.', 'mars', 'avr.', 'mai', 'juin', 'juil.', 'août', 'sept.', 'oct.', 'nov.', 'déc.'][m - 1] : months[lang][m - 1].slice(0, 3));
+
+// A date of birth in one of the ways forms of the language write it.
+function writtenDate(r, lang, b) {
+  const forms = {
+    en: [() => dmy(b), () => `${ordinal(b.d)} ${months.en[b.m - 1]} ${b.y}`, () => `${pad(b.d)}-${abbr('en', b.m).toUpperCase()}-${b.y}`, () => `${b.d} ${abbr('en', b.m)} ${b.y}`, () => dmy(b, '.')],
+    us: [() => mdy(b), () => `${months.en[b.m - 1]} ${b.d}, ${b.y}`, () => `${abbr('en', b.m)}. ${b.d}, ${b.y}`, () => `${b.m}/${b.d}/${b.y}`],
+    fr: [() => dmy(b), () => `${b.d === 1 ? '1er' : b.d} ${months.fr[b.m - 1]} ${b.y}`, () => dmy(b, '.'), () => `${b.d} ${abbr('fr', b.m)} ${b.y}`],
+    qc: [() => ymd(b), () => `${b.d} ${months.fr[b.m - 1]} ${b.y}`],
+    es: [() => dmy(b), () => `${b.d} de ${months.es[b.m - 1]} de ${b.y}`, () => `${pad(b.d)}-${abbr('es', b.m)}-${b.y}`, () => dmy(b, '.'), () => `${b.d}/${abbr('es', b.m)}/${b.y}`],
+    pt: [() => dmy(b), () => `${b.d} de ${months.pt[b.m - 1]} de ${b.y}`, () => dmy(b, '-'), () => `${pad(b.d)}/${abbr('pt', b.m)}/${b.y}`],
+  };
+  return r.pick(forms[lang])();
+}
+
+// Results: name, unit, low, high, decimals.
+function rows(r, table, n) {
+  return r.shuffle(table).slice(0, n).map(([name, unit, lo, hi, dec = 1]) => {
+    const low = Number(lo), high = Number(hi);
+    const v = Math.max(low + (high - low) * (r.next() * 1.4 - 0.2), high / 20, 10 ** -dec);
+    const value = v.toFixed(dec);
+    return { name, unit, lo, hi, value, flag: v > high ? 'H' : v < low ? 'L' : '' };
+  });
+}
+
+// Check digits of the numbers the other generators do not make.
+const luhnDigit = (body) => {
+  let sum = 0;
+  [...body].reverse().forEach((c, i) => {
+    let d = Number(c);
+    if (i % 2 === 0) d *= 2;
+    sum += d > 9 ? d - 9 : d;
+  });
+  return (10 - (sum % 10)) % 10;
+};
+const more = {
+  // Australian Medicare: 8 digits (first 2-6), a check digit (weights 1,3,7,9), the issue number.
+  medicare(r) {
+    const body = String(r.int(2, 6)) + r.digits(7, false);
+    const w = [1, 3, 7, 9, 1, 3, 7, 9];
+    const c = [...body].reduce((s, d, i) => s + Number(d) * w[i], 0) % 10;
+    return `${body.slice(0, 4)} ${body.slice(4)}${c} ${r.int(1, 5)}`;
+  },
+  // Irish PPSN: seven digits and a check letter (weights 8..2, mod 23), sometimes a second letter.
+  ppsn(r) {
+    const body = r.digits(7, false);
+    const second = r.chance(0.4) ? 'A' : '';
+    const sum = [...body].reduce((s, d, i) => s + Number(d) * (8 - i), 0) + (second ? 9 : 0);
+    return body + 'WABCDEFGHIJKLMNOPQRSTUV'[sum % 23] + second;
+  },
+  // Belgian national number: YY.MM.DD-SSS.CC, the key 97 - n mod 97 (a 2 before it after 1999).
+  niss(r, b) {
+    const body = `${pad(b.y % 100)}${pad(b.m)}${pad(b.d)}${pad(r.int(1, 997), 3)}`;
+    const n = BigInt((b.y >= 2000 ? '2' : '') + body);
+    const key = pad(97 - Number(n % 97n));
+    return `${body.slice(0, 2)}.${body.slice(2, 4)}.${body.slice(4, 6)}-${body.slice(6, 9)}.${key}`;
+  },
+  // Swiss AHV number: 756, nine digits, an EAN-13 check digit.
+  ahv(r) {
+    const body = `756${r.digits(9, false)}`;
+    const sum = [...body].reduce((s, d, i) => s + Number(d) * (i % 2 === 0 ? 1 : 3), 0);
+    const c = (10 - (sum % 10)) % 10;
+    return `${body.slice(0, 3)}.${body.slice(3, 7)}.${body.slice(7, 11)}.${body.slice(11)}${c}`;
+  },
+  // Argentine CUIL: 20/27, the DNI, a mod-11 digit.
+  cuil(r, dniNumber, female) {
+    const body = `${female ? 27 : 20}${dniNumber}`;
+    const w = [5, 4, 3, 2, 7, 6, 5, 4, 3, 2];
+    const rest = 11 - ([...body].reduce((s, d, i) => s + Number(d) * w[i], 0) % 11);
+    if (rest === 10) return `23-${dniNumber}-${female ? 4 : 9}`;
+    return `${body.slice(0, 2)}-${dniNumber}-${rest === 11 ? 0 : rest}`;
+  },
+  // Québec health insurance number: surname, initial, year, month (+50 for women), day, two digits.
+  ramq(r, surname, given, b, female) {
+    const up = (s) => s.normalize('NFD').replace(/[^A-Za-z]/g, '').toUpperCase();
+    const s = (up(surname) + 'XXX').slice(0, 3);
+    return `${s}${up(given)[0]} ${pad(b.y % 100)}${pad(b.m + (female ? 50 : 0))} ${pad(b.d)}${r.digits(2, false)}`;
+  },
+  // Mexican RFC of a person: four letters, date of birth, three characters.
+  rfc(r, paternal, maternal, given, b) {
+    const up = (s) => s.normalize('NFD').replace(/[^A-Za-z]/g, '').toUpperCase();
+    const p = up(paternal);
+    const v = p.slice(1).match(/[AEIOU]/)?.[0] ?? 'X';
+    return `${p[0]}${v}${up(maternal)[0]}${up(given)[0]}${pad(b.y % 100)}${pad(b.m)}${pad(b.d)}${r.pick(['A', 'H', 'K'])}${r.pick(['1', '7', 'B'])}${r.int(0, 9)}`;
+  },
+  // US social security number (no check digit; area not 000, 666 or 9xx).
+  ssn(r) {
+    return `${pad(r.int(100, 665), 3)}-${pad(r.int(1, 99))}-${pad(r.int(1, 9999), 4)}`;
+  },
+  // A number of the Luhn kind, as many record and card numbers are.
+  luhn(r, n) {
+    const body = r.digits(n - 1);
+    return body + luhnDigit(body);
+  },
+};
+
+// ---------------------------------------------------------------- English
+const enTable = [
+  ['Glucose', 'mg/dL', '70', '99', 0], ['BUN', 'mg/dL', '6', '20', 0], ['Creatinine', 'mg/dL', '0.57', '1.00', 2], ['Sodium', 'mmol/L', '134', '144', 0],
+  ['Potassium', 'mmol/L', '3.5', '5.2'], ['Chloride', 'mmol/L', '96', '106', 0], ['Calcium', 'mg/dL', '8.7', '10.2'], ['ALT (SGPT)', 'IU/L', '0', '32', 0],
+  ['WBC', 'x10E3/uL', '3.4', '10.8'], ['Hemoglobin', 'g/dL', '11.1', '15.9'], ['Platelets', 'x10E3/uL', '150', '450', 0], ['LDL Chol Calc (NIH)', 'mg/dL', '0', '99', 0],
+  ['Hemoglobin A1c', '%', '4.8', '5.6'], ['TSH', 'uIU/mL', '0.450', '4.500', 3], ['Vitamin D, 25-Hydroxy', 'ng/mL', '30.0', '100.0'],
+];
+const ukTable = [
+  ['Serum sodium', 'mmol/L', '133', '146', 0], ['Serum potassium', 'mmol/L', '3.5', '5.3'], ['Serum urea', 'mmol/L', '2.5', '7.8'],
+  ['Serum creatinine', 'umol/L', '59', '104', 0], ['eGFR', 'mL/min/1.73m2', '60', '120', 0], ['Haemoglobin', 'g/L', '130', '180', 0],
+  ['Total white cell count', '10*9/L', '4.0', '11.0'], ['Serum ferritin', 'ug/L', '30', '400', 0], ['HbA1c level (IFCC)', 'mmol/mol', '20', '41', 0],
+  ['Serum cholesterol', 'mmol/L', '0.0', '5.0'], ['Plasma glucose', 'mmol/L', '3.0', '6.0'], ['Serum TSH level', 'mU/L', '0.35', '5.50', 2],
+];
+const auTable = [
+  ['Haemoglobin', 'g/L', '115', '160', 0], ['MCV', 'fL', '80', '100', 0], ['Neutrophils', 'x10^9/L', '2.0', '8.0'], ['Ferritin', 'ug/L', '30', '300', 0],
+  ['Sodium', 'mmol/L', '135', '145', 0], ['Potassium', 'mmol/L', '3.5', '5.2'], ['Creatinine', 'umol/L', '45', '90', 0], ['Glucose (fasting)', 'mmol/L', '3.0', '6.0'],
+  ['Triglycerides', 'mmol/L', '0.0', '2.0'], ['HDL Cholesterol', 'mmol/L', '1.0', '2.2'], ['CRP', 'mg/L', '0', '5', 0],
+];
+const en = {
+  ukGiven: { f: ['Siobhan', 'Deborah', 'Gwendolyn', 'Fiona', 'Rosalind', 'Imogen'], m: ['Malcolm', 'Geraint', 'Desmond', 'Alistair', 'Rupert', 'Kieran'] },
+  ukSurnames: ["O'Connor", 'McAllister', 'Fitzgerald', 'Ward', 'Brooke-Simmons', 'Goodfellow', 'Ramsbottom', 'MacLeod', 'Featherstone'],
+  ukPlaces: [['Southsea', 'Portsmouth', 'PO5 2DJ'], ['Headingley', 'Leeds', 'LS6 3HN'], ['Jesmond', 'Newcastle upon Tyne', 'NE2 1AB'], ['Canton', 'Cardiff', 'CF11 9HW'], ['Morningside', 'Edinburgh', 'EH10 4BF']],
+  ukStreets: ['Marlborough Road', 'Victoria Terrace', 'Osborne Avenue', 'Cathedral Close', 'Ashgrove Drive', 'Holly Bank'],
+  ieGiven: { f: ['Aoife', 'Niamh', 'Sinéad', 'Gráinne'], m: ['Ciarán', 'Pádraig', 'Seán', 'Declan'] },
+  ieSurnames: ['Ó Súilleabháin', 'Mac Giolla Phádraig', "O'Donoghue", 'Ní Bhriain', 'Kavanagh', 'Fitzpatrick'],
+  iePlaces: [['Rathmines', 'Dublin 6', 'D06 F2X4'], ['Ballincollig', 'Co. Cork', 'P31 KX82'], ['Salthill', 'Galway', 'H91 E2K7']],
+  usGiven: { f: ['Tamika', 'Jennifer', 'Dolores', 'Brittany', 'Maribel'], m: ['DeShawn', 'Kevin', 'Raymond', 'Tyler', 'Enrique'] },
+  usSurnames: ['Washington', 'Kowalski', 'Nguyen', 'McDonough', 'Van Buren', 'Delacroix', 'Abernathy', 'Okonkwo'],
+  usPlaces: [['Springfield', 'IL', '62704'], ['Columbus', 'OH', '43215'], ['Tucson', 'AZ', '85719'], ['Albany', 'NY', '12203'], ['Eugene', 'OR', '97401']],
+  usStreets: ['Maple Street', 'Oak Ridge Drive', 'N Main St', 'Sunset Blvd', 'Lakeview Ave', 'Cherry Hill Ln'],
+  auGiven: { f: ['Kylie', 'Shannon', 'Tegan', 'Bronwyn'], m: ['Lachlan', 'Brendan', 'Darcy', 'Campbell'] },
+  auSurnames: ['MACDONALD', 'NGUYEN', 'PAPADOPOULOS', 'CHEN-WILLIAMS', "D'ARCY", 'TRAN'],
+  auPlaces: [['Fitzroy', 'VIC', '3065'], ['Paddington', 'NSW', '2021'], ['West End', 'QLD', '4101'], ['Subiaco', 'WA', '6008']],
+  auStreets: ['Smith Street', 'Oxford Street', 'Boundary Road', 'Rokeby Road', 'Brunswick Street'],
+};
+
+const enLayouts = {
+  // GP surgery letter: addressee block with flat and postcode lines, Re: line, body, cc.
+  ukGpLetter(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.ukGiven[female ? 'f' : 'm']);
+    const surname = r.pick(en.ukSurnames);
+    const [district, town, postcode] = r.pick(en.ukPlaces);
+    const b = born(r);
+    const title = female ? r.pick(['Mrs', 'Ms', 'Miss']) : 'Mr';
+    d.line('The Grange Medical Centre', gap(r, 4, 10), 'Tel: 023 9282 4110');
+    d.line('Dr P. Hemmings MB ChB MRCGP');
+    d.blank();
+    d.line(`${title} `, d.item('name', given), ' ', d.item('name', surname));
+    const flat = r.chance(0.5) ? `Flat ${r.int(1, 9)}, ` : '';
+    d.line(d.item('address', `${flat}${r.int(2, 120)} ${r.pick(en.ukStreets)}`));
+    d.line(d.item('address', district));
+    d.line(d.item('address', town));
+    d.line(d.item('address', postcode));
+    d.blank();
+    d.line(`${ordinal(r.int(1, 28))} ${months.en[r.int(0, 11)]} 2026`);
+    d.blank();
+    const nhs = ids.nhs(r);
+    d.line('Re: ', d.item('name', `${given} ${surname.toUpperCase()}`), `  DOB: `, d.item('dob', writtenDate(r, 'en', b)), '  NHS No: ', d.item('id', `${nhs.slice(0, 3)} ${nhs.slice(3, 6)} ${nhs.slice(6)}`));
+    d.blank();
+    d.line(`Dear ${title} ${surname},`);
+    d.line('Your recent blood tests have come back and I have summarised them below.');
+    for (const x of rows(r, ukTable, r.int(4, 7))) d.result(`${x.name}: ${x.value} ${x.unit} [${x.lo} - ${x.hi}]`);
+    const prev = dmy(recent(r));
+    d.result(`Serum creatinine on ${prev} was 92 umol/L`, prev);
+    d.line(`Please book a review with the practice nurse. If you need to reach us, ring 023 9282 4110.`);
+    d.line('Yours sincerely,');
+    d.line('Dr P. Hemmings');
+    d.line(`cc: ${title} ${given} ${surname}, Mobile `, d.item('phone', `07${r.digits(3, false)} ${r.digits(3, false)} ${r.digits(3, false)}`));
+  },
+  // Irish discharge summary: Irish names with Ó / Mac / Ní, PPSN, Eircode, next of kin.
+  ieDischarge(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.ieGiven[female ? 'f' : 'm']);
+    const surname = r.pick(en.ieSurnames);
+    const [area, town, eircode] = r.pick(en.iePlaces);
+    const b = born(r);
+    const kin = `${r.pick(en.ieGiven[female ? 'm' : 'f'])} ${surname}`;
+    d.line('ST VINCENT\'S UNIVERSITY HOSPITAL', gap(r), 'DISCHARGE SUMMARY');
+    d.line('Patient Name:', cell(r), d.item('name', `${given} ${surname}`), cell(r), 'MRN:', ' ', d.item('id', r.digits(7, false)));
+    d.line('Date of Birth:', cell(r), d.item('dob', writtenDate(r, 'en', b)), cell(r), 'PPSN:', ' ', d.item('id', more.ppsn(r)));
+    d.line('Address:', cell(r), d.item('address', `${r.int(1, 99)} ${r.pick(['Belgrave Square', 'Kenilworth Park', 'Church View', 'Oakley Road'])}, ${area}, ${town}, ${eircode}`));
+    d.line('Next of Kin:', ' ', d.item('name', kin), ' (', female ? 'husband' : 'wife', ')', gap(r, 2, 4), 'Tel: ', d.item('phone', `08${r.pick(['3', '5', '6', '7'])} ${r.digits(3, false)} ${r.digits(4, false)}`));
+    d.line('Admitted: ', dmy(recent(r)), gap(r, 3, 6), 'Discharged: ', dmy(recent(r)), gap(r, 3, 6), 'Consultant: Prof. Brennan');
+    d.blank();
+    d.line('Diagnosis: Community-acquired pneumonia, right lower lobe.');
+    d.line('Investigations on admission:');
+    for (const x of rows(r, auTable, r.int(5, 7))) d.result(`${x.name}${gap(r, 2, 6)}${x.value} ${x.unit}${gap(r, 2, 6)}(${x.lo}-${x.hi})`);
+    const prev = dmy(recent(r));
+    d.result(`CRP 186 mg/L on ${prev}, falling to 24 mg/L at discharge`, prev);
+    d.line(`${given} was discharged home in the care of ${female ? 'her' : 'his'} GP, Dr Walsh.`);
+  },
+  // US laboratory report: SURNAME, GIVEN M; SSN; account and specimen numbers; ZIP+4; phone with ext.
+  usLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.usGiven[female ? 'f' : 'm']);
+    const surname = r.pick(en.usSurnames);
+    const initial = String.fromCharCode(65 + r.int(0, 25));
+    const [city, state, zip] = r.pick(en.usPlaces);
+    const b = born(r);
+    d.line('LabSource Diagnostics, Inc.', gap(r), 'CLIA: 14D0421234');
+    d.line('PATIENT: ', d.item('name', `${surname.toUpperCase()}, ${given.toUpperCase()}`), ` ${initial}`, gap(r, 3, 8), 'SPECIMEN #: ', d.item('id', `${r.digits(3)}-${r.digits(3, false)}-${r.digits(4, false)}-0`));
+    d.line('DOB: ', d.item('dob', writtenDate(r, 'us', b)), gap(r, 3, 6), 'AGE: ', String(2026 - b.y), gap(r, 3, 6), 'SEX: ', female ? 'F' : 'M');
+    d.line('SSN: ', d.item('id', more.ssn(r)), gap(r, 3, 6), 'ACCT #: ', d.item('id', `${r.digits(8)}`), gap(r, 3, 6), 'Patient ID: ', d.item('id', r.digits(9)));
+    d.line('ADDRESS: ', d.item('address', `${r.int(100, 9999)} ${r.pick(en.usStreets)}${r.chance(0.5) ? ` Apt ${r.int(1, 30)}${r.pick(['A', 'B', ''])}` : ''}, ${city}, ${state} ${zip}-${r.digits(4, false)}`));
+    d.line('Home Phone: ', d.item('phone', `(${r.int(201, 989)}) ${r.digits(3)}-${r.digits(4, false)}`), gap(r, 3, 6), 'Work: ', d.item('phone', `${r.int(201, 989)}-${r.digits(3)}-${r.digits(4, false)} ext. ${r.int(10, 999)}`));
+    d.line('ORDERING PHYSICIAN: R. PATEL, MD', gap(r, 3, 6), 'COLLECTED: ', mdy(recent(r)), ' 07:42');
+    d.blank();
+    d.line('TEST', cell(r), 'RESULT', cell(r), 'FLAG', cell(r), 'UNITS', cell(r), 'REFERENCE INTERVAL');
+    for (const x of rows(r, enTable, r.int(6, 10))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.flag ? (x.flag === 'H' ? 'High' : 'Low') : ''}${cell(r)}${x.unit}${cell(r)}${x.lo}-${x.hi}`);
+    const prev = mdy(recent(r));
+    d.result(`Previous Hemoglobin A1c 6.1 % (${prev})`, prev);
+  },
+  // US radiology report: "Smith, John" after Patient, MRN, accession, narrative findings.
+  usRadiology(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.usGiven[female ? 'f' : 'm']);
+    const surname = r.pick(en.usSurnames);
+    const b = born(r);
+    d.line('RADIOLOGY REPORT');
+    d.line('Patient: ', d.item('name', `${surname}, ${given}`), gap(r, 3, 6), 'MRN: ', d.item('id', r.digits(8)), gap(r, 3, 6), 'DOB: ', d.item('dob', writtenDate(r, 'us', b)));
+    d.line('Accession #: ', d.item('id', `RAD${r.digits(9)}`), gap(r, 3, 6), 'Exam date: ', mdy(recent(r)), gap(r, 3, 6), 'Referring: Dr. Lisa Chang');
+    d.line('EXAM: CT ABDOMEN AND PELVIS WITH CONTRAST');
+    d.line('FINDINGS:');
+    d.result(`Liver measures 16.2 cm in craniocaudal dimension.`);
+    d.result(`Right kidney 11.4 cm, left kidney 11.9 cm.`);
+    d.result(`A ${r.int(4, 9)} mm nonobstructing calculus in the left lower pole.`);
+    const prev = mdy(recent(r));
+    d.result(`Compared with prior study dated ${prev}, the 8 mm nodule is unchanged.`, prev);
+    d.line(`IMPRESSION: ${r.pick(['No acute findings.', 'Left nephrolithiasis without hydronephrosis.'])}`);
+    d.line(`Results discussed with ${female ? 'Ms.' : 'Mr.'} ${surname} by phone at ${d.item('phone', `(${r.int(201, 989)}) ${r.digits(3)}-${r.digits(4, false)}`)}.`);
+  },
+  // Australian pathology: SURNAME, Given Middle; Medicare number; unit address; mobile 04xx.
+  auPathology(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.auGiven[female ? 'f' : 'm']);
+    const middle = r.pick(['Jane', 'Louise', 'James', 'Patrick', 'Anne']);
+    const surname = r.pick(en.auSurnames);
+    const [suburb, state, postcode] = r.pick(en.auPlaces);
+    const b = born(r);
+    d.line('Melbourne Pathology', gap(r), 'NATA Accreditation No. 2184');
+    d.line('Patient:', cell(r), d.item('name', `${surname}, ${given} ${middle}`), cell(r), 'Sex: ', female ? 'F' : 'M');
+    d.line('D.O.B:', cell(r), d.item('dob', writtenDate(r, 'en', b)), cell(r), 'Medicare No:', ' ', d.item('id', more.medicare(r)));
+    d.line('Address:', cell(r), d.item('address', `${r.chance(0.5) ? `Unit ${r.int(1, 12)}/` : ''}${r.int(2, 240)} ${r.pick(en.auStreets)}, ${suburb.toUpperCase()} ${state} ${postcode}`));
+    d.line('Ph:', ' ', d.item('phone', `04${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`), cell(r), 'Lab Ref:', ' ', d.item('id', `${r.int(24, 26)}-${r.digits(7)}`));
+    d.line('Requested: ', dmy(recent(r)), cell(r), 'Collected: ', dmy(recent(r)), cell(r), 'Doctor: Dr K. Ng');
+    d.blank();
+    for (const x of rows(r, auTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${x.flag ? ` ${x.flag}` : ''}${cell(r)}${x.unit}${cell(r)}(${x.lo}-${x.hi})`);
+  },
+};
+
+// ---------------------------------------------------------------- French
+const frTable = [
+  ['Hémoglobine', 'g/dL', '11.5', '15.5'], ['Hématocrite', '%', '36', '46', 0], ['VGM', 'fL', '80', '100', 0], ['Leucocytes', 'G/L', '4.0', '10.0'],
+  ['Créatininémie', 'µmol/L', '50', '90', 0], ['DFG (CKD-EPI)', 'mL/min/1,73m²', '90', '120', 0], ['Glycémie', 'mmol/L', '4.1', '5.9'],
+  ['Cholestérol total', 'g/L', '1.50', '2.00', 2], ['Triglycérides', 'g/L', '0.35', '1.50', 2], ['TSH ultrasensible', 'mUI/L', '0.27', '4.20', 2],
+  ['Protéine C réactive', 'mg/L', '0', '5', 0], ['Vitamine D (25-OH)', 'ng/mL', '30', '70', 0],
+];
+const fr = {
+  given: { f: ['Anne-Sophie', 'Geneviève', 'Marie-Ève', 'Lieve', 'Josiane', 'Hélène'], m: ['François-Xavier', 'Jean-Philippe', 'Maxime', 'Pieter', 'Étienne', 'Guillaume'] },
+  frSurnames: ['DE LA FONTAINE', 'DUPONT', "D'ALMEIDA", 'LE GOFF', 'BOURGEOIS', 'SAINT-JUST', 'NGUYEN-VAN'],
+  beSurnames: ['VAN DEN BROECK', 'DE SMET', 'JANSSENS', 'VANDERMEULEN', 'DUBOIS'],
+  chSurnames: ['MÜLLER-FAVRE', 'ROCHAT', 'BERSET', 'DE WECK', 'CHAPPUIS'],
+  qcSurnames: ['TREMBLAY', 'GAGNON', 'BOUCHARD', 'CÔTÉ', 'LAVOIE', 'BÉLANGER'],
+  frPlaces: [['93200', 'SAINT-DENIS'], ['13008', 'MARSEILLE'], ['31000', 'TOULOUSE'], ['67000', 'STRASBOURG'], ['29200', 'BREST']],
+  frStreets: ['allée des Lilas', 'rue de la République', 'place du Marché', 'avenue du Général de Gaulle', 'rue Pasteur'],
+  bePlaces: [['1000', 'Bruxelles'], ['4000', 'Liège'], ['5000', 'Namur'], ['1348', 'Louvain-la-Neuve']],
+  beStreets: ['Rue de la Loi', 'Avenue Louise', 'Chaussée de Wavre', 'Rue Haute'],
+  chPlaces: [['1009', 'Pully'], ['1205', 'Genève'], ['2000', 'Neuchâtel'], ['1700', 'Fribourg']],
+  chStreets: ['Chemin des Vignes', 'Avenue de Rumine', 'Rue du Rhône', 'Route de Berne'],
+  qcPlaces: [['Montréal', 'H2L 2H8'], ['Québec', 'G1R 4P5'], ['Sherbrooke', 'J1H 1Z3'], ['Laval', 'H7N 3X2']],
+  qcStreets: ['rue Sainte-Catherine Est', 'boulevard René-Lévesque', 'avenue du Parc', 'rue Saint-Jean'],
+};
+const frMobile = (r) => `0${r.pick([6, 7])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`;
+
+const frLayouts = {
+  // French radiology report: Patient(e) with épouse, n° d'examen, Bâtiment / Esc. address line, Lieu-dit.
+  frRadiology(r, d) {
+    const female = r.chance(0.6);
+    const given = r.pick(fr.given[female ? 'f' : 'm']);
+    const surname = r.pick(fr.frSurnames);
+    const [cp, town] = r.pick(fr.frPlaces);
+    const b = born(r);
+    d.line('CABINET DE RADIOLOGIE DU PARC', gap(r), 'Imagerie médicale');
+    const married = female && r.chance(0.5) ? r.pick(['MARTIN', 'ROBERT', 'PETIT']) : '';
+    d.line('Patient(e) : ', female ? 'Mme ' : 'M. ', d.item('name', surname), married ? ` épouse ${d.item('name', married)}` : '', ' ', d.item('name', given));
+    d.line('Né(e) le : ', d.item('dob', writtenDate(r, 'fr', b)), gap(r, 3, 6), 'N° d\'examen : ', d.item('id', `${r.digits(2)}${r.digits(6, false)}`), gap(r, 3, 6), 'IPP : ', d.item('id', r.digits(8)));
+    const building = r.chance(0.5) ? `Bâtiment ${r.pick(['A', 'B', 'C'])}, Esc. ${r.int(1, 5)}, ` : r.chance(0.5) ? 'Lieu-dit Les Granges, ' : '';
+    d.line('Adresse : ', d.item('address', `${building}${r.int(1, 80)} ${r.pick(fr.frStreets)}, ${cp} ${town}`));
+    d.line('Tél. : ', d.item('phone', frMobile(r)), gap(r, 3, 6), 'Médecin prescripteur : Dr Lambert');
+    d.line(`Examen du ${dmy(recent(r))} : ÉCHOGRAPHIE ABDOMINALE`);
+    d.blank();
+    d.line('Résultats :');
+    d.result('Foie de taille normale, flèche hépatique 13,5 cm.');
+    d.result(`Vésicule biliaire alithiasique, paroi fine à 2 mm.`);
+    d.result(`Rein droit 11,2 cm, rein gauche 11,6 cm.`);
+    const prev = dmy(recent(r));
+    d.result(`Par rapport à l'examen du ${prev}, le kyste de 12 mm est stable.`, prev);
+    d.line('Conclusion : examen sans particularité.');
+  },
+  // Belgian laboratory: Nom / Prénom in cells, NISS, "bte" box number, GSM.
+  beLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.given[female ? 'f' : 'm']);
+    const surname = r.pick(fr.beSurnames);
+    const [cp, town] = r.pick(fr.bePlaces);
+    const b = born(r);
+    d.line('Laboratoire de Biologie Clinique — CHU Saint-Pierre');
+    d.line('Nom :', cell(r), d.item('name', surname), cell(r), 'Prénom :', cell(r), d.item('name', given), cell(r), 'Sexe : ', female ? 'F' : 'M');
+    d.line('Date de naissance :', cell(r), d.item('dob', writtenDate(r, 'fr', b)), cell(r), 'NISS :', ' ', d.item('id', more.niss(r, b)));
+    d.line('Adresse :', cell(r), d.item('address', `${r.pick(fr.beStreets)} ${r.int(1, 200)}${r.chance(0.5) ? ` bte ${r.int(1, 20)}` : ''}, ${cp} ${town}`));
+    d.line('GSM :', ' ', d.item('phone', r.chance(0.5) ? `04${r.pick(['75', '86', '98'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}` : `+32 4${r.pick(['75', '86', '98'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`),
+      cell(r), 'N° de demande :', ' ', d.item('id', r.digits(10)));
+    d.line('Prélevé le : ', dmy(recent(r)), cell(r), 'Médecin demandeur : Dr Peeters');
+    d.blank();
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // Swiss laboratory: dates with dots, AHV number, +41 phone.
+  chLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.given[female ? 'f' : 'm']);
+    const surname = r.pick(fr.chSurnames);
+    const [npa, town] = r.pick(fr.chPlaces);
+    const b = born(r);
+    d.line('Unilabs Lausanne', gap(r), 'Rapport de laboratoire');
+    d.line('Patient/e : ', d.item('name', `${cap(surname)} ${given}`), gap(r, 3, 6), 'Date de naissance : ', d.item('dob', dmy(b, '.')));
+    d.line('No AVS : ', d.item('id', more.ahv(r)), gap(r, 3, 6), 'No de patient : ', d.item('id', r.digits(7)));
+    d.line('Adresse : ', d.item('address', `${r.pick(fr.chStreets)} ${r.int(1, 90)}, ${npa} ${town}`), gap(r, 3, 6), 'Tél : ', d.item('phone', `+41 ${r.pick(['76', '78', '79'])} ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`));
+    d.line('Prélèvement : ', dmy(recent(r), '.'), gap(r, 3, 6), 'Mandant : Dr méd. Favre');
+    d.blank();
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value}${gap(r, 3, 6)}${x.unit}${gap(r, 3, 6)}${x.lo}–${x.hi}`);
+    const prev = dmy(recent(r), '.');
+    d.result(`Valeur précédente (${prev}) : 5.9 mmol/L`, prev);
+  },
+  // Québec laboratory: "NOM, Prénom", RAMQ number, year-first dates, Canadian postcode.
+  qcLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.given[female ? 'f' : 'm']);
+    const surname = r.pick(fr.qcSurnames);
+    const [town, postcode] = r.pick(fr.qcPlaces);
+    const b = born(r);
+    d.line('CIUSSS du Centre-Sud-de-l\'Île-de-Montréal', gap(r), 'Biochimie');
+    d.line('Nom : ', d.item('name', `${surname}, ${given}`), gap(r, 3, 6), 'No dossier : ', d.item('id', r.digits(7)));
+    d.line('No d\'assurance maladie : ', d.item('id', more.ramq(r, surname, given, b, female)), gap(r, 3, 6), 'Date de naissance : ', d.item('dob', writtenDate(r, 'qc', b)));
+    d.line('Adresse : ', d.item('address', `${r.int(100, 9999)}, ${r.pick(fr.qcStreets)}, app. ${r.int(1, 40)}, ${town} (Québec) ${postcode}`));
+    d.line('Tél. : ', d.item('phone', `(${r.pick(['514', '438', '418', '819'])}) ${r.digits(3)}-${r.digits(4, false)}`), gap(r, 3, 6), 'Prélevé : ', ymd(recent(r)), ' 08:30');
+    d.blank();
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    const prev = ymd(recent(r));
+    d.result(`Résultat antérieur ${prev} : 6,8 %`, prev);
+  },
+};
+
+// ---------------------------------------------------------------- Spanish
+const esTable = [
+  ['Glucosa', 'mg/dL', '74', '106', 0], ['Urea', 'mg/dL', '17', '43', 0], ['Creatinina', 'mg/dL', '0.51', '0.95', 2], ['Colesterol HDL', 'mg/dL', '40', '90', 0],
+  ['Colesterol LDL', 'mg/dL', '0', '130', 0], ['Hierro', 'µg/dL', '33', '193', 0], ['Ferritina', 'ng/mL', '13', '150', 0], ['Hemoglobina', 'g/dL', '12.0', '15.5'],
+  ['Hematocrito', '%', '36', '46', 0], ['Leucocitos', '10^3/µL', '4.0', '11.0'], ['TSH', 'µUI/mL', '0.35', '4.94', 2], ['Hemoglobina glicosilada', '%', '4.0', '5.6'],
+];
+const es = {
+  given: { f: ['María José', 'Ana Belén', 'Guadalupe', 'Valentina', 'Luz Marina', 'Florencia'], m: ['Juan Carlos', 'Francisco Javier', 'Santiago', 'Mateo', 'Luis Fernando', 'Agustín'] },
+  surnames: ['RUIZ DE LA TORRE', 'GONZÁLEZ', 'PÉREZ', 'DEL CASTILLO', 'MARTÍNEZ', 'LÓPEZ', 'RESTREPO', 'GÓMEZ', 'IBARRA', 'DE LOS SANTOS', 'SÁNCHEZ'],
+  esPlaces: [['28013', 'Madrid'], ['08036', 'Barcelona'], ['41003', 'Sevilla'], ['50001', 'Zaragoza']],
+  mxPlaces: [['Col. Roma Norte', '06700', 'CDMX'], ['Col. Narvarte Poniente', '03020', 'Ciudad de México'], ['Col. Providencia', '44630', 'Guadalajara, Jal.']],
+  arPlaces: [['CABA', 'C1043AAZ'], ['Córdoba', 'X5000'], ['Rosario', 'S2000']],
+  coPlaces: ['Bogotá D.C.', 'Medellín', 'Cali'],
+};
+const esTel = (r) => r.pick([
+  () => `6${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`,
+  () => `+34 6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`,
+  () => `91 ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`,
+])();
+
+const esLayouts = {
+  // Spanish discharge report: Paciente with D./Dña., two surnames, CIP, NHC, C/ street, 3º B.
+  esAlta(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1, a2] = r.shuffle(es.surnames);
+    const [cp, town] = r.pick(es.esPlaces);
+    const b = born(r);
+    d.line('Servicio Madrileño de Salud', gap(r), 'INFORME DE ALTA HOSPITALARIA');
+    d.line('Paciente: ', female ? r.pick(['Dña. ', 'D.ª ', 'Sra. ']) : r.pick(['D. ', 'Sr. ']), d.item('name', `${cap(given)} ${a1} ${a2}`));
+    d.line('NHC: ', d.item('id', r.digits(7)), gap(r, 3, 6), 'CIP: ', d.item('id', `${a1.normalize('NFD').replace(/[^A-Z]/g, '').slice(0, 2)}${a2.normalize('NFD').replace(/[^A-Z]/g, '').slice(0, 2)}${pad(b.y % 100)}${pad(b.m)}${pad(b.d)}${r.digits(3, false)}`),
+      gap(r, 3, 6), 'DNI: ', d.item('id', ids.dni(r)));
+    d.line('Fecha de nacimiento: ', d.item('dob', writtenDate(r, 'es', b)), gap(r, 3, 6), 'Edad: ', `${2026 - b.y} años`);
+    const street = r.pick([
+      () => `C/ Mayor, ${r.int(1, 99)}, ${r.int(1, 9)}º ${r.pick(['A', 'B', 'C'])}`,
+      () => `Avda. de la Constitución ${r.int(1, 200)}, ${r.int(1, 9)}º ${r.pick(['izq.', 'dcha.'])}`,
+      () => `Pza. de España ${r.int(1, 20)}, bajo`,
+      () => `C/ de Toledo ${r.int(1, 150)}, esc. ${r.int(1, 3)}, ${r.int(1, 9)}º ${r.int(1, 4)}ª`,
+    ])();
+    d.line('Domicilio: ', d.item('address', `${street}, ${cp} ${town}`));
+    d.line('Tfno.: ', d.item('phone', esTel(r)), gap(r, 3, 6), 'Fecha de ingreso: ', dmy(recent(r)), gap(r, 3, 6), 'Fecha de alta: ', dmy(recent(r)));
+    d.blank();
+    d.line('Motivo de ingreso: descompensación diabética.');
+    d.line('Analítica al ingreso:');
+    for (const x of rows(r, esTable, r.int(5, 8))) d.result(`${x.name}: ${comma(x.value)} ${x.unit} (${comma(x.lo)} - ${comma(x.hi)})`);
+    const prev = dmy(recent(r));
+    d.result(`HbA1c previa del ${prev}: 9,2 %`, prev);
+    d.line(`Se explica a ${female ? 'la paciente' : 'el paciente'} y a su familia el tratamiento al alta.`);
+  },
+  // Spanish prescription: receta with patient line, TSI, NSS and a landline.
+  esReceta(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1, a2] = r.shuffle(es.surnames);
+    const b = born(r);
+    d.line('RECETA MÉDICA', gap(r), 'Sistema Nacional de Salud');
+    d.line('Apellidos, Nombre: ', d.item('name', `${a1} ${a2}, ${given.toUpperCase()}`));
+    d.line('Año de nacimiento: ', d.item('dob', String(b.y)), gap(r, 3, 6), 'Nº Tarjeta Sanitaria: ', d.item('id', `BBBB${r.digits(6)}${r.digits(6, false)}`));
+    const n = ids.nuss(r);
+    d.line('Nº afiliación SS: ', d.item('id', `${n.slice(0, 2)} ${n.slice(2, 10)} ${n.slice(10)}`));
+    d.line('Medicamento: Metformina 850 mg, 1 comprimido cada 12 horas');
+    d.result('Glucemia basal 142 mg/dL, HbA1c 7,4 %');
+    d.line('Prescriptor: Dra. Elena Navarro, Nº Colegiado 282812345');
+    d.line(`Fecha de prescripción: ${dmy(recent(r))}`);
+  },
+  // Mexican hospital: "HERNÁNDEZ LÓPEZ, JUAN CARLOS", expediente, RFC, colonia, C.P., +52 phone.
+  mxHospital(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1, a2] = r.shuffle(es.surnames);
+    const [col, cp, city] = r.pick(es.mxPlaces);
+    const b = born(r);
+    d.line('Hospital Ángeles Metropolitano', gap(r), 'Laboratorio Clínico');
+    d.line('Nombre del paciente: ', d.item('name', `${a1} ${a2}, ${given.toUpperCase()}`), gap(r, 3, 6), 'Expediente: ', d.item('id', r.digits(6)));
+    d.line('Fecha de nacimiento: ', d.item('dob', writtenDate(r, 'es', b)), gap(r, 3, 6), 'RFC: ', d.item('id', more.rfc(r, a1, a2, given, b)));
+    d.line('Domicilio: ', d.item('address', `Calle ${r.pick(['Durango', 'Orizaba', 'Xola', 'Morelos'])} ${r.int(10, 500)} Int. ${r.int(1, 12)}, ${col}`), ', C.P. ', d.item('address', `${cp}, ${city}`));
+    d.line('Tel.: ', d.item('phone', r.chance(0.5) ? `+52 55 ${r.digits(4, false)} ${r.digits(4, false)}` : `55 ${r.digits(4, false)} ${r.digits(4, false)}`), gap(r, 3, 6), 'Médico tratante: Dr. Ortega');
+    d.line('Fecha de toma: ', dmy(recent(r)), gap(r, 3, 6), 'Folio: ', d.item('id', `${r.digits(4)}-${r.digits(6, false)}`));
+    d.blank();
+    d.line('ESTUDIO', cell(r), 'RESULTADO', cell(r), 'UNIDADES', cell(r), 'VALORES DE REFERENCIA');
+    for (const x of rows(r, esTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+  },
+  // Argentine laboratory: Apellido y Nombre, DNI with dots, CUIL, Piso / Dto., +54 9 11 mobile.
+  arLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1] = r.shuffle(es.surnames);
+    const [town, cp] = r.pick(es.arPlaces);
+    const b = born(r);
+    const dniNumber = `${r.int(20, 45)}${r.digits(6, false)}`;
+    d.line('Laboratorio Hidalgo', gap(r), 'Análisis Clínicos');
+    d.line('Apellido y Nombre: ', d.item('name', `${a1}, ${given}`));
+    d.line('DNI: ', d.item('id', `${dniNumber.slice(0, 2)}.${dniNumber.slice(2, 5)}.${dniNumber.slice(5)}`), gap(r, 3, 6), 'CUIL: ', d.item('id', more.cuil(r, dniNumber, female)));
+    d.line('F. Nac.: ', d.item('dob', writtenDate(r, 'es', b)), gap(r, 3, 6), 'Obra social: OSDE', gap(r, 3, 6), 'Nº afiliado: ', d.item('id', `${r.digits(8)}/${r.digits(2, false)}`));
+    d.line('Domicilio: ', d.item('address', `Av. ${r.pick(['Corrientes', 'Santa Fe', 'Rivadavia'])} ${r.int(100, 5000)}, Piso ${r.int(1, 12)} Dto. ${r.pick(['A', 'B', 'C'])}, ${town} (${cp})`));
+    d.line('Cel.: ', d.item('phone', r.chance(0.5) ? `11 ${r.digits(4)}-${r.digits(4, false)}` : `+54 9 11 ${r.digits(4)}-${r.digits(4, false)}`));
+    d.line('Fecha: ', dmy(recent(r)), gap(r, 3, 6), 'Protocolo: ', d.item('id', r.digits(7)));
+    d.blank();
+    for (const x of rows(r, esTable, r.int(6, 9))) d.result(`${x.name}${'.'.repeat(r.int(3, 12))} ${comma(x.value)} ${x.unit}${gap(r, 3, 6)}VR: ${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // Colombian laboratory: Paciente, CC document number with dots, Calle 72 # 10-34 Apto 501.
+  coLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1, a2] = r.shuffle(es.surnames);
+    const b = born(r);
+    const cc = `${r.int(1, 1)}.0${r.digits(2, false)}.${r.digits(3, false)}.${r.digits(3, false)}`;
+    d.line('Laboratorio Clínico Colsanitas', gap(r), 'Sede Calle 100');
+    d.line('Paciente: ', d.item('name', `${cap(given)} ${cap(a1)} ${cap(a2)}`), gap(r, 3, 6), 'Documento: CC ', d.item('id', cc));
+    d.line('Fecha Nacimiento: ', d.item('dob', writtenDate(r, 'es', b)), gap(r, 3, 6), 'Sexo: ', female ? 'Femenino' : 'Masculino', gap(r, 3, 6), 'EPS: Sura');
+    d.line('Dirección: ', d.item('address', `${r.pick(['Calle', 'Carrera', 'Cra.', 'Cl.'])} ${r.int(1, 150)} # ${r.int(1, 99)}-${r.int(1, 99)} Apto ${r.int(101, 1504)}, ${r.pick(es.coPlaces)}`));
+    d.line('Celular: ', d.item('phone', `3${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(4, false)}`), gap(r, 3, 6), 'Orden: ', d.item('id', r.digits(9)));
+    d.blank();
+    for (const x of rows(r, esTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    const prev = dmy(recent(r));
+    d.result(`Control anterior ${prev}: Glucosa 118 mg/dL`, prev);
+  },
+};
+
+// ---------------------------------------------------------------- Portuguese
+const ptTable = [
+  ['Glicose', 'mg/dL', '70', '99', 0], ['Ureia', 'mg/dL', '15', '45', 0], ['Creatinina', 'mg/dL', '0.60', '1.10', 2], ['Hemoglobina', 'g/dL', '12.0', '16.0'],
+  ['Hematócrito', '%', '36', '48', 0], ['Leucócitos', '/mm³', '4000', '11000', 0], ['Colesterol total', 'mg/dL', '0', '190', 0], ['Triglicerídeos', 'mg/dL', '0', '150', 0],
+  ['TSH', 'µUI/mL', '0.45', '4.50', 2], ['Vitamina B12', 'pg/mL', '211', '911', 0], ['Ferritina', 'ng/mL', '22', '322', 0], ['PCR', 'mg/L', '0', '5', 0],
+];
+const pt = {
+  given: { f: ['Maria das Graças', 'Ana Luísa', 'Conceição', 'Francisca', 'Beatriz'], m: ['João Pedro', 'António Manuel', 'Sebastião', 'Luís Miguel', 'Raimundo'] },
+  surnames: ['DOS SANTOS', 'FERREIRA DA SILVA', 'DE OLIVEIRA', 'NASCIMENTO', 'CARVALHO', 'DA COSTA PINTO', 'GONÇALVES', 'MAGALHÃES'],
+  brPlaces: [['Consolação', 'São Paulo', 'SP', '01310-100'], ['Boa Viagem', 'Recife', 'PE', '51020-000'], ['Savassi', 'Belo Horizonte', 'MG', '30140-071']],
+  brStreets: ['Rua Augusta', 'Av. Paulista', 'Rua dos Navegantes', 'Rua Pernambuco'],
+  ptPlaces: [['4000-123', 'Porto'], ['1700-097', 'Lisboa'], ['3000-214', 'Coimbra'], ['4700-328', 'Braga']],
+  ptStreets: ['Rua de Santa Catarina', 'Avenida da Liberdade', 'Travessa do Carmo', 'Rua Dr. António José de Almeida'],
+};
+
+const ptLayouts = {
+  // Brazilian laboratory report (laudo): Sra. and particles, prontuário, CPF, Rua nº apto Bairro, CEP, +55 mobile.
+  brLaudo(r, d) {
+    const female = r.chance(0.6);
+    const given = r.pick(pt.given[female ? 'f' : 'm']);
+    const surname = r.pick(pt.surnames);
+    const [bairro, city, uf, cep] = r.pick(pt.brPlaces);
+    const b = born(r);
+    d.line('Laboratório Fleury', gap(r), 'Laudo de Exames');
+    d.line('Paciente: ', female ? 'Sra. ' : 'Sr. ', d.item('name', `${given} ${cap(surname)}`), gap(r, 3, 6), 'Prontuário: ', d.item('id', `${r.digits(6)}-${r.digits(1, false)}`));
+    const cpf = ids.cpf(r);
+    d.line('CPF: ', d.item('id', `${cpf.slice(0, 3)}.${cpf.slice(3, 6)}.${cpf.slice(6, 9)}-${cpf.slice(9)}`), gap(r, 3, 6), 'Data de Nascimento: ', d.item('dob', writtenDate(r, 'pt', b)));
+    d.line('Endereço: ', d.item('address', `${r.pick(pt.brStreets)}, nº ${r.int(10, 2500)}, apto ${r.int(11, 180)}, ${bairro}, ${city} - ${uf}`), ', CEP ', d.item('address', cep));
+    d.line('Telefone: ', d.item('phone', r.chance(0.5) ? `+55 (${r.pick(['11', '81', '31'])}) 9${r.digits(4, false)}-${r.digits(4, false)}` : `(${r.pick(['11', '81', '31'])}) 3${r.digits(3, false)}-${r.digits(4, false)}`));
+    d.line('Data da coleta: ', dmy(recent(r)), gap(r, 3, 6), 'Médico: Dra. Renata Campos — CRM-SP 98765');
+    d.blank();
+    for (const x of rows(r, ptTable, r.int(6, 9))) d.result(`${x.name}${'.'.repeat(r.int(3, 10))}: ${comma(x.value)} ${x.unit}${gap(r, 3, 6)}Valor de referência: ${comma(x.lo)} a ${comma(x.hi)}`);
+    const prev = dmy(recent(r));
+    d.result(`Resultado anterior em ${prev}: 112 mg/dL`, prev);
+  },
+  // Brazilian radiology report: name in capitals, RG, CNS, date of birth in words.
+  brRadiologia(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.given[female ? 'f' : 'm']);
+    const surname = r.pick(pt.surnames);
+    const b = born(r);
+    d.line('CENTRO DE DIAGNÓSTICO POR IMAGEM', gap(r), 'Ultrassonografia');
+    d.line('Nome: ', d.item('name', `${given.toUpperCase()} ${surname}`), gap(r, 3, 6), 'Idade: ', `${2026 - b.y} anos`);
+    const rg = ids.rg(r);
+    const cns = ids.cns(r);
+    d.line('RG: ', d.item('id', `${rg.slice(0, 2)}.${rg.slice(2, 5)}.${rg.slice(5, 8)}-${rg.slice(8)}`), gap(r, 3, 6), 'CNS: ', d.item('id', `${cns.slice(0, 3)} ${cns.slice(3, 7)} ${cns.slice(7, 11)} ${cns.slice(11)}`));
+    d.line('Nascimento: ', d.item('dob', writtenDate(r, 'pt', b)), gap(r, 3, 6), 'Solicitante: Dr. Marcos Teixeira');
+    d.line(`Exame realizado em ${dmy(recent(r))}`);
+    d.blank();
+    d.result('Fígado com dimensões normais, medindo 14,8 cm no lobo direito.');
+    d.result('Rim direito mede 10,9 x 4,8 cm; rim esquerdo mede 11,2 x 5,1 cm.');
+    d.result(`Nódulo tireoidiano de ${r.int(5, 14)} mm, TI-RADS 3.`);
+    d.line('Impressão: exame dentro dos limites da normalidade.');
+  },
+  // Portuguese GP letter: Exmo. Sr. addressee block, Código Postal line, Nº Utente SNS, NIF, +351.
+  ptCarta(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.given[female ? 'f' : 'm']);
+    const surname = r.pick(pt.surnames);
+    const [cp, town] = r.pick(pt.ptPlaces);
+    const b = born(r);
+    d.line('USF Ramalde — Unidade de Saúde Familiar');
+    d.blank();
+    d.line(female ? 'Exma. Sra. ' : 'Exmo. Sr. ', d.item('name', `${given} ${cap(surname)}`));
+    d.line(d.item('address', `${r.pick(pt.ptStreets)}, nº ${r.int(1, 400)}, ${r.int(1, 8)}º ${r.pick(['Esq.', 'Dto.', 'Frente'])}`));
+    d.line(r.chance(0.5) ? 'Código Postal ' : '', d.item('address', `${cp} ${town}`));
+    d.blank();
+    d.line(`Matosinhos, ${recent(r).d} de ${months.pt[r.int(0, 11)]} de 2026`);
+    d.line('Nº Utente SNS: ', d.item('id', r.digits(9)), gap(r, 3, 6), 'NIF: ', d.item('id', ids.nif(r)));
+    d.line('Data de nascimento: ', d.item('dob', writtenDate(r, 'pt', b)), gap(r, 3, 6), 'Telemóvel: ', d.item('phone', `+351 9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`));
+    d.blank();
+    d.line(`${female ? 'Cara Senhora' : 'Caro Senhor'},`);
+    d.line('Junto envio os resultados das análises:');
+    for (const x of rows(r, ptTable, r.int(4, 7))) d.result(`${x.name}: ${comma(x.value)} ${x.unit} (${comma(x.lo)}-${comma(x.hi)})`);
+    d.line('Com os melhores cumprimentos,');
+    d.line('Dra. Inês Moreira, Médica de Família');
+  },
+};
+
+export const latinLayouts = { en: enLayouts, fr: frLayouts, es: esLayouts, pt: ptLayouts };

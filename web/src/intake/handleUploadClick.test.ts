@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { IntakeHost } from '../state/seams';
-import { dialogOptions, handleUploadClick, type ImageScanner, type IntakeIo, type UploadedFile } from './handleUploadClick';
+import { dialogOptions, handleUploadClick, type UploadedFile } from './handleUploadClick';
+import type { ImageScanner, IntakeIo } from './intakeIo';
 import { UnreadablePageError } from './readablePage';
 import { ImageDecodeError, RecognitionError } from './scrubImagePii';
 

@@ -6,8 +6,8 @@
 // A page the recognition could not read (a script it does not know) is not sent either, and
 // the patient is told.
 import type { IntakeHost } from '../state/seams';
-import { imageTypeForPath, type ImageType } from './imageType';
-import { browserIntakeIo } from './intakeIo';
+import { imageTypeForPath } from './imageType';
+import { browserIntakeIo, type IntakeIo } from './intakeIo';
 import { UnreadablePageError } from './readablePage';
 
 export interface UploadedFile {
@@ -15,24 +15,6 @@ export interface UploadedFile {
   isImage?: boolean;
   isPdf?: boolean;
   text?: string | null;
-}
-
-// The privacy scanner of one intake; `dispose` releases what it fetched for recognition.
-export interface ImageScanner {
-  scrubImagePii(base64: string, type: ImageType): Promise<string>;
-  // No more pages follow: the pages given paint once the names of all of them are known.
-  allPagesGiven(): void;
-  dispose(): void;
-}
-
-export interface IntakeIo {
-  invoke<T>(cmd: string, args?: Record<string, unknown>): Promise<T>;
-  alert(text: string): void;
-  sleep(ms: number): Promise<void>;
-  createScanner(): ImageScanner;
-  // Renders the page images in page order, handing each to onPage as soon as it is ready.
-  renderPdfPages(base64: string, onPage: (image: string) => void): Promise<void>;
-  extractPdfText(base64: string): Promise<string>;
 }
 
 export const dialogOptions = {

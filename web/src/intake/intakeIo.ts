@@ -1,13 +1,32 @@
-// The intake's real surroundings: the bridge, the page's alert, pdf.js and the OCR scanner.
+// What the intake needs from its surroundings, and the real ones: the bridge, the page's alert,
+// pdf.js and the OCR scanner.
 import { invoke } from '../bridge/bridge';
 import { loadOcrResources, browserResourceIo, type OcrResources } from '../ocr/ocrResources';
 import { builtOcrSettings, type OcrSettings } from '../ocr/ocrSettings';
 import { PoolClosed, poolSize, recognizerPool, type RecognizerPool } from '../ocr/recognizerPool';
 import { startTesseractEngine } from '../ocr/tesseractEngine';
 import { engineBuildForThisRuntime } from '../ocr/wasmFeatures';
-import type { ImageScanner, IntakeIo } from './handleUploadClick';
+import type { ImageType } from './imageType';
 import { extractPdfText, loadPdfjs, renderPdfPages } from './pdfPages';
 import { loadImageElement, nameMemory, scrubImagePii } from './scrubImagePii';
+
+// The privacy scanner of one intake; `dispose` releases what it fetched for recognition.
+export interface ImageScanner {
+  scrubImagePii(base64: string, type: ImageType): Promise<string>;
+  // No more pages follow: the pages given paint once the names of all of them are known.
+  allPagesGiven(): void;
+  dispose(): void;
+}
+
+export interface IntakeIo {
+  invoke<T>(cmd: string, args?: Record<string, unknown>): Promise<T>;
+  alert(text: string): void;
+  sleep(ms: number): Promise<void>;
+  createScanner(): ImageScanner;
+  // Renders the page images in page order, handing each to onPage as soon as it is ready.
+  renderPdfPages(base64: string, onPage: (image: string) => void): Promise<void>;
+  extractPdfText(base64: string): Promise<string>;
+}
 
 function createCanvas(): HTMLCanvasElement {
   return document.createElement('canvas');

@@ -536,6 +536,22 @@ const hiLayouts = {
     d.line(`Remarks / टिप्पणी: ${given} ${latin ? 'informed' : 'को सूचित किया'}.`);
     d.item('name', given);
   },
+  // Government hospital slip: Hindi label cells separated by tabs, no colons, honorific abbreviations.
+  hiTabCells(r, d) {
+    const p = hiPerson(r);
+    const [area, city, pin] = r.pick(hi.areas);
+    const phone = `${r.pick(['94', '98', '70', '62'])}${r.digits(8, false)}`;
+    d.line(r.pick(['जिला अस्पताल', 'सामुदायिक स्वास्थ्य केंद्र', 'राजकीय चिकित्सालय']), ' ', r.pick(['पैथोलॉजी लैब', 'प्रयोगशाला']));
+    d.line(r.pick(['रोगी', 'मरीज', 'नाम']), '\t', r.pick(p.female ? ['श्रीमती ', 'कु. ', 'सौ. '] : ['श्री ', 'श्री ']), d.item('name', `${p.given} ${p.surname}`), '\t', 'आयु', '\t', `${r.int(18, 80)} वर्ष`);
+    d.line(p.female ? 'पति' : 'पिता', '\t', d.item('name', `${p.father} ${p.surname}`));
+    d.line(r.pick(['मोबाइल', 'मो. नं.', 'फोन']), '\t', d.item('phone', phone));
+    d.line('पता', '\t', d.item('address', `${r.int(1, 400)}, ${area}, ${city}`), '\t', 'पिन', '\t', d.item('address', pin));
+    d.line(r.pick(['पंजीयन क्रमांक', 'सी.आर. नं.', 'ओपीडी नं']), '\t', d.item('id', `${r.int(2024, 2026)}/${r.digits(5)}`));
+    d.line('जांच का नाम', '\t', 'परिणाम', '\t', 'इकाई', '\t', 'संदर्भ सीमा');
+    for (const x of resultRows(r, hi.table, r.int(6, 9))) d.result(`${x.name}\t${x.value}\t${x.unit}\t${x.lo} - ${x.hi}`);
+    d.line(`सलाह: ${p.given} ${r.pick(['जी', 'देवी'])} को दो सप्ताह बाद बुलाया गया।`);
+    d.item('name', p.given);
+  },
 };
 
 // ---------------------------------------------------------------- Simplified Chinese
@@ -645,6 +661,19 @@ const zhCNLayouts = {
     d.line(`Comment: discussed with ${p.name} (${p.given}) by phone.`);
     d.item('name', p.name);
   },
+  // Bilingual sheet: a name with its title, a relative with a blank after the surname, birth in running text.
+  cnTitled(r, d) {
+    const p = zhPerson(r, zhCN);
+    const b = p.dob;
+    const relative = r.pick(['林', '郑', '孙']) + r.pick(zhCN.given);
+    d.line(r.pick(['复旦大学附属华山医院', '北京大学第一医院']), gap(r), 'Laboratory Report');
+    d.line(r.pick(['姓名 Name ', '姓名 Name：', '病人 ']), d.item('name', p.name), p.female ? '女士' : '先生', '　', '性别 Sex ', p.female ? '女' : '男');
+    d.line(r.pick(['家属：', '联系人：']), d.item('name', `${relative[0]} ${relative.slice(1)}`), r.pick(['（女儿）', '（配偶）', '（儿子）']), '　', '电话 ', d.item('phone', `1${r.pick(['39', '86'])}${r.digits(8, false)}`));
+    d.line(`病史：患者${p.female ? '女' : '男'}，${d.item('dob', `${b.y}年${b.m}月${b.d}日`)}生，${r.pick(['因体检来院。', '门诊随访。'])}`);
+    d.blank();
+    for (const x of resultRows(r, zhCN.table, r.int(5, 8))) d.result(`${x.name}  ${x.value}  ${x.unit}  ${x.lo}-${x.hi}`);
+    d.line(`医嘱：请${p.given}${r.pick(['一个月后', '三个月后'])}复查。`);
+  },
 };
 
 // ---------------------------------------------------------------- Traditional Chinese (Taiwan, Hong Kong)
@@ -738,6 +767,23 @@ const zhTWLayouts = {
     d.result(`Creatinine 88 umol/L on ${prev}`, prev);
     d.line(`${female ? 'Ms' : 'Mr'} ${cap(zhTW.romanSur[sur])} was discharged home in stable condition.`);
     d.item('name', cap(zhTW.romanSur[sur]));
+  },
+  // Hong Kong clinic: the hospital's name runs into the name label on a page, the Han form in brackets.
+  hkBracketed(r, d) {
+    const female = r.chance(0.5);
+    const sur = r.pick(zhTW.surnames);
+    const given = r.pick(zhTW.given);
+    const roman = `${zhTW.romanSur[sur]} ${zhTW.romanGiven[given]}`;
+    const b = dob(r);
+    d.line(r.pick(['Queen Elizabeth Hospital', 'Prince of Wales Hospital', 'Tuen Mun Clinic']));
+    const hanFirst = r.chance(0.5);
+    if (hanFirst) d.line('Name: ', d.item('name', sur + given), r.pick([' (', '（']), d.item('name', roman), r.pick([')', '）']), gap(r, 3, 6), 'Sex: ', female ? 'F' : 'M');
+    else d.line('Name: ', d.item('name', roman), ' (', d.item('name', sur + given), ')', gap(r, 3, 6), 'Sex: ', female ? 'F' : 'M');
+    d.line('HKID: ', d.item('id', ids.hkid(r)), gap(r, 3, 6), 'DOB: ', d.item('dob', dmy(b)));
+    d.blank();
+    for (const x of resultRows(r, en.table, r.int(5, 8))) d.result(`${x.name} ${x.value} ${x.unit} (${x.lo}-${x.hi})`);
+    d.line(`${given}今日覆診；${female ? '陳小姐' : '陳先生'}報告已解釋。`);
+    d.item('name', sur + given);
   },
 };
 

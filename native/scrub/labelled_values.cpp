@@ -67,6 +67,7 @@ struct Rules {
   Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
   // A blank may stand after a one-character surname (林 美玲).
   Pattern han_name = must_compile(R"(\G\p{Han}(?:\h(?=\p{Han}{2}(?!\p{Han})))?\p{Han}{1,3})");
+  Pattern dot_before_gap = must_compile(R"(\G[.:]+(?:[\t\x{3000}]|\h{2,})\h*)");
   Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
   Pattern bracket_close = must_compile(R"(\G\h*[)）])");
   Pattern han_start = must_compile(R"(\G\p{Han})");
@@ -573,6 +574,10 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     auto b = r.blanks.find(text, hit.span.end, text.size());
     if (!b || !*b) return Result::failure(b ? std::string("no blanks") : b.error());
     std::size_t start = (*b)->end;
+    // The dot of an abbreviated label before its cell's gap (सी.आर. नं.⇥2026/56336).
+    auto dot_gap = r.dot_before_gap.find(text, start, text.size());
+    if (!dot_gap) return Result::failure(dot_gap.error());
+    if (*dot_gap) start = (*dot_gap)->end;
     std::size_t end = line_end(text, start);
     bool next_line = false;
     // A label that ends its line takes its value from the next line.
@@ -640,7 +645,9 @@ Expected<Findings> find_labelled_values(std::string_view text) {
             if (!e2) return Result::failure(e2.error());
             auto close = r.bracket_close.find(text, *e2, end);
             if (!close) return Result::failure(close.error());
-            if (*e2 > (*open)->end && *close) {
+            // Only a form in the other script: 林美玲（女儿） names her relation, not her.
+            const bool other_script = !other.tokens.empty() && starts_with_han(other.tokens[0], r) != starts_with_han(name.tokens[0], r);
+            if (*e2 > (*open)->end && *close && other_script) {
               value_end = *e2;
               findings.names.push_back(std::move(other));
             }

@@ -142,14 +142,20 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean):
     const m = hanRun.exec(text);
     if (!m || m.index !== start) return null;
     let stop = Math.min(end, start + m[0].length);
+    // A blank may stand after a one-character surname (林 美玲).
+    if (m[0].length === 1) {
+      const rest = /^[^\S\r\n](\p{Script=Han}{2})(?!\p{Script=Han})/u.exec(text.slice(stop, end));
+      if (rest) stop += rest[0].length;
+    }
     for (const t of hanTitles) {
       const at = text.indexOf(t, start + 1);
       if (at > start && at < stop) stop = at;
     }
-    if (stop - start > 4) stop = start + (stop - start === 5 ? 3 : 4);
-    if (stop - start < 2) return null;
-    // A romanised form may follow (黃美玲 WONG Mei Ling).
-    const rest = takeName(text, stop, end, false);
+    const letters = text.slice(start, stop).replace(/\s/gu, '').length;
+    if (letters > 4) stop = start + (letters === 5 ? 3 : 4);
+    if (letters < 2) return null;
+    // A romanised form may follow (黃美玲 WONG Mei Ling), also in brackets.
+    const rest = takeName(text, stop, end, false) ?? otherForm(text, stop, end, false);
     return rest && !isHan(text[skipBlanks(text, stop, end)]) ? [start, rest[1]] : [start, stop];
   }
   let last = -1;
@@ -183,7 +189,21 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean):
     if (t.text.endsWith(';')) break;
   }
   if (words === 0) return null;
-  return [begin, last];
+  // Its Han form may follow in brackets (LAU Ka Yee (劉嘉儀)).
+  const other = otherForm(text, last, end, true);
+  return [begin, other ? other[1] : last];
+}
+
+// A name's form in the other script, in brackets after it: 陳大文 (CHAN Tai Man), LAU Ka Yee (劉嘉儀).
+// A bracket in the same script names something else (林美玲（女儿）).
+function otherForm(text: string, from: number, end: number, han: boolean): Range | null {
+  const open = /^[^\S\r\n]*[(（][^\S\r\n]*/u.exec(text.slice(from, end));
+  if (!open) return null;
+  const at = from + open[0].length;
+  if (at >= end || isHan(text[at]) !== han) return null;
+  const r = takeName(text, at, end, false);
+  if (!r || !/^[^\S\r\n]*[)）]/u.test(text.slice(r[1], end))) return null;
+  return r;
 }
 
 // Two name words or more, one of them in capitals (Re: Eleanor WHITFIELD), not a subject line.
@@ -291,6 +311,9 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
       if (label.kind === null) return;
       let line = i;
       let from = skipBlanks(text, label.end);
+      // The dot of an abbreviated label before its cell's gap (सी.आर. नं.⇥2026/56336).
+      const dotGap = /^[.:]+(?:\t|\u3000|[^\S\r\n]{2,})[^\S\r\n]*/u.exec(text.slice(from));
+      if (dotGap) from += dotGap[0].length;
       let end = fieldEnd(from, labels, gaps, text.length);
       // A label that ends its cell takes the next cell; one that ends its line, the next line's.
       if (end <= from) {

@@ -64,6 +64,14 @@ describe('findLabel', () => {
     ['Endereco', 'address', 'Endereco'],
     ['Hemoglobin 13.5 g/dL (ref 12-16)', null, null],
     ['Patient identity confirmed', null, null],
+    // Cells of Hindi forms whose tab was lost: a name label before a Devanagari word, a number's
+    // label before a number only; a test's name is no person's.
+    ['रोगी सुनीता देवी', 'name', 'रोगी'],
+    ['मोबाइल 9425012876', 'phone', 'मोबाइल'],
+    ['मोबाइल टावर के पास', null, null],
+    ['जांच का नाम हीमोग्लोबिन', null, null],
+    // A Han label after a heading that runs into it.
+    ['Pathology Laboratory 姓名 Name：黃美玲', 'name', '姓名 Name：'],
   ];
 
   it.each(cases)('%j', (line, kind, label) => {
@@ -97,6 +105,7 @@ describe('emailPattern', () => {
     ['Contact: j_o+1@mail.co.uk today', true],
     ['josé@exemplo.com.br', true],
     ['user@localhost', false],
+    ['ABHA address rajesh.k@abdm', true],
     ['13.5 g/dL @ 37 C', false],
   ])('%j', (text, found) => {
     expect(emailPattern.test(text)).toBe(found);

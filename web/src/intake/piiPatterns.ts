@@ -170,7 +170,17 @@ const nameEntry = (table.kinds as Record<string, unknown>).name as NameEntry | u
 
 // Name labels that also stand without a separator before a single blank and a capitalised word,
 // where a form printed on one line lost its tabs ("NOM MERCIER").
-export const bareLabelRules = rulesOf('name' as PiiKind, labelList(nameEntry?.bareLabels).map((l) => l.replace(/:$/, '')), []);
+export const bareLabelRules = rulesOf(
+  'name' as PiiKind,
+  labelList(nameEntry?.bareLabels).map((l) => l.replace(/:$/, '')),
+  labelList((nameEntry as { notAfter?: string[] } | undefined)?.notAfter),
+);
+const bareNumberRules: KindRules[] = (Object.keys(table.kinds) as PiiKind[])
+  .filter((k) => k !== 'name')
+  .map((k) => [k, labelList((table.kinds[k] as { bareLabels?: string[] }).bareLabels)] as const)
+  .filter(([, labels]) => labels.length > 0)
+  .map(([k, labels]) => rulesOf(k, labels, []));
+
 // Lines of letters that may name the patient (Re:, cc:, Objet :): a name only with two name words,
 // one of them in capitals.
 const letterLabels = labelList(nameEntry?.letterLabels);
@@ -229,7 +239,8 @@ function allOfKind(folded: string, rules: KindRules, out: LabelMatch[]): void {
       start.lastIndex = m.index + (folded.codePointAt(m.index)! > 0xffff ? 2 : 1);
       continue;
     }
-    if (!precededByExcludedWord(folded, found[0], notAfter)) out.push({ kind, start: found[0], end: found[1] });
+    // A Han label stands for itself, whatever heading runs into it.
+    if (hanChar.test(folded[found[0]]) || !precededByExcludedWord(folded, found[0], notAfter)) out.push({ kind, start: found[0], end: found[1] });
     start.lastIndex = Math.max(found[1], m.index + 1);
   }
 }
@@ -251,8 +262,14 @@ export function findLabels(text: string): LabelMatch[] {
   const bare: LabelMatch[] = [];
   allOfKind(folded, bareLabelRules, bare);
   for (const l of bare) {
-    // Followed by one blank and a capitalised (or Han) word.
-    if (/^ [\p{Lu}\p{Lt}\p{Script=Han}]/u.test(text.slice(l.end, l.end + 2)) && !/[:：]/u.test(text.slice(l.start, l.end))) hits.push(l);
+    // Followed by one blank and a capitalised (or Han, or Devanagari) word.
+    if (/^ [\p{Lu}\p{Lt}\p{Script=Han}\p{Script=Devanagari}]/u.test(text.slice(l.end, l.end + 2)) && !/[:：]/u.test(text.slice(l.start, l.end))) hits.push(l);
+  }
+  // Labels of numbers and addresses stand bare before a number only (मोबाइल 9425012876).
+  for (const rules of bareNumberRules) {
+    const found: LabelMatch[] = [];
+    allOfKind(folded, rules, found);
+    for (const l of found) if (/^[^\S\r\n]+\+?\(?\p{Nd}/u.test(text.slice(l.end))) hits.push(l);
   }
   hits.sort((a, b) => a.start - b.start || b.end - a.end || (a.kind === null ? 1 : 0) - (b.kind === null ? 1 : 0));
   const kept: LabelMatch[] = [];
@@ -284,7 +301,7 @@ export const shortHonorifics: ReadonlySet<string> = new Set(['m', 'd']);
 // Another name of the patient or of a relative follows: son, daughter, wife of, care of; née.
 export const relationMarker = /^(?:[sdwc]\/o\.?|nee)$/;
 // Han titles follow the name (王先生).
-export const hanTitles = ['先生', '女士', '小姐'];
+export const hanTitles: readonly string[] = labelList(extra.hanTitles);
 
 // Month words of the interface languages, folded, so that accents and their loss read alike.
 const months = labelList(extra.months).map((m) => fold(m));

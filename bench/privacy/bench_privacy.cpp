@@ -165,11 +165,21 @@ Tallies measure(const std::vector<Report>& reports, Scrubber scrub, bool misses,
       bool failed = false;
       std::string out = squeeze(scrub(form ? r.one_line : r.text, failed));
       if (failed) std::fprintf(stderr, "[%s] scrub failed on %s\n", label, r.id.c_str());
+      // A name's word inside a result line that came through whole is a word of the test's name
+      // (लाल in लाल रक्त कोशिकाएं), not the person's: leaks are looked for outside those lines.
+      std::string outside_results = out;
+      for (const auto& c : r.clinical) {
+        for (const auto& k : c.keep) {
+          for (std::size_t at = outside_results.find(k); at != std::string::npos; at = outside_results.find(k, at + k.size())) {
+            outside_results.replace(at, k.size(), k.size(), ' ');
+          }
+        }
+      }
       for (auto* tally : {&t[r.lang][static_cast<std::size_t>(form)], &t["all"][static_cast<std::size_t>(form)]}) {
         for (const auto& item : r.items) {
           std::string leak;
           for (const auto& p : item.pieces) {
-            if (left_in(out, p)) {
+            if (left_in(outside_results, p)) {
               leak = p;
               break;
             }

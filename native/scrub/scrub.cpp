@@ -23,6 +23,16 @@ const std::string& tag_of(std::string_view kind) {
   return none;
 }
 
+// A result within the next few words: a number with a unit or a range after it.
+constexpr std::string_view kNotHeadingAResult =
+    R"((?!(?:\h+\S+){0,3}\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\h*\S*[/%µ]|\h*[-–]\h*\p{N})))";
+
+bool is_uncased_word(std::string_view w) {
+  static const Pattern cased_or_han = *Pattern::compile(R"([\p{Lu}\p{Ll}\p{Lt}\p{Han}])");
+  auto m = cased_or_han.find(w, 0, w.size());
+  return m && !*m;
+}
+
 // Letters of a cased script must start with a capital; letters of other scripts stand as they are.
 constexpr std::string_view kAsName = R"((?!\p{Ll}))";
 
@@ -150,7 +160,12 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
   for (const auto& w : words) {
     // A single word is replaced only as a name stands: capitalised or in capitals, so that a name
     // that is also a word ("Rose", "Ward") leaves the word alone.
-    if (seen.insert(w).second) patterns.push_back(std::string(kBefore) + std::string(kAsName) + "(?i)" + word_pattern(w) + std::string(kAfter));
+    // In a script without case a name's word cannot be told from the same word in a test's name
+    // (लाल, red: किशन लाल and लाल रक्त कोशिकाएं); a word that heads a result stays.
+    if (seen.insert(w).second) {
+      patterns.push_back(std::string(kBefore) + std::string(kAsName) + "(?i)" + word_pattern(w) + std::string(kAfter) +
+                         (is_uncased_word(w) ? std::string(kNotHeadingAResult) : ""));
+    }
   }
   return patterns;
 }

@@ -479,6 +479,9 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   }
 }
 
+// A result within the next few words: a number with a unit or a range after it.
+const resultAhead = /^(?:\s+\S+){0,3}\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s*\S*[/%µ]|\s*[-–]\s*\p{N})/u;
+
 // The words that hold a remembered name part, as names stand: capitalised or all capitals in
 // cased scripts; Han names inside any run of Han text.
 function rememberedNameSpans(i: number, text: string, names: ReadonlySet<string>, out: PiiSpan[]): void {
@@ -487,8 +490,11 @@ function rememberedNameSpans(i: number, text: string, names: ReadonlySet<string>
   // A name's word with its hyphens and apostrophes (O’Connor-Lindqvist), not the punctuation
   // or label glued to it ("Name:Jo").
   for (const m of text.matchAll(/[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*/gu)) {
+    // In a script without case a name's word cannot be told from the same word in a test's name
+    // (लाल, red: किशन लाल and लाल रक्त कोशिकाएं); a word that heads a result stays.
+    const headsResult = () => resultAhead.test(text.slice(m.index + m[0].length));
     const hit = [...m[0].matchAll(/[\p{L}\p{M}]+/gu)].some(
-      ([run]) => !isHan(run[0]) && names.has(fold(run)) && (upperStart.test(run) || caselessStart.test(run)),
+      ([run]) => !isHan(run[0]) && names.has(fold(run)) && (upperStart.test(run) || (caselessStart.test(run) && !headsResult())),
     );
     if (hit) out.push({ line: i, start: m.index, end: m.index + m[0].length });
   }

@@ -1,6 +1,6 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import './index.css';
+import './styles/index.css';
 import App from './App';
 import { initI18n } from './i18n/i18n';
 import { detectInitialLanguage, LANGUAGE_STORAGE_KEY } from './settings/languages';

@@ -9,8 +9,9 @@ namespace vantrel::scrub {
 namespace {
 
 // Up to this many tokens (words, initials, particles), of which this many words.
-constexpr int kMaxNameTokens = 8;
-constexpr int kMaxNameWords = 4;
+constexpr int kMaxNameTokens = 10;
+// Two given names and two surnames, a compound one among them (Luz Marina PÉREZ RUIZ).
+constexpr int kMaxNameWords = 6;
 constexpr int kMaxUncasedNameWords = 3;
 // A phone number after a phone label, in any grouping.
 constexpr std::size_t kMinPhoneDigits = 7;
@@ -47,7 +48,9 @@ struct Rules {
       R"(|\p{N}{1,2}[\-/.\h][\p{L}\p{M}]{3,}\.?[\-/.\h]\p{N}{2,4})"
       R"(|\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?\h+(?:de\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?\p{N}{4})"
       R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2},?\h+\p{N}{4})"
-      R"(|\p{N}{8})(?!\p{N}))");
+      R"(|\p{N}{8})"
+      // A year of birth alone (Año de nacimiento: 1958).
+      R"(|(?:18|19|20)\p{N}{2}(?![/.\-]\p{N}))(?!\p{N}))");
   // "UHID No. : X", "ABHA Number X": the word for number stays with the label.
   Pattern code = must_compile(R"(\G(?:(?i:no|nr|num|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"((?![\p{L}\p{M}\p{N}])){0,7})");
@@ -137,9 +140,9 @@ struct Rules {
     }
     // A house number, the street's own words around a street word, then the town and postcode.
     const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
-    const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the)(?![\p{L}\p{M}]))";
+    const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on)(?![\p{L}\p{M}]))";
     // The year of a date (10/03/2026 Prescripteur Dr Roux) is no house number.
-    street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.\-])\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
+    street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.\-])(?:\p{N}{1,4}/)?\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
                           small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
                           R"()\.?(?![\p{L}\p{M}]))");
     // "C/ Mayor, 12", "Rua Augusta, nº 123", "Calle 72 # 10-34": the street word leads, capitalised.
@@ -151,7 +154,7 @@ struct Rules {
         R"((?:(?i:apto|apt|app|appt|piso|dto|dpto|int|bte|esc|bloco|andar|puerta|pta|flat|unit|suite)\.?\h*\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|)"
         R"(\p{N}{1,2}[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente)\.?))?))";
     street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"()){0,5})"
-                               R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|\p{N}{4,5}(?:-\p{N}{3})?(?![.,]?\p{N})|)" + cap +
+                               R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N})|)" + cap +
                                R"((?!\h+[\p{N}<>(]))){0,6})");
   }
 };
@@ -268,7 +271,9 @@ bool is_name_stop(std::string_view word, const Rules& r) {
   for (char& c : lower) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return std::find(r.table.name_stops.begin(), r.table.name_stops.end(), lower) != r.table.name_stops.end();
+  // A street's leading word (Rua, Calle) starts the address under or after a name.
+  return std::find(r.table.name_stops.begin(), r.table.name_stops.end(), lower) != r.table.name_stops.end() ||
+         std::find(r.table.street_first_words.begin(), r.table.street_first_words.end(), lower) != r.table.street_first_words.end();
 }
 
 bool is_name_abbreviation(std::string_view word, const Rules& r) {
@@ -427,6 +432,56 @@ Expected<bool> address_like(std::string_view line, const Rules& r) {
   return false;
 }
 
+// The lines after the line that ends at `le`, up to a blank line, as far as they are an address:
+// a street or a postcode (address_like), or a town's line. With `needs_street` the lines count only
+// when a street or a postcode stands among them.
+Expected<std::vector<LabelledValue>> address_lines(std::string_view text, std::size_t le, const std::vector<Hit>& hits,
+                                                   const Rules& r, const PiiKind* kind, bool needs_street) {
+  using Result = Expected<std::vector<LabelledValue>>;
+  std::vector<LabelledValue> block;
+  bool street_seen = false;
+  for (int n = 0; n < kAddresseeLines && le < text.size(); ++n) {
+    const std::size_t ls = text.find('\n', le) == std::string_view::npos ? text.size() : text.find('\n', le) + 1;
+    le = line_end(text, ls);
+    std::size_t a = ls, b = le;
+    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+    if (a == b) break;
+    const std::string_view line = text.substr(a, b - a);
+    auto next = std::lower_bound(hits.begin(), hits.end(), a, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+    if (next != hits.end() && next->span.start < b) break;
+    auto dec = r.decimal.find(line, 0, line.size());
+    if (!dec) return Result::failure(dec.error());
+    if (*dec || line.find(':') != std::string_view::npos) break;
+    int words = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != ' ' && (i == 0 || line[i - 1] == ' ')) ++words;
+    }
+    if (words > kAddressLineWords) break;
+    auto address = address_like(line, r);
+    if (!address) return Result::failure(address.error());
+    bool town = false;
+    if (!*address) {
+      auto t = r.town_line.find(line, 0, line.size());
+      if (!t) return Result::failure(t.error());
+      town = t->has_value();
+      // A table's heading is no town (Test Result Units).
+      for (std::size_t i = 0; town && i < line.size();) {
+        std::size_t j = line.find(' ', i);
+        if (j == std::string_view::npos) j = line.size();
+        if (j > i && is_name_stop(line.substr(i, j - i), r)) town = false;
+        i = j + 1;
+      }
+    }
+    // A line of running text ends the block.
+    if (!*address && !town) break;
+    block.push_back({Span{a, a}, Span{a, b}, kind});
+    street_seen = street_seen || *address;
+  }
+  if (needs_street && !street_seen) block.clear();
+  return block;
+}
+
 // Personal data that stands without a label: names led by an honorific (and the address block
 // under an addressee's name), street addresses and postcodes with their town.
 Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, const Rules& r, const std::vector<Hit>& hits,
@@ -466,41 +521,9 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     const std::size_t line_start = text.rfind('\n', (*m)->start) == std::string_view::npos ? 0 : text.rfind('\n', (*m)->start) + 1;
     std::size_t le = line_end(text, *e);
     if (!only_blanks(text.substr(line_start, (*m)->start - line_start)) || !only_blanks(text.substr(*e, le - *e))) continue;
-    std::vector<LabelledValue> block;
-    bool street_seen = false;
-    for (int n = 0; n < kAddresseeLines && le < text.size(); ++n) {
-      const std::size_t ls = text.find('\n', le) == std::string_view::npos ? text.size() : text.find('\n', le) + 1;
-      le = line_end(text, ls);
-      std::size_t a = ls, b = le;
-      while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
-      while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
-      if (a == b) break;
-      const std::string_view line = text.substr(a, b - a);
-      auto next = std::lower_bound(hits.begin(), hits.end(), a, [](const Hit& h, std::size_t at) { return h.span.start < at; });
-      if (next != hits.end() && next->span.start < b) break;
-      auto dec = r.decimal.find(line, 0, line.size());
-      if (!dec) return Result::failure(dec.error());
-      if (*dec || line.find(':') != std::string_view::npos) break;
-      int words = 0;
-      for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != ' ' && (i == 0 || line[i - 1] == ' ')) ++words;
-      }
-      if (words > kAddressLineWords) break;
-      auto address = address_like(line, r);
-      if (!address) return Result::failure(address.error());
-      bool town = false;
-      if (!*address) {
-        auto t = r.town_line.find(line, 0, line.size());
-        if (!t) return Result::failure(t.error());
-        town = t->has_value();
-      }
-      // A line of running text under the name ends the block.
-      if (!*address && !town) break;
-      block.push_back({Span{a, a}, Span{a, b}, address_kind});
-      street_seen = street_seen || *address;
-    }
-    // The block is an address only when a street or a postcode stands in it.
-    if (street_seen) out.insert(out.end(), block.begin(), block.end());
+    auto block = address_lines(text, le, hits, r, address_kind, true);
+    if (!block) return Result::failure(block.error());
+    out.insert(out.end(), block->begin(), block->end());
   }
 
   // A shape cut by a label or a gap is no address; what follows it (the tail) stops there.
@@ -569,6 +592,7 @@ Expected<Findings> find_labelled_values(std::string_view text) {
   if (!hits) return Result::failure(hits.error());
 
   Findings findings;
+  std::vector<LabelledValue> continued;  // address lines under a labelled address
   for (std::size_t i = 0; i < hits->size(); ++i) {
     const Hit& hit = (*hits)[i];
     auto b = r.blanks.find(text, hit.span.end, text.size());
@@ -690,10 +714,17 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     }
     if (value_end <= start) continue;
     findings.values.push_back({hit.span, Span{start, value_end}, hit.kind});
+    // An address that fills its line goes on under it (the town, the postcode).
+    if (hit.kind->value == ValueShape::Line && only_blanks(text.substr(value_end, line_end(text, value_end) - value_end))) {
+      auto block = address_lines(text, line_end(text, value_end), *hits, r, hit.kind, false);
+      if (!block) return Result::failure(block.error());
+      continued.insert(continued.end(), block->begin(), block->end());
+    }
     if (hit.kind->value == ValueShape::Name) findings.names.push_back(std::move(name));
   }
   auto unlabelled = find_unlabelled(text, r, *hits, findings.names);
   if (!unlabelled) return Result::failure(unlabelled.error());
+  unlabelled->insert(unlabelled->end(), continued.begin(), continued.end());
   merge_unlabelled(findings.values, std::move(*unlabelled));
   return findings;
 }

@@ -115,11 +115,14 @@ std::string worded_date_pattern() {
          R"(|[〇零一二三四五六七八九]{4}年[一二三四五六七八九十]{1,2}月(?:[一二三四五六七八九十]{1,3}日)?))(?!\p{N}))";
 }
 
+// An extension goes with the number before it (ext. 671).
+constexpr std::string_view kExtension = R"((?:\h*,?\h*(?i:ext|extn|x|poste|ramal)\.?\h*\p{N}{1,5}(?!\p{N}))?)";
+
 // Phone numbers in the national shapes, without a label; not inside a longer run of digits.
 std::string phone_shapes_pattern() {
   std::string alternatives;
   for (const auto& shape : pii_table().phone_shapes) alternatives += (alternatives.empty() ? "" : "|") + shape;
-  return R"((?<![\p{L}\p{N}+])(?:)" + alternatives + R"()(?!\p{N}))";
+  return R"((?<![\p{L}\p{N}+])(?:)" + alternatives + R"()(?!\p{N}))" + std::string(kExtension);
 }
 
 }  // namespace
@@ -200,7 +203,7 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   // value goes whole or not at all, never leaving its first digits behind.
   static const Pattern phone =
       *Pattern::compile(R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
-                        R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)");
+                        R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)" + std::string(kExtension));
   static const Pattern email = *Pattern::compile(pii_table().email_pattern);
   static const Pattern worded_date = *Pattern::compile(worded_date_pattern());
   static const Pattern phone_shapes = *Pattern::compile(phone_shapes_pattern());

@@ -8,6 +8,7 @@ import {
   streetPattern,
   streetFirstPattern,
   streetFirstStart,
+  streetLeads,
   compactDate,
   datePattern,
   emailPatternAll,
@@ -112,7 +113,7 @@ function isTitle(word: string, first: boolean, next?: string): boolean {
 function isNameWord(word: string): boolean {
   const w = word.replace(/[.,;]+$/u, '');
   if (!/^[\p{L}\p{M}'’\-]+$/u.test(w) || !hasLetter.test(w)) return false;
-  if (nameStops.has(fold(w))) return false;
+  if (nameStops.has(fold(w)) || streetLeads.has(fold(w))) return false;
   return upperStart.test(w) || caselessStart.test(w);
 }
 
@@ -331,13 +332,21 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
       // cell of its row where recognition split the row.
       if (r && valueShape(label.kind) === 'line' && trimEnd(lines[line].text, 0, lines[line].text.length) === r[1]) {
         const next = [line + 1, lines[line].valueLine].filter((j): j is number => j !== undefined && j !== line && !!lines[j]);
-        for (const j of new Set(next)) {
-          if (j === line + 1 && lines[j].gapBefore) continue;
+        const addressField = (j: number): boolean => {
           const [fs, fe] = firstField(lines[j].text, facts[j]);
           const words = tokens(lines[j].text, fs, fe);
-          if (words.length > 0 && words.length <= 8 && addressLike(lines[j].text.slice(fs, fe))) {
-            out.push({ line: j, start: fs, end: trimEnd(lines[j].text, fs, fe) });
-          }
+          const field = lines[j].text.slice(fs, fe);
+          if (words.length === 0 || words.length > 8) return false;
+          if (!addressLike(field) && !townLike(field)) return false;
+          out.push({ line: j, start: fs, end: trimEnd(lines[j].text, fs, fe) });
+          return true;
+        };
+        for (const j of new Set(next)) {
+          if (j !== line + 1) addressField(j);
+        }
+        // The lines under it, up to a gap: the town, the postcode.
+        for (let j = line + 1; j <= line + 3 && lines[j] && !lines[j].gapBefore; j++) {
+          if (!addressField(j)) break;
         }
       }
     });
@@ -406,6 +415,8 @@ function addressLike(text: string): boolean {
 }
 
 // A town's line of an address block: capitalised words (Newcastle upon Tyne, Co. Cork, Dublin 6).
+// A table's heading is no town (Test Result Units).
+const townLike = (text: string) => townLine.test(text.trim()) && !text.trim().split(/\s+/u).some((w) => nameStops.has(fold(w.replace(/[.,]+$/u, ''))));
 const townLine = /^(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?[^\S\r\n]+|,?$)){1,5}$/u;
 
 // The street and postcode lines under a line that names the patient, up to the block's end.
@@ -421,7 +432,7 @@ function addressBlocks(lines: readonly FieldLine[], facts: readonly LineFacts[],
       if (datePattern.test(fold(text))) break;
       // Running text under the name ends the block.
       const address = addressLike(text);
-      if (!address && !townLine.test(text.trim())) break;
+      if (!address && !townLike(text)) break;
       street ||= address;
       block.push({ line: j, start: words[0].start, end: words[words.length - 1].end });
     }

@@ -334,6 +334,9 @@ export const datePattern = new RegExp(
 // A date as a labelled date of birth may also write it: eight digits in a row.
 export const compactDate = /(?<!\d)\d{8}(?!\d)/u;
 
+// An extension goes with the number before it (ext. 671); the text is folded, so lower case.
+const extension = '(?:[^\\S\\r\\n]*,?[^\\S\\r\\n]*(?:ext|extn|x|poste|ramal)\\.?[^\\S\\r\\n]*\\d{1,5}(?!\\d))?';
+
 // Phone numbers without a label: the text road's forms and the national shapes of the table,
 // never inside a longer number.
 export const phonePattern = new RegExp(
@@ -343,7 +346,7 @@ export const phonePattern = new RegExp(
     `\\d{4}[\\s\\-]\\d{4}`,
     ...labelList(extra.phoneShapes),
   ]
-    .map((p) => `${notInNumber}(?:${p})${notBeforeNumber}`)
+    .map((p) => `${notInNumber}(?:${p})${notBeforeNumber}${extension}`)
     .join('|'),
   'gu',
 );
@@ -360,7 +363,7 @@ export const addressShapes: { pattern: RegExp; fieldStart: boolean }[] = (Array.
 // Road", "71 bis boulevard de la Croix-Rousse"), then the street's other words and its town and
 // postcode. The year of a date (10/03/2026 Prescripteur Dr Roux) is no house number.
 const capWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
-const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the)';
+const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on)(?![\\p{L}\\p{M}])';
 const streetWords = labelList(extra.streetWords)
   .sort((x, y) => y.length - x.length)
   .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
@@ -370,10 +373,10 @@ const apartment =
   '(?:(?:[Aa]pto|[Aa]pt|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite)\\.?[^\\S\\r\\n]*\\p{N}{1,4}[A-Za-z]?(?![\\p{N}.,]\\p{N})' +
   '|\\p{N}{1,2}[º°ª]\\.?(?:[^\\S\\r\\n]*(?:[A-Z](?!\\p{L})|(?:[Ii]zq|[Ii]zda|[Dd]cha|[Dd]ch|[Dd]to|[Ee]sq|[Ff]rente)\\.?))?)';
 export const streetPattern = new RegExp(
-  `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.\\-])\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
+  `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.\\-])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
     `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord})){0,5}` +
-    `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,6}`,
+    `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,6}`,
   'gu',
 );
 
@@ -388,7 +391,9 @@ const streetFirstSource =
   `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?)){1,5},?[^\\S\\r\\n]+(?:[nN][º°oO]|[nN][rR]|[nN][úu]m)?\\.?[^\\S\\r\\n]*\\p{N}{1,5}[A-Za-z]?` +
   `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3})(?!\\p{N}|[.,]\\p{N})` +
   `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord})){0,5}` +
-  `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,6}`;
+  `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${capWord}(?![^\\S\\r\\n]+[\\p{N}<>(]))){0,6}`;
+// Folded, the words that lead a street: after a name they start its address (Rua, Calle).
+export const streetLeads: ReadonlySet<string> = new Set(labelList(extra.streetFirstWords).map((w) => fold(w)));
 export const streetFirstPattern = new RegExp(streetFirstSource, 'gu');
 export const streetFirstStart = new RegExp(`^${streetFirstSource}`, 'u');
 

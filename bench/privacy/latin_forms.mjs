@@ -232,6 +232,29 @@ const enLayouts = {
     const prev = mdy(recent(r));
     d.result(`Previous Hemoglobin A1c 6.1 % (${prev})`, prev);
   },
+  // US registration face sheet: guarantor and insured, emergency contact, address lines, city/state/ZIP.
+  usFaceSheet(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.usGiven[female ? 'f' : 'm']);
+    const surname = r.pick(en.usSurnames);
+    const [city, state, zip] = r.pick(en.usPlaces);
+    const b = born(r);
+    const contact = `${r.pick(en.usGiven[female ? 'm' : 'f'])} ${surname}`;
+    d.line('PATIENT REGISTRATION', gap(r), 'Mercy General Hospital');
+    d.line('Patient Last Name: ', d.item('name', surname.toUpperCase()), gap(r, 3, 6), 'First: ', d.item('name', given.toUpperCase()), gap(r, 3, 6), 'MRN: ', d.item('id', r.digits(8)));
+    d.line('DOB: ', d.item('dob', writtenDate(r, 'us', b)), gap(r, 3, 6), 'Sex: ', female ? 'F' : 'M', gap(r, 3, 6), 'FIN #: ', d.item('id', r.digits(10)));
+    d.line('Address Line 1: ', d.item('address', `${r.int(100, 9999)} ${r.pick(en.usStreets)}`));
+    d.line('Address Line 2: ', d.item('address', `Apt ${r.int(1, 40)}${r.pick(['A', 'B', ''])}`));
+    d.line('City, State ZIP: ', d.item('address', `${city}, ${state} ${zip}-${r.digits(4, false)}`));
+    d.line('Home Phone: ', d.item('phone', `(${r.int(201, 989)}) ${r.digits(3)}-${r.digits(4, false)}`), gap(r, 3, 6), 'Cell Phone: ', d.item('phone', `${r.int(201, 989)}.${r.digits(3)}.${r.digits(4, false)}`));
+    d.line('Emergency Contact: ', d.item('name', contact), ' (', female ? 'husband' : 'wife', ')', gap(r, 3, 6), 'Phone: ', d.item('phone', `(${r.int(201, 989)}) ${r.digits(3)}-${r.digits(4, false)}`));
+    d.line('Guarantor: ', d.item('name', `${given} ${surname}`), gap(r, 3, 6), 'Insured: ', d.item('name', `${given} ${surname}`));
+    d.line('Member ID: ', d.item('id', `${r.pick(['XQW', 'ZGP', 'HMO'])}${r.digits(9)}`), gap(r, 3, 6), 'Group #: ', d.item('id', r.digits(6)));
+    d.line(`Admit date: ${mdy(recent(r))}`, gap(r, 3, 6), 'Attending: Dr. S. Brooks');
+    d.blank();
+    d.line('Admission labs:');
+    for (const x of rows(r, enTable, r.int(4, 7))) d.result(`${x.name} ${x.value} ${x.unit} (${x.lo}-${x.hi})`);
+  },
   // US radiology report: "Smith, John" after Patient, MRN, accession, narrative findings.
   usRadiology(r, d) {
     const female = r.chance(0.5);
@@ -420,6 +443,21 @@ const esLayouts = {
     const prev = dmy(recent(r));
     d.result(`HbA1c previa del ${prev}: 9,2 %`, prev);
     d.line(`Se explica a ${female ? 'la paciente' : 'el paciente'} y a su familia el tratamiento al alta.`);
+  },
+  // Andalusian primary-care report: NUHSA, Población, two phones, a person to contact.
+  esAndalucia(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1, a2] = r.shuffle(es.surnames);
+    const b = born(r);
+    d.line('Servicio Andaluz de Salud', gap(r), 'Centro de Salud Polígono Sur');
+    d.line('Usuario/a: ', d.item('name', `${cap(given)} ${cap(a1)} ${cap(a2)}`));
+    d.line('NUHSA: ', d.item('id', `AN${r.digits(10)}`), gap(r, 3, 6), 'DNI/NIF: ', d.item('id', ids.dni(r)), gap(r, 3, 6), 'Fecha de nacimiento: ', d.item('dob', writtenDate(r, 'es', b)));
+    d.line('Domicilio: ', d.item('address', `C/ ${r.pick(['Feria', 'Betis', 'Sierpes'])}, ${r.int(1, 90)}, ${r.int(1, 5)}º ${r.pick(['A', 'B', 'dcha.'])}`), gap(r, 3, 6), 'Población: ', d.item('address', 'Sevilla'), gap(r, 3, 6), 'C.P.: ', d.item('address', `410${r.digits(2, false)}`));
+    d.line('Teléfono 1: ', d.item('phone', `95${r.digits(1, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`), gap(r, 3, 6), 'Teléfono 2: ', d.item('phone', `6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`));
+    d.line('Persona de contacto: ', d.item('name', `${r.pick(es.given.f)} ${cap(a2)}`));
+    d.blank();
+    for (const x of rows(r, esTable, r.int(5, 8))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
   },
   // Spanish prescription: receta with patient line, TSI, NSS and a landline.
   esReceta(r, d) {

@@ -83,6 +83,12 @@ struct Rules {
   // number (FAURE Gérard 104 rue ...) has words after it.
   Pattern followed_by_result = must_compile(
       R"(\G\h+[<>≤≥]?(?:\p{N}+[.,]\p{N}+|\p{N}+(?=\h+(?:\S*[/%µ^]|\p{N}|[<>(\[])|\h*$)))");
+  // A result's name of one word or two, the second in lower case or a short abbreviation (Total
+  // cholesterol, Colesterol HDL), its value, then a unit or a percent: where a page has lost its line
+  // ends, a value stops before it. An age (45 Y/M) is no unit; two capitalised words are as likely a
+  // name's end (Irfan Ansari Haemoglobin).
+  Pattern result_ahead = must_compile(
+      R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%))");
   Pattern digit = must_compile(R"(\p{N})");
   Pattern cased_letter = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}])");
   Pattern capitals_word = must_compile(R"(\G\p{Lu}\p{M}*(?:[\p{Lu}'’\-]\p{M}*)+(?![\p{L}\p{M}]))");
@@ -155,7 +161,7 @@ struct Rules {
         R"(\p{N}{1,2}[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente)\.?))?))";
     street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"()){0,5})"
                                R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N})|)" + cap +
-                               R"((?!\h+[\p{N}<>(]))){0,6})");
+                               R"((?![\p{L}\p{M}'’\-])(?!\h+[\p{N}<>(]|\h+\p{L}[\p{L}\p{M}]*\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,6})");
   }
 };
 
@@ -347,6 +353,12 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     if (*colon && kind != NameToken::Initial) break;
     if (kind == NameToken::Word && !name.tokens.empty()) {
       auto result = r.followed_by_result.find(text, (*m)->end, text.size());
+      if (!result) return Expected<std::size_t>::failure(result.error());
+      if (*result) break;
+    }
+    // After two words of a name, a word that heads a result ends it.
+    if (kind == NameToken::Word && words >= 2) {
+      auto result = r.result_ahead.find(text, at, text.size());
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
     }
@@ -705,6 +717,18 @@ Expected<Findings> find_labelled_values(std::string_view text) {
         if (!m) return Result::failure(m.error());
         // A lead such as the dot of "No. 5512" stays with the label.
         if (*m) start = (*m)->start, value_end = (*m)->end;
+        // An address stops before a result's name that follows it on a page without line ends.
+        if (hit.kind->value == ValueShape::Line && !*han) {
+          for (std::size_t at = text.find(' ', start); at != std::string_view::npos && at < value_end; at = text.find(' ', at + 1)) {
+            if (at + 1 >= value_end || text[at + 1] == ' ') continue;
+            auto result = r.result_ahead.find(text, at + 1, text.size());
+            if (!result) return Result::failure(result.error());
+            if (*result) {
+              value_end = at;
+              break;
+            }
+          }
+        }
         if (hit.kind->value == ValueShape::Phone) {
           const std::size_t digits = count_digits(text.substr(start, value_end - start), r);
           if (digits < kMinPhoneDigits || digits > kMaxPhoneDigits) value_end = start;

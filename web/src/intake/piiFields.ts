@@ -185,6 +185,8 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean):
       continue;
     }
     if (!isNameWord(t.text)) break;
+    // After two words of a name, a word that heads a result ends it (a page without line ends).
+    if (words >= 2 && resultHead.test(text.slice(t.start))) break;
     if (++words > 8) break;
     last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
     if (t.text.endsWith(';')) break;
@@ -216,6 +218,9 @@ function letterName(text: string, r: Range): boolean {
 // --- values ------------------------------------------------------------------------------------
 
 const decimal = /\d[.,]\d/u;
+// A result's name of one word or two, the second in lower case or a short abbreviation (Colesterol
+// total, Colesterol HDL), its value, then a unit or a percent; an age (45 Y/M) is no unit.
+const resultHead = /^[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\s+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\s*(?:\S*(?:\p{Ll}\/|\/\p{Ll}|µ|\^)|%)/u;
 // Identifier tokens: a digit, or an O the recogniser read for a zero, among digits.
 const codeToken = /^[(\[#]?[A-Za-z\p{N}\-/.#(),]*\p{N}[A-Za-z\p{N}\-/.#(),]*[)\]]?[.,;]?$/u;
 
@@ -279,7 +284,7 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       // An address: the rest of the field; a decimal number is a result, never part of one.
       let last = -1;
       for (const t of tokens(text, start, end)) {
-        if (decimal.test(t.text) && last >= 0) break;
+        if ((decimal.test(t.text) || resultHead.test(text.slice(t.start))) && last >= 0) break;
         last = t.end;
       }
       return last > start ? [start, last] : null;

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "text/utf8.h"
+
 namespace vantrel::scrub {
 namespace {
 
@@ -14,28 +16,15 @@ using nlohmann::ordered_json;
 constexpr std::string_view kBlanks = "[^\\S\\r\\n]*";
 constexpr std::string_view kWordChar = "[\\p{L}\\p{M}\\p{N}]";
 
-// Decodes the code point at the start of a UTF-8 text (0 when empty or malformed).
+// The code point at the start of a UTF-8 text (0 when empty or malformed).
 char32_t first_code_point(std::string_view s) {
   if (s.empty()) return 0;
-  auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char c = b(0);
-  if (c < 0x80) return c;
-  std::size_t n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-  if (s.size() <= n) return 0;
-  char32_t cp = c & (0x3F >> n);
-  for (std::size_t i = 1; i <= n; ++i) cp = (cp << 6) | (b(i) & 0x3F);
-  return cp;
+  const text::Decoded d = text::decode(s, 0);
+  return d.valid ? d.code_point : 0;
 }
 
 char32_t last_code_point(std::string_view s) {
-  std::size_t i = s.size();
-  while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
-  return i > 0 ? first_code_point(s.substr(i - 1)) : 0;
-}
-
-std::size_t code_points(std::string_view s) {
-  return static_cast<std::size_t>(
-      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return s.empty() ? 0 : first_code_point(s.substr(text::char_start_before(s, s.size())));
 }
 
 // Han labels also stand inside a run of Han text, which has no blanks between words.
@@ -79,8 +68,7 @@ std::string separator_pattern(const std::vector<std::string>& separators) {
 std::vector<std::string> han_characters(std::string_view s) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = 1;
-    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    const std::size_t n = text::decode(s, i).length;
     if (s[i] != ' ') out.emplace_back(s.substr(i, n));
     i += n;
   }
@@ -114,7 +102,7 @@ ValueShape shape_of(const std::string& value) {
 // Longer labels first, so that "patient name" wins over "patient:" at the same place.
 void sort_longest_first(std::vector<std::string>& labels) {
   std::stable_sort(labels.begin(), labels.end(), [](const std::string& a, const std::string& b) {
-    std::size_t na = code_points(a), nb = code_points(b);
+    std::size_t na = text::count_chars(a), nb = text::count_chars(b);
     return na != nb ? na > nb : a < b;
   });
 }

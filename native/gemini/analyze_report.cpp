@@ -11,7 +11,7 @@
 #include "gemini/send_with_retry.h"
 #include "gemini/status_text.h"
 #include "gemini/stream_reader.h"
-#include "gemini/utf8.h"
+#include "text/utf8.h"
 #include "gemini/wire.h"
 #include "gemini/long_commands.h"
 #include "prompts/prompts.h"
@@ -48,7 +48,7 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
   std::fprintf(stderr, "[vantrel] analyze_report: start (path=%s)\n", request.file_path.c_str());
   const bool has_images = request.scrubbed_images && !request.scrubbed_images->empty();
   // Text of white space alone says nothing about the report.
-  const bool has_text = request.extracted_text && !utf8::trim_white_space(*request.extracted_text).empty();
+  const bool has_text = request.extracted_text && !text::trim_white_space(*request.extracted_text).empty();
   if (!has_images && !has_text) {
     // Refused before anything changes: the follow-up of the report on screen stays usable.
     std::fprintf(stderr, "[vantrel] analyze_report: %s\n", kNothingToSend);
@@ -74,7 +74,7 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
     Expected<std::string> scrubbed = scrub::scrub_report_text(*request.extracted_text);
     // Unscrubbed text must never leave the machine.
     if (!scrubbed) return report(kOperation, "Failed to scrub report text: " + scrubbed.error());
-    std::printf("[scrub/text] adding %zu chars to payload\n", utf8::count_chars(*scrubbed));
+    std::printf("[scrub/text] adding %zu chars to payload\n", text::count_chars(*scrubbed));
     parts.push_back(text_part("Here is the text content of the report for reference:\n\n" + *scrubbed));
   }
   parts.push_back(text_part(kClosingInstruction));

@@ -3,14 +3,14 @@
 #include <mutex>
 #include <utility>
 
-#include "gemini/utf8.h"
+#include "text/utf8.h"
 
 namespace vantrel::gemini {
 
 std::string choose_api_key(const Settings& settings) {
   if (settings.env) {
     std::optional<std::string> value = settings.env("GEMINI_API_KEY");
-    if (value && utf8::is_valid(*value)) return *value;
+    if (value && text::is_valid_utf8(*value)) return *value;
   }
   return settings.default_api_key;
 }
@@ -51,10 +51,10 @@ ErrorBody read_error_body(StreamedResponse& response, Clock::time_point deadline
       case BodyItem::Kind::Chunk:
         bytes += item.bytes;
         if (bytes.size() >= kErrorBodyLimit)
-          return ErrorBody{utf8::decode_lossy(utf8::cut_at_char_boundary(bytes, kErrorBodyLimit)), false};
+          return ErrorBody{text::decode_lossy(text::cut_at_char_boundary(bytes, kErrorBodyLimit)), false};
         break;
       case BodyItem::Kind::End:
-        return ErrorBody{utf8::decode_lossy(bytes), false};
+        return ErrorBody{text::decode_lossy(bytes), false};
       case BodyItem::Kind::Interrupted:
         return ErrorBody{{}, true};
       case BodyItem::Kind::Failed:

@@ -1,6 +1,6 @@
 #include "gemini/interactions.h"
 
-#include "gemini/utf8.h"
+#include "text/utf8.h"
 #include "gemini/wire.h"
 
 namespace vantrel::gemini {
@@ -136,7 +136,7 @@ std::optional<std::string> reply_id(const nlohmann::json& reply) {
 
 std::string quote_reply(const nlohmann::json& reply, std::size_t max_bytes) {
   const std::string text = dump_body(reply);
-  return std::string(utf8::cut_at_char_boundary(text, max_bytes));
+  return std::string(text::cut_at_char_boundary(text, max_bytes));
 }
 
 }  // namespace vantrel::gemini

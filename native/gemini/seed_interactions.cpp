@@ -9,7 +9,7 @@
 #include "gemini/inference_event.h"
 #include "gemini/interactions.h"
 #include "gemini/status_text.h"
-#include "gemini/utf8.h"
+#include "text/utf8.h"
 #include "gemini/wire.h"
 
 namespace vantrel::gemini {
@@ -39,7 +39,7 @@ void seed_interactions(shell::AppHandle& window, const SeedJob& job, const std::
   }
   const WholeResponse& response = std::get<WholeResponse>(outcome);
   if (response.status < 200 || response.status > 299) {
-    const std::string text = response.body_failure ? std::string() : utf8::decode_lossy(response.body);
+    const std::string text = response.body_failure ? std::string() : text::decode_lossy(response.body);
     print_failure("seed_interactions: API error (" + describe_status(response.status) + "): " + text);
     return;
   }

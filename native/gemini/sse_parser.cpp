@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "json/bounded_parse.h"
-#include "gemini/utf8.h"
+#include "text/utf8.h"
 
 namespace vantrel::gemini {
 
@@ -38,8 +38,8 @@ std::string error_message(const nlohmann::json& error) {
 
 LineOutcome read_event_line(std::string_view raw_line) {
   LineOutcome outcome;
-  const std::string decoded = utf8::decode_lossy(raw_line);
-  const std::string_view line = utf8::trim_white_space(decoded);
+  const std::string decoded = text::decode_lossy(raw_line);
+  const std::string_view line = text::trim_white_space(decoded);
   constexpr std::string_view kPrefix = "data: ";
   if (line.substr(0, kPrefix.size()) != kPrefix) return outcome;
   const ParsedJson parsed = parse_bounded_json(line.substr(kPrefix.size()));

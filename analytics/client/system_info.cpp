@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "text/utf8.h"
+
 namespace vantrel::analytics {
 namespace {
 
@@ -54,38 +56,6 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-bool is_valid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1, cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2, cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += extra + 1;
-  }
-  return true;
-}
 
 std::map<std::string, std::string> parse_os_release(std::string_view text) {
   std::map<std::string, std::string> out;
@@ -197,7 +167,7 @@ SystemInfo collect_system_info(const SystemSources& sources) {
 
   SystemInfo info;
   std::optional<std::string> container = sources.env ? sources.env("container") : std::nullopt;
-  if (container && is_valid_utf8(*container)) {
+  if (container && text::is_valid_utf8(*container)) {
     info.os_name = "Flatpak";
   } else if (auto it = release.find("NAME"); it != release.end() && !it->second.empty()) {
     info.os_name = it->second;

@@ -46,6 +46,5 @@ std::optional<std::string> os_version_text(std::string_view version_id);
 std::optional<std::string> posix_locale_to_bcp47(std::string_view value);
 // The first language of LANGUAGE, LC_ALL, LC_MESSAGES, LANG; "" when none.
 std::string preferred_ui_language(const EnvReader& env);
-bool is_valid_utf8(std::string_view text);
 
 }  // namespace vantrel::analytics

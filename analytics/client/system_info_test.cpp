@@ -115,12 +115,5 @@ TEST(PreferredUiLanguage, FirstUsableLanguageInPrecedenceOrder) {
   }
 }
 
-TEST(Utf8, RefusesMalformedSequences) {
-  EXPECT_TRUE(is_valid_utf8(""));
-  EXPECT_TRUE(is_valid_utf8("flatpak \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"));
-  for (std::string bad : {"\xff", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xe2\x82", "\xf4\x90\x80\x80"})
-    EXPECT_FALSE(is_valid_utf8(bad));
-}
-
 }  // namespace
 }  // namespace vantrel::analytics

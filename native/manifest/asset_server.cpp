@@ -4,40 +4,11 @@
 #include <array>
 #include <cstring>
 
+#include "text/utf8.h"
+
 namespace vantrel::manifest {
 
 namespace {
-
-void append_replacement(std::string& out) { out += "\xEF\xBF\xBD"; }
-
-// Length of the valid UTF-8 sequence at s[i], or the length of its maximal invalid
-// prefix negated (at least -1), so each broken subpart becomes one U+FFFD.
-int utf8_sequence(std::string_view s, std::size_t i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) return 1;
-  int need = 0;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    need = 1;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    need = 2;
-    if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED) hi = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    need = 3;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return -1;
-  }
-  for (int k = 1; k <= need; ++k) {
-    if (i + static_cast<std::size_t>(k) >= s.size()) return -k;
-    const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-    const unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
-    if (c < l || c > h) return -k;
-  }
-  return need + 1;
-}
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -133,19 +104,7 @@ std::string percent_decode_lossy(std::string_view text) {
     }
     raw += text[i];
   }
-  std::string out;
-  out.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size();) {
-    const int n = utf8_sequence(raw, i);
-    if (n > 0) {
-      out.append(raw, i, static_cast<std::size_t>(n));
-      i += static_cast<std::size_t>(n);
-    } else {
-      append_replacement(out);
-      i += static_cast<std::size_t>(-n);
-    }
-  }
-  return out;
+  return vantrel::text::decode_lossy(raw);
 }
 
 std::string content_type_for(std::string_view path, std::span<const std::uint8_t> bytes) {

@@ -34,6 +34,8 @@ export interface FieldLine {
   valueLine?: number;
   // Whether a blank line or a paragraph's gap stands before this line.
   gapBefore?: boolean;
+  // [start, end) of the words that recognition could not read.
+  unsure?: readonly (readonly [number, number])[];
 }
 
 // [start, end) of the personal text in line `line`.
@@ -333,6 +335,12 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
       }
       const r = label.letter ? letterValue(lines[line].text, from, end, names) : valueRange(label.kind, lines[line].text, from, end, names);
       if (r) out.push({ line, start: r[0], end: r[1] });
+      // A value that recognition could not read (a Han name on a page of English labels) may be
+      // anything: the whole field goes.
+      if (!label.letter && lines[line].unsure?.some(([s, e]) => s < end && e > from)) {
+        const start = skipBlanks(lines[line].text, from, end);
+        out.push({ line, start, end: trimEnd(lines[line].text, start, end) });
+      }
       // An address that fills its line may go on under it ("1200-109 Lisboa"), or in the next
       // cell of its row where recognition split the row.
       if (r && valueShape(label.kind) === 'line' && trimEnd(lines[line].text, 0, lines[line].text.length) === r[1]) {

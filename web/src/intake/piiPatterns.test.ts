@@ -48,6 +48,14 @@ describe('findLabel', () => {
     ['N0 de securite sociale : 1 85 05', 'id', 'N0 de securite sociale :'],
     ['NHC: 6805629 N2 SS: 04/33648731/46', 'id', 'NHC:'],
     ['N2 peticidn: 14766806', 'id', 'N2 peticidn:'],
+    // The ordinal sign as one or two other signs; l, I and 1; rn and m.
+    ['N@ peticion: 29994490', 'id', 'N@ peticion:'],
+    ['N©@ peticion: 52447140', 'id', 'N©@ peticion:'],
+    ['N92 SS: 03/39774885/84', 'id', 'N92 SS:'],
+    ['Sumame: PRITCHARD', 'name', 'Sumame:'],
+    ['NHS Nurnber: 943 476 5919', 'id', 'NHS Nurnber:'],
+    ['Te1: 07700 900417', 'phone', 'Te1:'],
+    ['Ape|lidos: GARCÍA', 'name', 'Ape|lidos:'],
     // A column gap stands for the separator; Han labels may be spaced out.
     ['NOM\tMERCIER', 'name', 'NOM'],
     ['Nome   FERNANDA GOMES', 'name', 'Nome'],

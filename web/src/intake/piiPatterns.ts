@@ -16,8 +16,8 @@ export interface LabelMatch {
 }
 
 // How the English model reads the letters it has no glyphs for, beyond dropping the accent:
-// "Endereço" comes back as "Enderego", "Dirección" as "Direccién" or "Direccidn", "Nº" as "N2".
-// Each entry lists the folded letters a label's letter may be read as.
+// "Endereço" comes back as "Enderego", "Dirección" as "Direccién" or "Direccidn". Each entry
+// lists the folded letters a label's letter may be read as.
 const ocrReadings: Record<string, string> = {
   ç: 'cg',
   ó: 'oed',
@@ -31,14 +31,20 @@ const ocrReadings: Record<string, string> = {
   à: 'a',
   â: 'a',
   ã: 'a',
-  í: 'il',
-  ì: 'il',
+  í: 'il1|',
+  ì: 'il1|',
   ú: 'u',
   ñ: 'n',
-  '°': 'o0°º2',
-  º: 'o0°º2',
+  // The glyphs it confuses in any script: O and 0; l, I, 1 and the bar.
   o: 'o0',
+  l: 'li1|',
+  i: 'il1|',
 };
+
+// The ordinal sign of "Nº" comes back as one or two signs of its size: 2, 9, @, ©, "92", "©@".
+const ordinalReading = '[o0°º29@©®]{1,2}';
+// "rn" and "m" read as each other ("Sumame" for "Surname", "Nurn" for "Num").
+const rnReading = '(?:rn|m)';
 
 // Folds one UTF-16 unit: lower case without accents, one unit for one, so that positions in the
 // folded text are positions in the text.
@@ -82,9 +88,26 @@ function escapeText(text: string): string {
 
 // One letter of a label as a pattern over folded text: the letter and its readings.
 function letterPattern(c: string): string {
+  if (c === 'º' || c === '°') return ordinalReading;
   const readings = new Set([fold(c), ...(ocrReadings[c] ?? ''), ...(ocrReadings[fold(c)] ?? '')]);
   if (readings.size === 1) return escapeText(fold(c));
   return `[${[...readings].map(escapeInClass).join('')}]`;
+}
+
+// A word of a label as a pattern: its letters, with "rn" and "m" taken for each other.
+function wordPattern(word: string, han: boolean): string {
+  const letters = [...word];
+  const out: string[] = [];
+  for (let i = 0; i < letters.length; i++) {
+    const c = fold(letters[i]);
+    if (!han && (c === 'm' || (c === 'r' && fold(letters[i + 1] ?? '') === 'n'))) {
+      out.push(rnReading);
+      if (c === 'r') i++;
+      continue;
+    }
+    out.push(letterPattern(letters[i]));
+  }
+  return out.join(han ? blanks : '');
 }
 
 const hanChar = /\p{Script=Han}/u;
@@ -106,9 +129,7 @@ function makeLabel(label: string): { core: string; label: Label } {
   const words = (needsSeparator ? label.slice(0, -1) : label).trim().split(/\s+/);
   const han = hanChar.test(label[0]);
   // Forms space out the letters of a Han label to fill a column ("姓　　名").
-  const core = words
-    .map((w) => [...w].map(letterPattern).join(han ? blanks : ''))
-    .join(blanks);
+  const core = words.map((w) => wordPattern(w, han)).join(blanks);
   // A label that needs a separator may go without one where a column gap follows it.
   // A short note in brackets may stand between a label and its separator ("Date of Birth (dd.mm.yyyy):").
   const note = `(?:${blanks}\\([^()\\n]{1,30}\\)(?=${separator}))?`;

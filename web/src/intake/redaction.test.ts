@@ -45,7 +45,34 @@ describe('lineLayout', () => {
   });
 
   it('falls back to the line text when there are no word boxes', () => {
-    expect(lineLayout({ text: ' Name: Jo\n', x0: 0, y0: 0, x1: 80, y1: 20, words: [] })).toEqual({ text: 'Name: Jo', pieces: null });
+    expect(lineLayout({ text: ' Name: Jo\n', x0: 0, y0: 0, x1: 80, y1: 20, words: [] })).toEqual({ text: 'Name: Jo', pieces: null, unsure: [] });
+  });
+});
+
+describe('redactionRects: a value that recognition could not read', () => {
+  // As the English model reads a Han or Devanagari name: words it is unsure of, in any case.
+  const unsure = (line: OcrLine, ...words: string[]): OcrLine => ({
+    ...line,
+    words: line.words!.map((w) => ({ ...w, confidence: words.includes(w.text) ? 21 : 93 })),
+  });
+
+  it.each([
+    ['a name read as lower-case marks', 'Patient Name: ei 4s\tSex: M', ['ei', '4s'], ['ei', '4s']],
+    ['a name read as signs', 'Name: —/= ~\tAge: 41', ['—/=', '~'], ['—/=', '~']],
+    ['a phone number in another script\'s digits', 'Phone: Ol ei\tWard: 3', ['Ol', 'ei'], ['Ol', 'ei']],
+  ])('blacks the whole field after its label: %s', (_, text, words, [first, last]) => {
+    const line = unsure(laidOut(text), ...words);
+    const rects = redactionRects([line]);
+    const whole = spanning(line, first, last);
+    expect(rects.some((r) => r.x <= whole.x && r.x + r.width >= whole.x + whole.width)).toBe(true);
+    // The next field stays.
+    const next = line.words!.at(-1)!;
+    expect(rects.every((r) => r.x + r.width <= next.x0)).toBe(true);
+  });
+
+  it('leaves unsure words that follow no personal label', () => {
+    const line = unsure(laidOut('Hemoglobin 13.5 g/dL ~ ei'), '~', 'ei');
+    expect(redactionRects([line])).toEqual([]);
   });
 });
 

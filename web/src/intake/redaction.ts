@@ -1,11 +1,14 @@
 // Where the privacy scan paints: a pure function of the lines that text recognition found.
 import { personalSpans, type FieldLine, type PiiSpan } from './piiFields';
+import { confidentWord } from './readablePage';
 
-// One recognised word: its text and its left and right edges in image pixels.
+// One recognised word: its text and its left and right edges in image pixels, and how sure the
+// recogniser was of it (0 to 100), when it said.
 export interface OcrWord {
   text: string;
   x0: number;
   x1: number;
+  confidence?: number;
 }
 
 // One recognised line; the box is in image pixels, x1/y1 being the right and bottom edges.
@@ -54,7 +57,10 @@ function collectWords(line: unknown): OcrWord[] {
   for (const word of list(field(line, 'words'))) {
     const text = field(word, 'text');
     const box = usableBox(word);
-    if (typeof text === 'string' && text !== '' && box) words.push({ text, x0: box.x0, x1: box.x1 });
+    const confidence = field(word, 'confidence');
+    if (typeof text === 'string' && text !== '' && box) {
+      words.push({ text, x0: box.x0, x1: box.x1, ...(typeof confidence === 'number' ? { confidence } : {}) });
+    }
   }
   return words;
 }
@@ -89,6 +95,8 @@ interface Piece {
 interface Layout {
   text: string;
   pieces: Piece[] | null; // null: no usable word boxes, positions are shares of the line box
+  // Ranges of the words the recogniser could not read (script it has no model for, smudges).
+  unsure: [number, number][];
 }
 
 function median(values: number[]): number {
@@ -98,7 +106,7 @@ function median(values: number[]): number {
 
 export function lineLayout(line: OcrLine): Layout {
   const words = (line.words ?? []).filter((w) => w.text.trim() !== '');
-  if (words.length === 0) return { text: line.text.trim(), pieces: null };
+  if (words.length === 0) return { text: line.text.trim(), pieces: null, unsure: [] };
   const height = Math.max(1, line.y1 - line.y0);
   const gaps = words.slice(1).map((w, i) => w.x0 - words[i].x1);
   // A blank is narrower than the line is high; where the line gives enough gaps, a column gap is
@@ -106,13 +114,15 @@ export function lineLayout(line: OcrLine): Layout {
   const columnGap = gaps.length >= 3 ? Math.max(Math.min(2.2 * median(gaps), 0.9 * height), 0.45 * height) : 0.9 * height;
   let text = '';
   const pieces: Piece[] = [];
+  const unsure: [number, number][] = [];
   words.forEach((w, i) => {
     if (i > 0) text += gaps[i - 1] > columnGap ? '\t' : ' ';
     const t = w.text.trim();
     pieces.push({ start: text.length, end: text.length + t.length, x0: w.x0, x1: w.x1 });
+    if (w.confidence !== undefined && w.confidence < confidentWord) unsure.push([text.length, text.length + t.length]);
     text += t;
   });
-  return { text, pieces };
+  return { text, pieces, unsure };
 }
 
 function codePoints(text: string): number {
@@ -187,7 +197,7 @@ function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
 
 function fieldLines(lines: readonly OcrLine[], layouts: readonly Layout[]): FieldLine[] {
   const gaps = gapsBefore(lines);
-  return lines.map((_, i) => ({ text: layouts[i].text, valueLine: valueLineOf(lines, i), gapBefore: gaps[i] }));
+  return lines.map((_, i) => ({ text: layouts[i].text, valueLine: valueLineOf(lines, i), gapBefore: gaps[i], unsure: layouts[i].unsure }));
 }
 
 // The parts of the names that one page's labels, titles and letter lines give: the first of the

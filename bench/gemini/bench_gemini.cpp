@@ -17,14 +17,15 @@
 #include "common/timing.h"
 #include "gemini/sse_parser.h"
 #include "gemini/stream_reader.h"
-#include "gemini/testing/fake_gemini.h"
+#include "gemini/testing/recording_app.h"
+#include "support/fake_gemini.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using vantrel::bench::median;
 using vantrel::bench::median_run_time;
-using vantrel::gemini::testing::data_line;
+using vantrel::test::data_line;
 
 volatile std::size_t g_sink;  // keeps the work from being optimised away
 
@@ -94,8 +95,8 @@ double percentile(std::vector<double> v, double p) {
 void bench_cancel() {
   using namespace vantrel::gemini;
   constexpr int kRounds = 30;
-  testing::FakeGemini server;
-  server.on_stream(server.stream({{data_line({"first"})}, testing::StreamScript::Ending::Stall}));
+  vantrel::test::FakeGemini server;
+  server.on_stream(server.stream({{data_line({"first"})}, vantrel::test::StreamScript::Ending::Stall}));
   std::vector<double> cancel_ms;
   for (int i = 0; i < kRounds; ++i) {
     auto opened = open_stream(stream_request(server.base_url(), "k", "{}"));

@@ -16,7 +16,8 @@
 #include "shell/testing/reply_capture.h"
 #include "base64/base64.h"
 #include "commands/file_commands.h"
-#include "gemini/testing/fake_gemini.h"
+#include "gemini/testing/raw_peers.h"
+#include "support/fake_gemini.h"
 #include "gemini/long_commands.h"
 #include "support/fake_crash_service.h"
 #include "support/rendezvous.h"
@@ -238,9 +239,9 @@ TEST_F(CommandTable, WaitingLongCommandsNeverHoldBackLaterOnes) {
 TEST_F(CommandTable, AQuestionStalledOnTheInteractionsEndpointEndsWhenAnAnalysisStarts) {
   using namespace std::chrono_literals;
   gemini::testing::SilentPeer silent;
-  gemini::testing::FakeGemini healthy;
-  healthy.on_stream(healthy.stream({{gemini::testing::data_line({"ok"}, "STOP")}}));
-  healthy.on_interactions(gemini::testing::FakeGemini::reply(500, "no"));
+  test::FakeGemini healthy;
+  healthy.on_stream(healthy.stream({{test::data_line({"ok"}, "STOP")}}));
+  healthy.on_interactions(test::FakeGemini::reply(500, "no"));
   gemini::Settings stalled;
   stalled.base_url = silent.base_url();
   stalled.follow_up_timeout = 60s;

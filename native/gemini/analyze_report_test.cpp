@@ -6,6 +6,7 @@
 
 #include "gemini/command_support.h"
 #include "gemini/testing/command_harness.h"
+#include "gemini/testing/raw_peers.h"
 #include "gemini/long_commands.h"
 #include "prompts/prompts.h"
 #include "scrub/scrub.h"
@@ -15,13 +16,13 @@ namespace vantrel {
 namespace {
 
 using gemini::testing::Console;
-using gemini::testing::data_line;
-using gemini::testing::FakeGemini;
+using test::data_line;
+using test::FakeGemini;
 using gemini::testing::Harness;
 using gemini::testing::RawPeer;
 using gemini::testing::SilentPeer;
 using gemini::testing::Row;
-using gemini::testing::StreamScript;
+using test::StreamScript;
 using nlohmann::json;
 using namespace std::chrono_literals;
 

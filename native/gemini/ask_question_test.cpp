@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "gemini/testing/command_harness.h"
+#include "gemini/testing/raw_peers.h"
 #include "gemini/long_commands.h"
 #include "prompts/prompts.h"
 
@@ -12,11 +13,11 @@ namespace vantrel {
 namespace {
 
 using gemini::testing::Console;
-using gemini::testing::data_line;
-using gemini::testing::FakeGemini;
+using test::data_line;
+using test::FakeGemini;
 using gemini::testing::Harness;
 using gemini::testing::Row;
-using gemini::testing::StreamScript;
+using test::StreamScript;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
@@ -340,23 +341,15 @@ TEST(AskQuestion, ANewAnalysisEndsAWaitingQuestion) {
     });
     // Report B: forty chunks, held after the tenth until the question's call has ended.
     std::atomic<bool> hold{true};
-    h.server.on_stream([&](const httplib::Request&, httplib::Response& res) {
-      auto sent = std::make_shared<int>(0);
-      res.set_chunked_content_provider("text/event-stream", [&, sent](std::size_t, httplib::DataSink& sink) {
-        if (*sent == 10 && late != Late::Outlasts) {
-          answer_now = true;
-          for (int i = 0; i < 100 && hold; ++i) std::this_thread::sleep_for(5ms);
-        }
-        if (*sent == 40) {
-          const std::string end = data_line({}, "STOP");
-          sink.write(end.data(), end.size());
-          sink.done();
-          return true;
-        }
-        const std::string line = data_line({"b" + std::to_string(++*sent) + " "});
-        return sink.write(line.data(), line.size());
-      });
-    });
+    StreamScript b_stream{.gap = 0ms, .closing = data_line({}, "STOP")};
+    for (int i = 1; i <= 40; ++i) b_stream.chunks.push_back(data_line({"b" + std::to_string(i) + " "}));
+    b_stream.before_write = [&](std::size_t chunk) {
+      if (chunk == 10 && late != Late::Outlasts) {
+        answer_now = true;
+        for (int i = 0; i < 100 && hold; ++i) std::this_thread::sleep_for(5ms);
+      }
+    };
+    h.server.on_stream(h.server.stream(std::move(b_stream)));
 
     gemini::testing::RecordingApp question_window;
     FollowUpRequest q = question("q");

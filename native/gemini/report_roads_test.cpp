@@ -13,10 +13,10 @@
 namespace vantrel {
 namespace {
 
-using gemini::testing::data_line;
-using gemini::testing::FakeGemini;
+using test::data_line;
+using test::FakeGemini;
 using gemini::testing::Harness;
-using gemini::testing::RecordedRequest;
+using test::RecordedRequest;
 using nlohmann::json;
 
 struct Report {

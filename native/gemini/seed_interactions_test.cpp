@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "gemini/testing/fake_gemini.h"
+#include "gemini/testing/raw_peers.h"
+#include "gemini/testing/recording_app.h"
+#include "support/fake_gemini.h"
 #include "gemini/wire.h"
 
 namespace vantrel::gemini {
 namespace {
 
 using testing::closed_port;
-using testing::FakeGemini;
+using test::FakeGemini;
 using testing::RecordingApp;
 using namespace std::chrono_literals;
 

@@ -5,13 +5,14 @@
 #include <future>
 
 #include "gemini/command_support.h"
-#include "gemini/testing/fake_gemini.h"
+#include "gemini/testing/raw_peers.h"
+#include "support/fake_gemini.h"
 
 namespace vantrel::gemini {
 namespace {
 
 using testing::closed_port;
-using testing::FakeGemini;
+using test::FakeGemini;
 using testing::RawPeer;
 using testing::SilentPeer;
 using namespace std::chrono_literals;

@@ -7,17 +7,18 @@
 #include <thread>
 
 #include "gemini/inference_event.h"
-#include "gemini/testing/fake_gemini.h"
+#include "gemini/testing/recording_app.h"
+#include "support/fake_gemini.h"
 
 namespace vantrel::gemini {
 namespace {
 
-using testing::data_line;
-using testing::FakeGemini;
+using test::data_line;
+using test::FakeGemini;
 using testing::inference_rows;
 using testing::RecordingApp;
 using testing::Row;
-using testing::StreamScript;
+using test::StreamScript;
 using Kind = StreamResult::Kind;
 using namespace std::chrono_literals;
 

@@ -12,8 +12,9 @@
 
 #include "gemini/command_support.h"
 #include "gemini/settings.h"
-#include "gemini/testing/fake_gemini.h"
+#include "gemini/testing/recording_app.h"
 #include "core/managed_state.h"
+#include "support/fake_gemini.h"
 
 namespace vantrel::gemini::testing {
 
@@ -23,7 +24,7 @@ struct Console {
 };
 
 struct Harness {
-  FakeGemini server;
+  test::FakeGemini server;
   std::unique_ptr<RecordingApp> app = std::make_unique<RecordingApp>();
   std::shared_ptr<AnalysisCancel> cancel = std::make_shared<AnalysisCancel>();
   std::shared_ptr<InteractionState> interaction = std::make_shared<InteractionState>();

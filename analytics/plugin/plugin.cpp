@@ -25,7 +25,7 @@ class AnalyticsPlugin final : public shell::Plugin {
 
   void setup(shell::AppHandle& app) override {
     RegionUrls regions = builder_.platform.region_urls.value_or(
-        RegionUrls{std::string(build_config().analytics_eu_url), std::string(build_config().analytics_us_url)});
+        RegionUrls{std::string(config::build_config().analytics_eu_url), std::string(config::build_config().analytics_us_url)});
     const AnalyticsConfig config =
         analytics_config_new(std::move(builder_.app_key), builder_.options, regions);
 

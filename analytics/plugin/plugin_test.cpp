@@ -240,7 +240,7 @@ TEST_F(PluginTest, DeepPropsAreRefusedAtTheBridgeAndTheExitFlushSendsTheRest) {
   EXPECT_FALSE(deep.ok);
   EXPECT_EQ(deep.value, "invalid request: not JSON");
   // Envelope, args and props take three levels.
-  const Reply deepest = send(nested(kMaxJsonDepth - 3));
+  const Reply deepest = send(nested(vantrel::json::kMaxJsonDepth - 3));
   EXPECT_TRUE(deepest.ok) << deepest.value;
 
   plugin->on_run_event(app_, shell::RunEvent::Exit);
@@ -248,7 +248,7 @@ TEST_F(PluginTest, DeepPropsAreRefusedAtTheBridgeAndTheExitFlushSendsTheRest) {
   ASSERT_EQ(seen.size(), 1u);
   const auto records = seen[0].records();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0]["props"]["p"].dump(), nested(kMaxJsonDepth - 3));
+  EXPECT_EQ(records[0]["props"]["p"].dump(), nested(vantrel::json::kMaxJsonDepth - 3));
 }
 
 TEST(VersionText, FromPackageInformation) {

@@ -9,11 +9,11 @@ LongCommands gemini_long_commands() {
   LongCommands bodies;
   bodies.analyze_report = [settings](shell::AppHandle& window, ReportAnalysisRequest request,
                                      std::shared_ptr<AnalysisCancel> cancel, std::shared_ptr<InteractionState> interaction) {
-    return analyze_report(window, std::move(request), std::move(cancel), std::move(interaction), *settings);
+    return gemini::analyze_report(window, std::move(request), std::move(cancel), std::move(interaction), *settings);
   };
   bodies.ask_question = [settings](shell::AppHandle& window, FollowUpRequest request,
                                    std::shared_ptr<AnalysisCancel> cancel, std::shared_ptr<InteractionState> interaction) {
-    return ask_question(window, std::move(request), std::move(cancel), std::move(interaction), *settings);
+    return gemini::ask_question(window, std::move(request), std::move(cancel), std::move(interaction), *settings);
   };
   return bodies;
 }

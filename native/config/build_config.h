@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace vantrel {
+namespace vantrel::config {
 
 struct BuildConfig {
   std::string_view gemini_base_url;          // origin of the Gemini API, no trailing slash
@@ -19,4 +19,4 @@ struct BuildConfig {
 // The settings linked into this executable. Safe from any thread.
 const BuildConfig& build_config();
 
-}  // namespace vantrel
+}  // namespace vantrel::config

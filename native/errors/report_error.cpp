@@ -7,7 +7,7 @@
 #include "crash/client.h"
 #include "text/utf8.h"
 
-namespace vantrel {
+namespace vantrel::errors {
 namespace {
 
 constexpr std::array<std::string_view, 5> kPathPrefixes = {"/Users/", "/home/", "/tmp/", "C:\\", "c:\\"};
@@ -86,4 +86,4 @@ crash::Event scrub_event(crash::Event event) {
   return event;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::errors

@@ -8,7 +8,7 @@
 
 #include "crash/event.h"
 
-namespace vantrel {
+namespace vantrel::errors {
 
 // Reads one environment variable; none when it is not set.
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;
@@ -32,4 +32,4 @@ std::string scrub_user_paths(std::string_view text);
 // Before-send hook: scrubs the event's message; everything else goes as it is.
 crash::Event scrub_event(crash::Event event);
 
-}  // namespace vantrel
+}  // namespace vantrel::errors

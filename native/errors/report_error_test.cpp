@@ -9,7 +9,7 @@
 
 #include "crash/client.h"
 
-namespace vantrel {
+namespace vantrel::errors {
 namespace {
 
 using nlohmann::json;
@@ -145,4 +145,4 @@ TEST(ReportErrorWithoutClient, OnlyPrints) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::errors

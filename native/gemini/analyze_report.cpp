@@ -17,7 +17,7 @@
 #include "prompts/prompts.h"
 #include "scrub/scrub.h"
 
-namespace vantrel {
+namespace vantrel::gemini {
 namespace {
 
 constexpr const char* kOperation = "analyze_report";
@@ -40,7 +40,7 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
                                           const gemini::Settings& settings) {
   using namespace gemini;
   const auto report = [&](std::string_view scope, std::string message) {
-    return report_error(scope, std::move(message), settings.env);
+    return errors::report_error(scope, std::move(message), settings.env);
   };
 
   const RequestEvents events(window, request.request_id);
@@ -122,4 +122,4 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
   return std::nullopt;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::gemini

@@ -12,7 +12,7 @@
 #include "scrub/scrub.h"
 #include "support/temp_dir.h"
 
-namespace vantrel {
+namespace vantrel::gemini {
 namespace {
 
 using gemini::testing::Console;
@@ -368,4 +368,4 @@ TEST(AnalyzeReport, LateSeedingOfAnEarlierAnalysisStoresNothing) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::gemini

@@ -15,10 +15,9 @@
 #include "prompts/prompts.h"
 #include "scrub/scrub.h"
 
-namespace vantrel {
+namespace vantrel::gemini {
 namespace {
 
-using namespace gemini;
 
 constexpr const char* kOperation = "ask_question";
 constexpr int kMaxOutputTokens = 4096;
@@ -75,7 +74,7 @@ std::optional<std::string> ask_question(shell::AppHandle& window, FollowUpReques
                                         std::shared_ptr<InteractionState> interaction,
                                         const gemini::Settings& settings) {
   const auto report = [&](std::string_view scope, std::string message) {
-    return report_error(scope, std::move(message), settings.env);
+    return errors::report_error(scope, std::move(message), settings.env);
   };
   const RequestEvents events(window, request.request_id);
   const std::string api_key = choose_api_key(settings);
@@ -142,4 +141,4 @@ std::optional<std::string> ask_question(shell::AppHandle& window, FollowUpReques
   return std::nullopt;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::gemini

@@ -9,7 +9,7 @@
 #include "gemini/long_commands.h"
 #include "prompts/prompts.h"
 
-namespace vantrel {
+namespace vantrel::gemini {
 namespace {
 
 using gemini::testing::Console;
@@ -391,4 +391,4 @@ TEST(AskQuestion, ANewAnalysisEndsAWaitingQuestion) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::gemini

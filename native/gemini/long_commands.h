@@ -12,7 +12,7 @@
 #include "core/managed_state.h"
 #include "core/requests.h"
 
-namespace vantrel {
+namespace vantrel::gemini {
 
 std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalysisRequest request,
                                           std::shared_ptr<AnalysisCancel> cancel,
@@ -24,4 +24,4 @@ std::optional<std::string> ask_question(shell::AppHandle& window, FollowUpReques
                                         std::shared_ptr<InteractionState> interaction,
                                         const gemini::Settings& settings);
 
-}  // namespace vantrel
+}  // namespace vantrel::gemini

@@ -10,7 +10,7 @@
 #include "gemini/long_commands.h"
 #include "support/json_texts.h"
 
-namespace vantrel {
+namespace vantrel::gemini {
 namespace {
 
 using test::data_line;
@@ -99,4 +99,4 @@ TEST(ReportRoads, FollowUpsCarryNoIdentifier) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::gemini

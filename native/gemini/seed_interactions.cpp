@@ -22,7 +22,7 @@ void print_failure(const std::string& text) {
 }  // namespace
 
 ParsedReply parse_reply(const std::string& body) {
-  ParsedJson parsed = parse_bounded_json(body);
+  vantrel::json::ParsedJson parsed = vantrel::json::parse_bounded_json(body);
   if (!parsed.ok()) return ParsedReply{nullptr, "error decoding response body: " + parsed.error};
   return ParsedReply{std::move(parsed.value), {}};
 }

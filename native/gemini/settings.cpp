@@ -14,11 +14,11 @@ std::optional<std::string> read_process_env(const std::string& name) {
 }
 
 Settings Settings::from_build() {
-  const BuildConfig& config = build_config();
+  const config::BuildConfig& built = config::build_config();
   Settings settings;
-  settings.base_url = std::string(config.gemini_base_url);
+  settings.base_url = std::string(built.gemini_base_url);
   while (!settings.base_url.empty() && settings.base_url.back() == '/') settings.base_url.pop_back();
-  settings.default_api_key = std::string(config.default_api_key);
+  settings.default_api_key = std::string(built.default_api_key);
   return settings;
 }
 

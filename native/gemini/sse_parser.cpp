@@ -42,7 +42,7 @@ LineOutcome read_event_line(std::string_view raw_line) {
   const std::string_view line = text::trim_white_space(decoded);
   constexpr std::string_view kPrefix = "data: ";
   if (line.substr(0, kPrefix.size()) != kPrefix) return outcome;
-  const ParsedJson parsed = parse_bounded_json(line.substr(kPrefix.size()));
+  const vantrel::json::ParsedJson parsed = vantrel::json::parse_bounded_json(line.substr(kPrefix.size()));
   if (!parsed.ok()) return outcome;
   const nlohmann::json& value = parsed.value;
 

@@ -1,6 +1,6 @@
 #include "json/bounded_parse.h"
 
-namespace vantrel {
+namespace vantrel::json {
 namespace {
 
 struct TooDeep {};
@@ -24,4 +24,4 @@ ParsedJson parse_bounded_json(std::string_view text) {
   }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::json

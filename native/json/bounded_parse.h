@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantrel {
+namespace vantrel::json {
 
 // The deepest nesting of arrays and objects accepted; far beyond any real message here.
 inline constexpr std::size_t kMaxJsonDepth = 512;
@@ -24,4 +24,4 @@ struct ParsedJson {
 // is refused while parsing, before it is built. Never throws for any input.
 ParsedJson parse_bounded_json(std::string_view text);
 
-}  // namespace vantrel
+}  // namespace vantrel::json

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vantrel {
+namespace vantrel::json {
 namespace {
 
 // n arrays inside each other around a number.
@@ -54,4 +54,4 @@ TEST(ParseBoundedJson, OtherFaultsAreOneLineDescriptions) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::json

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   // Before any thread starts: libcurl's global set-up and the .env variables.
   if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) crash::fatal("libcurl could not be initialised");
   try {
-    auto guard = startup::configure_process(startup::process_places(std::string(build_config().project_dir)), stderr);
+    auto guard = startup::configure_process(startup::process_places(std::string(config::build_config().project_dir)), stderr);
     // Kept for the life of the process.
     if (guard) new crash::ClientGuard(std::move(*guard));
     run(argc, argv);

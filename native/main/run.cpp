@@ -24,7 +24,7 @@
 namespace vantrel {
 
 void run(int argc, char** argv) {
-  const BuildConfig& config = build_config();
+  const config::BuildConfig& built = config::build_config();
 
   // 1. The start-up runtime, entered for good: work spawned from this thread
   //    without naming a runtime (the analytics flush task) lands on it.
@@ -37,9 +37,9 @@ void run(int argc, char** argv) {
   new runtime::Runtime::EnterGuard(startup_runtime);
 
   // 2. The analytics plugin.
-  auto analytics_builder = analytics::analytics_builder_new(std::string(config.built_in_app_key));
+  auto analytics_builder = analytics::analytics_builder_new(std::string(built.built_in_app_key));
   analytics::AnalyticsOptions analytics_options;
-  analytics_options.host = std::string(config.built_in_analytics_host);
+  analytics_options.host = std::string(built.built_in_analytics_host);
   analytics_options.engine_version = shell::web_engine_version;
   analytics_builder = analytics::analytics_builder_with_options(std::move(analytics_builder), std::move(analytics_options));
   auto analytics_plugin = analytics::build_analytics_plugin(std::move(analytics_builder));
@@ -47,17 +47,17 @@ void run(int argc, char** argv) {
   // 3. The crash-report client every later report goes through; it replaces
   //    the one the process entry may have started.
   crash::ClientOptions crash_options;
-  if (crash::parse_dsn(config.built_in_dsn)) crash_options.dsn = std::string(config.built_in_dsn);
+  if (crash::parse_dsn(built.built_in_dsn)) crash_options.dsn = std::string(built.built_in_dsn);
   crash_options.release = startup::kReleaseName;
   crash_options.before_send = [](crash::Event event) -> std::optional<crash::Event> {
-    return scrub_event(std::move(event));
+    return errors::scrub_event(std::move(event));
   };
   new crash::ClientGuard(crash::init(std::move(crash_options)));  // kept open until the process ends
 
   // 4.
   shell::ShellBuilder builder;
   // 5. The bridge first, then 6. analytics.
-  if (auto client = crash::current_client()) builder.plugin(std::make_unique<SentryBridgePlugin>(client));
+  if (auto client = crash::current_client()) builder.plugin(std::make_unique<sentry_bridge::SentryBridgePlugin>(client));
   builder.plugin(std::move(analytics_plugin));
   // 7.
   builder.manage(std::make_shared<AnalysisCancel>());

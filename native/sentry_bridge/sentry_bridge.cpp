@@ -1,6 +1,6 @@
 #include "sentry_bridge/sentry_bridge.h"
 
-namespace vantrel {
+namespace vantrel::sentry_bridge {
 
 // Forwards uncaught errors and rejections as envelopes to plugin:sentry|envelope.
 // A refused call means the page may not forward: say so once, then stay quiet.
@@ -53,4 +53,4 @@ std::string SentryBridgePlugin::page_script() const {
   return script;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sentry_bridge

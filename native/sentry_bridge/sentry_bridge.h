@@ -8,7 +8,7 @@
 #include "crash/client.h"
 #include "shell/plugin.h"
 
-namespace vantrel {
+namespace vantrel::sentry_bridge {
 
 class SentryBridgePlugin final : public shell::Plugin {
  public:
@@ -27,4 +27,4 @@ class SentryBridgePlugin final : public shell::Plugin {
 // The script template; "__DEBUG__" stands for the debug switch.
 extern const char* const kSentryPageScriptTemplate;
 
-}  // namespace vantrel
+}  // namespace vantrel::sentry_bridge

@@ -9,7 +9,7 @@
 #include "shell/testing/reply_capture.h"
 #include "support/temp_dir.h"
 
-namespace vantrel {
+namespace vantrel::sentry_bridge {
 namespace {
 
 TEST(SentryBridge, NamedSentryWithDebugOffAndAnsweringNothing) {
@@ -74,4 +74,4 @@ console.log = () => { throw new Error('debug output while off'); };
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::sentry_bridge

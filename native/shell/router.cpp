@@ -43,7 +43,7 @@ void Router::add_plugin(Plugin& plugin) { plugins_[plugin.name()] = &plugin; }
 
 void Router::dispatch(std::string_view message, std::string_view window_label, bool local_origin,
                       Responder responder) const {
-  ParsedJson parsed = parse_bounded_json(message);
+  vantrel::json::ParsedJson parsed = vantrel::json::parse_bounded_json(message);
   if (!parsed.ok()) return responder.reject("invalid request: not JSON");
   nlohmann::json& request = parsed.value;
   if (!request.is_object()) return responder.reject("invalid request: expected an object");

@@ -38,7 +38,7 @@ TEST(EnvCandidates, ListTheThreePlacesInOrder) {
 
 TEST(EnvCandidates, TheFirstIsTheRepositoryRootsFile) {
   // The build records the backend's folder; its parent is the repository root.
-  auto list = env_candidates(Places{std::string(build_config().project_dir), std::nullopt, std::string("/tmp")});
+  auto list = env_candidates(Places{std::string(config::build_config().project_dir), std::nullopt, std::string("/tmp")});
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(fs::path(list.front()).lexically_normal(), fs::path(VANTREL_SOURCE_ROOT) / ".env");
 }

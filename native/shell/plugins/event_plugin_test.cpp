@@ -120,10 +120,10 @@ TEST(EventPlugin, DeepPayloadFromThePageIsRefusedBeforeAnyListenerSeesIt) {
   EXPECT_FALSE(refused->ok);
   EXPECT_EQ(refused->error(), "invalid request: not JSON");
   // Envelope and args take two levels.
-  EXPECT_TRUE(emit(nested(kMaxJsonDepth - 2))->ok);
-  EXPECT_FALSE(emit(nested(kMaxJsonDepth - 1))->ok);
+  EXPECT_TRUE(emit(nested(vantrel::json::kMaxJsonDepth - 2))->ok);
+  EXPECT_FALSE(emit(nested(vantrel::json::kMaxJsonDepth - 1))->ok);
   hub.drain();
-  EXPECT_EQ(written, std::vector<std::string>{nested(kMaxJsonDepth - 2)});
+  EXPECT_EQ(written, std::vector<std::string>{nested(vantrel::json::kMaxJsonDepth - 2)});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void dispatcher_flush(Dispatcher& d, const SendVia& via) {
     log::write(log::Level::Trace, log::kDispatcherTarget,
                [&] { return "preparing " + std::to_string(count) + " events to send"; });
 
-    const HttpRequest request = build_ingest_request(d.ingest_url, batch);
+    const net::Request request = build_ingest_request(d.ingest_url, batch);
     auto send = [&]() -> HttpOutcome {
       if (!d.http_client) return HttpOutcome{0, "", "no http client"};
       return d.http_client->send(request);

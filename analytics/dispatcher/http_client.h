@@ -33,7 +33,7 @@ bool is_valid_header_value(std::string_view value);
 
 // What goes out: the request's own headers, then each client default whose
 // name the request lacks (names compared without case), then User-Agent and Accept.
-Headers effective_headers(const HttpRequest& request, const HttpClientSettings& settings);
+Headers effective_headers(const net::Request& request, const HttpClientSettings& settings);
 
 class HttpClient {
  public:
@@ -42,7 +42,7 @@ class HttpClient {
 
   // Blocks until the status line and headers of the response arrive, or an
   // error or the time-out ends the exchange. The body is never read. Safe from any thread.
-  HttpOutcome send(const HttpRequest& request) const;
+  HttpOutcome send(const net::Request& request) const;
 
   const HttpClientSettings& settings() const { return settings_; }
 

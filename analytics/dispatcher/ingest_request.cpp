@@ -16,8 +16,8 @@ std::string batch_body(const std::vector<nlohmann::json>& batch) {
   return out;
 }
 
-HttpRequest build_ingest_request(const Url& ingest_url, const std::vector<nlohmann::json>& batch) {
-  HttpRequest request;
+net::Request build_ingest_request(const Url& ingest_url, const std::vector<nlohmann::json>& batch) {
+  net::Request request;
   request.method = "POST";
   request.url = ingest_url.href;
   request.headers.emplace_back("Content-Type", "application/json");

@@ -100,7 +100,7 @@ void bench_cancel() {
   std::vector<double> cancel_ms;
   for (int i = 0; i < kRounds; ++i) {
     auto opened = open_stream(stream_request(server.base_url(), "k", "{}"));
-    auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&opened);
+    auto* response = std::get_if<std::unique_ptr<vantrel::net::Response>>(&opened);
     if (response == nullptr) {
       std::printf("cancel: could not reach the fake server\n");
       return;

@@ -136,7 +136,7 @@ TEST(Client, ScopesBelongToTheirThread) {
   struct Recorder : Transport {
     std::vector<Event>* sent;
     std::mutex* mutex;
-    void enqueue(HttpRequest request) override {
+    void enqueue(net::Request request) override {
       std::lock_guard lock(*mutex);
       std::istringstream lines(request.body);
       std::string line;
@@ -189,7 +189,7 @@ TEST(Transport, ThroughAConnectProxyTheStatusIsTheServices) {
   for (int status : {200, 429}) {
     FakeService service(status);
     test::ConnectProxy proxy;
-    HttpRequest request{"http://127.0.0.1:" + std::to_string(service.port()) + "/api/42/envelope/", {}, "{}"};
+    net::Request request{"http://127.0.0.1:" + std::to_string(service.port()) + "/api/42/envelope/", {}, "{}"};
     EXPECT_EQ(curl_send(request, proxy.url()), status);
     EXPECT_EQ(service.requests().size(), 1u) << status;
     ASSERT_EQ(proxy.requests().size(), 1u);
@@ -198,9 +198,20 @@ TEST(Transport, ThroughAConnectProxyTheStatusIsTheServices) {
   // A refused tunnel is no answer from the service.
   FakeService service;
   test::ConnectProxy refusing(407);
-  HttpRequest request{"http://127.0.0.1:" + std::to_string(service.port()) + "/api/42/envelope/", {}, "{}"};
+  net::Request request{"http://127.0.0.1:" + std::to_string(service.port()) + "/api/42/envelope/", {}, "{}"};
   EXPECT_EQ(curl_send(request, refusing.url()), 0);
   EXPECT_TRUE(service.requests().empty());
+}
+
+TEST(Transport, OnlyHttpAndHttpsAreUsed) {
+  // A peer that records the first line it gets: a gopher request would arrive as "line".
+  test::ConnectProxy peer;
+  const std::string host = peer.url().substr(std::string("http://").size());
+  for (const std::string scheme : {"gopher", "dict", "ftp"}) {
+    net::Request request{scheme + "://" + host + "/1line%0D%0A%0D%0A", {}, "{}"};
+    EXPECT_EQ(curl_send(request, {}), 0) << scheme;
+  }
+  EXPECT_TRUE(peer.requests().empty()) << peer.requests()[0];
 }
 
 TEST(Client, DsnChoice) {
@@ -226,7 +237,7 @@ TEST(Client, DsnChoice) {
     ClientOptions options;
     options.dsn = c.dsn;
     options.env = env_of(c.env);
-    options.transport = [](const Dsn&) { return std::make_unique<BackgroundTransport>([](const HttpRequest&) { return 200; }); };
+    options.transport = [](const Dsn&) { return std::make_unique<BackgroundTransport>([](const net::Request&) { return 200; }); };
     Client client(std::move(options));
     EXPECT_EQ(client.is_active(), c.active) << c.dsn.value_or("<none>");
     EXPECT_EQ(client.environment(), "production");

@@ -2,24 +2,17 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "crash/dsn.h"
 #include "crash/event.h"
+#include "net/request.h"
 
 namespace vantrel::crash {
-
-struct HttpRequest {
-  std::string url;
-  std::vector<std::pair<std::string, std::string>> headers;
-  std::string body;
-};
 
 inline constexpr const char* kClientName = "vantrel.crash/0.1.0";
 
 // Pure: the URL, headers and body bytes of the POST for this event.
-HttpRequest build_envelope_request(const Dsn& dsn, const Event& event,
-                                   std::chrono::system_clock::time_point sent_at);
+net::Request build_envelope_request(const Dsn& dsn, const Event& event,
+                                    std::chrono::system_clock::time_point sent_at);
 
 }  // namespace vantrel::crash

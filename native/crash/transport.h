@@ -15,13 +15,13 @@
 namespace vantrel::crash {
 
 // Sends one request and gives back the HTTP status, or 0 when no answer came.
-using Sender = std::function<int(const HttpRequest&)>;
+using Sender = std::function<int(const net::Request&)>;
 
-// libcurl POST with short time-outs; never verbose, never prints the URL. The
-// status is the service's, also behind a proxy; a refused CONNECT gives 0.
-// `proxy` empty: libcurl's own choice from the environment; otherwise a proxy
-// that every request is tunnelled through.
-int curl_send(const HttpRequest& request, const std::string& proxy);
+// One POST with short time-outs, the answer read whole. The status is the
+// service's, also behind a proxy; a refused CONNECT gives 0. `proxy` empty:
+// libcurl's own choice from the environment; otherwise a proxy that every
+// request is tunnelled through.
+int curl_send(const net::Request& request, const std::string& proxy);
 
 // A Sender that calls curl_send with `proxy`.
 Sender curl_sender(std::string proxy = {});
@@ -30,7 +30,7 @@ class Transport {
  public:
   virtual ~Transport() = default;
   // Never waits for the network. Safe from any thread.
-  virtual void enqueue(HttpRequest request) = 0;
+  virtual void enqueue(net::Request request) = 0;
   // Waits until everything queued has been tried, at most `timeout`. True when done.
   virtual bool flush(std::chrono::milliseconds timeout) = 0;
 };
@@ -42,7 +42,7 @@ class BackgroundTransport final : public Transport {
   explicit BackgroundTransport(Sender sender, std::size_t capacity = 64);
   ~BackgroundTransport() override;
 
-  void enqueue(HttpRequest request) override;
+  void enqueue(net::Request request) override;
   bool flush(std::chrono::milliseconds timeout) override;
 
   std::size_t dropped() const;  // reports refused or lost
@@ -55,7 +55,7 @@ class BackgroundTransport final : public Transport {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<HttpRequest> queue_;
+  std::deque<net::Request> queue_;
   bool busy_ = false;
   bool stopping_ = false;
   std::size_t dropped_ = 0;

@@ -67,7 +67,7 @@ TEST(ScrubEvent, ScrubsOnlyTheMessage) {
 // Records what the current client would send.
 struct Recorder : crash::Transport {
   std::shared_ptr<std::vector<json>> sent = std::make_shared<std::vector<json>>();
-  void enqueue(crash::HttpRequest request) override {
+  void enqueue(net::Request request) override {
     std::istringstream lines(request.body);
     std::string line;
     for (int i = 0; i < 3; ++i) std::getline(lines, line);

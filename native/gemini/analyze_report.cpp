@@ -94,7 +94,7 @@ std::optional<std::string> analyze_report(shell::AppHandle& window, ReportAnalys
                               send_options(settings, cancelled), report);
   if (std::holds_alternative<SendCancelled>(sent)) return close_cancelled_before_body(events);
   if (auto* error = std::get_if<std::string>(&sent)) return std::move(*error);
-  StreamedResponse& response = *std::get<std::unique_ptr<StreamedResponse>>(sent);
+  net::Response& response = *std::get<std::unique_ptr<net::Response>>(sent);
 
   if (response.status() < 200 || response.status() > 299) {
     const ErrorBody error_body = read_error_body(response, Clock::now() + settings.error_body_timeout, cancelled);

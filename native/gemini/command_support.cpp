@@ -41,7 +41,7 @@ SendOptions send_options(const Settings& settings, CancelReceiver& cancel) {
   return SendOptions{settings.retry_delay, settings.head_timeout, &cancel};
 }
 
-ErrorBody read_error_body(StreamedResponse& response, Clock::time_point deadline, CancelReceiver& cancel) {
+ErrorBody read_error_body(net::Response& response, Clock::time_point deadline, CancelReceiver& cancel) {
   cancel.on_cancel(response.waker());
   const std::function<bool()> interrupted = [&] { return cancel.cancelled(); };
   std::string bytes;

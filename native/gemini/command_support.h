@@ -34,6 +34,6 @@ struct ErrorBody {
 };
 
 // The body of a non-success status, cut to kErrorBodyLimit bytes (whole characters).
-ErrorBody read_error_body(StreamedResponse& response, Clock::time_point deadline, CancelReceiver& cancel);
+ErrorBody read_error_body(net::Response& response, Clock::time_point deadline, CancelReceiver& cancel);
 
 }  // namespace vantrel::gemini

@@ -30,7 +30,7 @@ ParsedReply parse_reply(const std::string& body) {
 void seed_interactions(shell::AppHandle& window, const SeedJob& job, const std::shared_ptr<InteractionState>& state,
                        const Settings& settings) {
   const nlohmann::json body = interactions_body(interaction_input(job.parts), job.system_text, std::nullopt);
-  const HttpRequest request = interactions_request(settings.base_url, job.api_key, dump_body(body));
+  const net::Request request = interactions_request(settings.base_url, job.api_key, dump_body(body));
 
   auto outcome = post_whole(request, settings.seed_timeout);
   if (const auto* failure = std::get_if<TransferFailure>(&outcome)) {

@@ -15,12 +15,12 @@ bool pause(const SendOptions& options) {
 
 }  // namespace
 
-SendResult send_with_retry(const HttpRequest& request, std::string_view operation, const SendOptions& options,
+SendResult send_with_retry(const net::Request& request, std::string_view operation, const SendOptions& options,
                            const ErrorReporter& report, const Opener& open) {
   const auto attempt = [&] { return open(request, WaitLimits{Clock::now() + options.head_timeout, options.cancel}); };
 
   auto first = attempt();
-  if (auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&first)) return std::move(*response);
+  if (auto* response = std::get_if<std::unique_ptr<net::Response>>(&first)) return std::move(*response);
   const TransferFailure& failure = std::get<TransferFailure>(first);
   if (failure.cancelled) return SendCancelled{};
   if (!failure.retryable) return report(operation, "Gemini request failed: " + failure.description);
@@ -30,7 +30,7 @@ SendResult send_with_retry(const HttpRequest& request, std::string_view operatio
   if (pause(options)) return SendCancelled{};
 
   auto second = attempt();
-  if (auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&second)) return std::move(*response);
+  if (auto* response = std::get_if<std::unique_ptr<net::Response>>(&second)) return std::move(*response);
   const TransferFailure& last = std::get<TransferFailure>(second);
   if (last.cancelled) return SendCancelled{};
   return report(operation, "Gemini request failed after retry: " + last.description);

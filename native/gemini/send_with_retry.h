@@ -18,7 +18,7 @@ namespace vantrel::gemini {
 // Prints and reports a failure under a scope and gives the message back.
 using ErrorReporter = std::function<std::string(std::string_view scope, std::string message)>;
 
-using Opener = std::function<std::variant<std::unique_ptr<StreamedResponse>, TransferFailure>(const HttpRequest&,
+using Opener = std::function<std::variant<std::unique_ptr<net::Response>, TransferFailure>(const net::Request&,
                                                                                              const WaitLimits&)>;
 
 struct SendOptions {
@@ -33,9 +33,9 @@ struct SendCancelled {};
 
 // The response of the first attempt that got one, whatever its status; or an error text
 // that has already passed through report; or the cancel.
-using SendResult = std::variant<std::unique_ptr<StreamedResponse>, std::string, SendCancelled>;
+using SendResult = std::variant<std::unique_ptr<net::Response>, std::string, SendCancelled>;
 
-SendResult send_with_retry(const HttpRequest& request, std::string_view operation, const SendOptions& options,
+SendResult send_with_retry(const net::Request& request, std::string_view operation, const SendOptions& options,
                            const ErrorReporter& report, const Opener& open = open_stream);
 
 }  // namespace vantrel::gemini

@@ -49,7 +49,7 @@ TEST(SendWithRetry, ErrorStatusIsAResponseNotAFailure) {
   server.on_stream(FakeGemini::reply(503, "busy"));
   Reported reported;
   Sent sent = send(server.base_url(), reported);
-  auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&sent.result);
+  auto* response = std::get_if<std::unique_ptr<net::Response>>(&sent.result);
   ASSERT_NE(response, nullptr);
   EXPECT_EQ((*response)->status(), 503);
   auto [sender, receiver] = make_cancel_channel();
@@ -65,7 +65,7 @@ TEST(SendWithRetry, RequestCarriesKeyInHeaderAndNoExpect) {
   Reported reported;
   const std::string big(2 * 1024 * 1024, 'x');  // above the size where libcurl would ask for 100-continue
   Sent sent = send(server.base_url(), reported, open_stream, "\"" + big + "\"");
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<StreamedResponse>>(sent.result));
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<net::Response>>(sent.result));
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   const auto& r = requests[0];
@@ -82,7 +82,7 @@ TEST(SendWithRetry, EmptyKeyIsSentEmpty) {
   RawPeer peer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
   auto result = send_with_retry(stream_request(peer.base_url(), "", "{}"), "ask_question", kQuick,
                                 [](std::string_view, std::string m) { return m; });
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<StreamedResponse>>(result));
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<net::Response>>(result));
   ASSERT_EQ(peer.received().size(), 1u);
   EXPECT_NE(peer.received()[0].find("\r\nx-goog-api-key:\r\n"), std::string::npos) << peer.received()[0];
 }
@@ -107,14 +107,14 @@ TEST(SendWithRetry, NoConnectionThenAnswerReturnsTheSecondResponse) {
   const std::string refused = "http://127.0.0.1:" + std::to_string(closed_port());
   int attempts = 0;
   // The first attempt goes to a port nobody listens on, the second to the server.
-  const Opener open = [&](const HttpRequest& request, const WaitLimits& limits) {
-    HttpRequest target = request;
+  const Opener open = [&](const net::Request& request, const WaitLimits& limits) {
+    net::Request target = request;
     if (attempts++ == 0) target.url.replace(0, server.base_url().size(), refused);
     return open_stream(target, limits);
   };
   Reported reported;
   Sent sent = send(server.base_url(), reported, open);
-  auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&sent.result);
+  auto* response = std::get_if<std::unique_ptr<net::Response>>(&sent.result);
   ASSERT_NE(response, nullptr);
   EXPECT_EQ((*response)->status(), 200);
   EXPECT_EQ(attempts, 2);
@@ -199,7 +199,7 @@ TEST(SendWithRetry, CancelEndsTheAttemptOrThePauseAtOnce) {
     c.options.cancel = &receiver;
     std::promise<void> waiting;  // set once the wait that the cancel must end has begun
     int attempts = 0;
-    const Opener open = [&](const HttpRequest& request, const WaitLimits& limits) {
+    const Opener open = [&](const net::Request& request, const WaitLimits& limits) {
       const bool first = ++attempts == 1;
       if (first && c.waits_in_attempt) waiting.set_value();
       auto result = open_stream(request, limits);

@@ -249,9 +249,9 @@ struct NetRun {
 
 NetRun run_over_http(FakeGemini& server, std::optional<Clock::time_point> deadline = std::nullopt,
                      std::function<void(CancelSender&)> after_open = nullptr) {
-  HttpRequest request = stream_request(server.base_url(), "k", "{}");
+  net::Request request = stream_request(server.base_url(), "k", "{}");
   auto opened = open_stream(request);
-  auto* response = std::get_if<std::unique_ptr<StreamedResponse>>(&opened);
+  auto* response = std::get_if<std::unique_ptr<net::Response>>(&opened);
   EXPECT_NE(response, nullptr);
   if (response == nullptr) return {};
   RecordingApp app;

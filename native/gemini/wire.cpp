@@ -3,14 +3,9 @@
 namespace vantrel::gemini {
 namespace {
 
-std::vector<std::string> json_post_headers(const std::string& api_key) {
-  return {
-      "Content-Type: application/json",
-      // "Name;" is how libcurl sends a header with an empty value ("Name:" would remove it).
-      api_key.empty() ? std::string("x-goog-api-key;") : "x-goog-api-key: " + api_key,
-      // libcurl would add "Expect: 100-continue" to large bodies and wait for the server.
-      "Expect:",
-  };
+// An empty key is sent as an empty header, not left out.
+net::Headers json_post_headers(const std::string& api_key) {
+  return {{"Content-Type", "application/json"}, {"x-goog-api-key", api_key}};
 }
 
 }  // namespace
@@ -38,18 +33,18 @@ std::string dump_body(const nlohmann::json& body) {
   return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-HttpRequest stream_request(std::string_view base_url, const std::string& api_key, std::string body) {
+net::Request stream_request(std::string_view base_url, const std::string& api_key, std::string body) {
   std::string url(base_url);
   url += "/v1beta/models/";
   url += kModelName;
   url += ":streamGenerateContent?alt=sse";
-  return HttpRequest{std::move(url), json_post_headers(api_key), std::move(body)};
+  return net::Request{std::move(url), json_post_headers(api_key), std::move(body)};
 }
 
-HttpRequest interactions_request(std::string_view base_url, const std::string& api_key, std::string body) {
+net::Request interactions_request(std::string_view base_url, const std::string& api_key, std::string body) {
   std::string url(base_url);
   url += "/v1beta/interactions";
-  return HttpRequest{std::move(url), json_post_headers(api_key), std::move(body)};
+  return net::Request{std::move(url), json_post_headers(api_key), std::move(body)};
 }
 
 }  // namespace vantrel::gemini

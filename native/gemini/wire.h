@@ -1,4 +1,4 @@
-// The streamed-generation request format and the HTTP request record both Gemini endpoints use.
+// The streamed-generation request format and the requests of both Gemini endpoints.
 // Pure: builds values, sends nothing.
 #pragma once
 
@@ -6,18 +6,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "net/request.h"
 
 namespace vantrel::gemini {
 
 inline constexpr std::string_view kModelName = "gemini-3-flash-preview";
-
-// A POST with a JSON body, ready for the transport.
-struct HttpRequest {
-  std::string url;
-  std::vector<std::string> headers;  // "Name: value" lines
-  std::string body;
-};
 
 nlohmann::json text_part(std::string text);
 nlohmann::json inline_part(std::string base64_data, std::string mime_type);
@@ -29,8 +23,8 @@ nlohmann::json stream_body(const std::string& system_text, nlohmann::json conten
 // Compact, members in byte order of their names, invalid UTF-8 replaced.
 std::string dump_body(const nlohmann::json& body);
 
-// The key goes in a header, never in the URL: URLs end up in logs.
-HttpRequest stream_request(std::string_view base_url, const std::string& api_key, std::string body);
-HttpRequest interactions_request(std::string_view base_url, const std::string& api_key, std::string body);
+// A POST with a JSON body. The key goes in a header, never in the URL: URLs end up in logs.
+net::Request stream_request(std::string_view base_url, const std::string& api_key, std::string body);
+net::Request interactions_request(std::string_view base_url, const std::string& api_key, std::string body);
 
 }  // namespace vantrel::gemini

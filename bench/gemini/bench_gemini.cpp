@@ -18,6 +18,7 @@
 #include "gemini/sse_parser.h"
 #include "gemini/stream_reader.h"
 #include "gemini/testing/recording_app.h"
+#include "gemini/wire.h"
 #include "support/fake_gemini.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "gemini/inference_event.h"
 #include "gemini/testing/recording_app.h"
+#include "gemini/wire.h"
 #include "support/fake_gemini.h"
 
 namespace vantrel::gemini {

@@ -75,10 +75,11 @@ class Listener {
         if (client < 0) return;
         ++accepted_;
         if (!reply_.empty()) {
-          std::string request = read_request(client);
+          {
+            std::lock_guard lock(mutex_);
+            received_.push_back(read_request(client));
+          }
           ::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-          std::lock_guard lock(mutex_);
-          received_.push_back(std::move(request));
         }
         ::close(client);
       }
@@ -125,7 +126,7 @@ class Listener {
 
 Options short_timeout() {
   Options options;
-  options.timeout = 3s;
+  options.timeout = 20s;  // only a guard against a hang
   return options;
 }
 

@@ -60,6 +60,7 @@
 #include "common/statistics.h"
 #include "desktop.h"
 #include "loopback.h"
+#include "support/fake_gemini.h"
 #include "support/inline_images.h"
 #include "support/temp_dir.h"
 #include "text_pdf.h"
@@ -123,9 +124,7 @@ struct StreamPlan {
 };
 
 std::string sse_text(const std::string& text, bool finish) {
-  json candidate = {{"content", {{"parts", json::array({{{"text", text}}})}, {"role", "model"}}}};
-  if (finish) candidate["finishReason"] = "STOP";
-  return "data: " + json{{"candidates", json::array({candidate})}}.dump() + "\r\n\r\n";
+  return vantrel::test::data_line({text}, finish ? "STOP" : "", "\r\n");
 }
 
 // The chunk text carries its index, so receipts match writes even if chunks were merged.
@@ -139,85 +138,33 @@ std::string chunk_text(int i) {
 // analysis request arrived and when each ping from the page was answered.
 class BenchGemini {
  public:
-  BenchGemini() : server_(kGeminiPort) {
-    auto& http = server_.http();
-    // The port stays held alone; and no Nagle delay: httplib writes a reply's head and body
-    // apart, and with delayed ACKs the body would wait some 40 ms.
-    http.set_socket_options([](int sock) {
-      int yes = 1;
-      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-      ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    });
-    http.Get("/bench/ping", [this](const httplib::Request& req, httplib::Response& res) {
-      const double t = now_ms();
-      const int id = std::atoi(req.get_param_value("i").c_str());
-      {
-        std::lock_guard lock(mutex_);
-        pings_[id] = t;
-      }
-      res.set_header("Access-Control-Allow-Origin", "*");
-      res.set_header("Cache-Control", "no-store");
-      res.set_content("ok", "text/plain");
-    });
-    http.Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+  BenchGemini() {
+    server_.on_stream([this](const httplib::Request& req, httplib::Response& res) {
       const double arrived = now_ms();
       const int images = static_cast<int>(vantrel::test::inline_images_of(json::parse(req.body, nullptr, false)).size());
       StreamPlan plan;
-      std::uint64_t releases = 0;
       {
         std::lock_guard lock(mutex_);
         plan = plan_;
-        releases = releases_;
         arrivals_.push_back({arrived, images});
       }
       changed_.notify_all();
-      res.set_chunked_content_provider("text/event-stream", [this, plan, releases](std::size_t, httplib::DataSink& sink) {
-        auto next = Clock::now();
-        for (int i = 0; i < plan.chunks; ++i) {
-          std::this_thread::sleep_until(next);
-          next += plan.interval;
-          const auto ui = static_cast<std::size_t>(i);
-          const std::string line = sse_text(ui < plan.texts.size() ? plan.texts[ui] : chunk_text(i), false);
-          const double t = now_ms();
-          if (!sink.write(line.data(), line.size())) return false;
-          std::lock_guard lock(mutex_);
-          if (static_cast<std::size_t>(i) < written_.size()) written_[static_cast<std::size_t>(i)] = t;
-        }
-        if (plan.stall) {
-          std::unique_lock lock(mutex_);
-          changed_.wait(lock, [&] { return releases_ != releases; });
-          return false;  // the connection drops; the app has long stopped reading
-        }
-        const std::string last = sse_text("", true);
-        sink.write(last.data(), last.size());
-        sink.done();
-        return true;
-      });
+      server_.stream(script_of(plan))(req, res);
     });
-    http.Post("/v1beta/interactions", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"id":"bench-interaction","outputs":[]})", "application/json");
-    });
-  }
-  ~BenchGemini() {
-    release();
-    server_.stop();
+    server_.on_interactions(vantrel::test::FakeGemini::reply(200, R"({"id":"bench-interaction","outputs":[]})"));
   }
 
-  bool start() { return server_.start(); }
+  bool listening() const { return server_.listening(); }
 
+  // A stalled stream of an earlier plan waits for the next release().
   void plan(StreamPlan p) {
+    server_.hold();
     std::lock_guard lock(mutex_);
     plan_ = p;
     arrivals_.clear();
     written_.assign(static_cast<std::size_t>(p.chunks), NAN);
   }
-  void release() {
-    {
-      std::lock_guard lock(mutex_);
-      ++releases_;
-    }
-    changed_.notify_all();
-  }
+  void release() { server_.release(); }
   std::vector<double> written() {
     std::lock_guard lock(mutex_);
     return written_;
@@ -237,14 +184,52 @@ class BenchGemini {
   }
 
  private:
-  LoopbackServer server_;
+  vantrel::test::StreamScript script_of(const StreamPlan& plan) {
+    vantrel::test::StreamScript script{.ending = plan.stall ? vantrel::test::StreamScript::Ending::Stall
+                                                            : vantrel::test::StreamScript::Ending::Finish,
+                                       .gap = 0us,
+                                       .interval = plan.interval,
+                                       .closing = sse_text("", true)};
+    for (int i = 0; i < plan.chunks; ++i) {
+      const auto ui = static_cast<std::size_t>(i);
+      script.chunks.push_back(sse_text(ui < plan.texts.size() ? plan.texts[ui] : chunk_text(i), false));
+    }
+    // A chunk's time is taken just before its write and kept once the write went through.
+    auto before = std::make_shared<double>(0);
+    script.before_write = [before](std::size_t) { *before = now_ms(); };
+    script.after_write = [this, before, chunks = static_cast<std::size_t>(plan.chunks)](std::size_t i, bool ok) {
+      std::lock_guard lock(mutex_);
+      if (ok && i < chunks && i < written_.size()) written_[i] = *before;
+    };
+    return script;
+  }
+
+  void answer_ping(const httplib::Request& req, httplib::Response& res) {
+    const double t = now_ms();
+    const int id = std::atoi(req.get_param_value("i").c_str());
+    {
+      std::lock_guard lock(mutex_);
+      pings_[id] = t;
+    }
+    res.set_header("Access-Control-Allow-Origin", "*");
+    res.set_header("Cache-Control", "no-store");
+    res.set_content("ok", "text/plain");
+  }
+
   std::mutex mutex_;
   std::condition_variable changed_;
   StreamPlan plan_;
-  std::uint64_t releases_ = 0;  // a stalled stream ends once this moves past what it saw
   std::vector<double> written_;
   std::map<int, double> pings_;
   std::vector<Arrival> arrivals_;
+  // Last: stops before what its handlers use. No Nagle delay, so that chunks leave as written.
+  vantrel::test::FakeGemini server_{{.port = kGeminiPort,
+                                     .no_delay = true,
+                                     .more_routes = [this](httplib::Server& http) {
+                                       http.Get("/bench/ping", [this](const httplib::Request& req, httplib::Response& res) {
+                                         answer_ping(req, res);
+                                       });
+                                     }}};
 };
 
 // ---------- part 1: stream latency and cancel ----------
@@ -390,7 +375,7 @@ void bench_stream(const std::string& app) {
   const int chunks = env_int("BENCH_CHUNKS", 1000);
   const auto interval = std::chrono::microseconds(env_int("BENCH_CHUNK_MS", 5) * 1000);
   BenchGemini gemini;
-  if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
+  if (!gemini.listening()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
   Desktop desktop({.binary = app, .env = {{"GEMINI_API_KEY", "bench-key"}}});
   desktop.wait_for_page();
   auto& wd = desktop.driver();
@@ -627,7 +612,7 @@ class SlowOcrFiles {
 void bench_reports(const std::string& app) {
   const int rounds = env_int("BENCH_ROUNDS", 3);
   BenchGemini gemini;
-  if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
+  if (!gemini.listening()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
   SlowOcrFiles ocr;
   if (!ocr.start()) throw std::runtime_error("port " + std::to_string(kOcrPort) + " is taken");
   const vantrel::test::TempDir temp;
@@ -740,7 +725,7 @@ void bench_scan(const std::string& app) {
   const int rounds = env_int("BENCH_ROUNDS", 3);
   constexpr double kPauseMs = 1000;  // the intake waits this long between scan and analysis
   BenchGemini gemini;
-  if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
+  if (!gemini.listening()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
   OcrFiles ocr;
   if (!ocr.start()) throw std::runtime_error("port " + std::to_string(kOcrPort) + " is taken");
 
@@ -885,7 +870,7 @@ void bench_frames(const std::string& app) {
   const auto interval = std::chrono::microseconds(env_int("BENCH_FRAME_CHUNK_MS", 25) * 1000);
   constexpr std::size_t kLeadBytes = 38 * 1024, kChunkBytes = 60;
   BenchGemini gemini;
-  if (!gemini.start()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
+  if (!gemini.listening()) throw std::runtime_error("port " + std::to_string(kGeminiPort) + " is taken");
 
   const vantrel::test::TempDir temp;
   const std::filesystem::path& dir = temp.path();

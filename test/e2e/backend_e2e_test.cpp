@@ -21,6 +21,7 @@
 #include "loopback.h"
 #include "text_pdf.h"
 #include "support/fake_crash_service.h"
+#include "support/fake_gemini.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::e2e {
@@ -190,12 +191,9 @@ TEST(BackendCrashReports, FailedAnalysesAreReportedWithoutUserPaths) {
   ASSERT_TRUE(reports.listening()) << "port " << kCrashReportPort << " is taken";
   // The service turns the request down, naming a file of the user in its answer.
   const std::string uploaded = "/tmp/vantrel-uploads/jane-doe-bloods.pdf";
-  LoopbackServer gemini(kGeminiPort);
-  gemini.http().Post(R"(/v1beta/models/.*)", [&](const httplib::Request&, httplib::Response& res) {
-    res.status = 500;
-    res.set_content("upload " + uploaded + " could not be processed", "text/plain");
-  });
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  test::FakeGemini gemini({.port = kGeminiPort});
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
+  gemini.on_stream(test::FakeGemini::reply(500, "upload " + uploaded + " could not be processed", "text/plain"));
 
   test::TempDir logs;
   auto log = logs.path() / "stderr.txt";

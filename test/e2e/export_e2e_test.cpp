@@ -18,6 +18,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "support/fake_gemini.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -25,33 +26,20 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-// Streams the given analysis, a few lines an event, to every streamed-generation request.
-class FakeGemini {
- public:
-  explicit FakeGemini(std::string analysis) : server_(kGeminiPort), analysis_(std::move(analysis)) {
-    server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request&, httplib::Response& res) {
-      std::string body;
-      for (std::size_t at = 0; at < analysis_.size();) {
-        // Pieces end on character boundaries: a UTF-8 continuation byte never starts one.
-        std::size_t end = std::min(at + 120, analysis_.size());
-        while (end < analysis_.size() && (static_cast<unsigned char>(analysis_[end]) & 0xC0) == 0x80) ++end;
-        json event = {{"candidates", json::array({{{"content", {{"parts", json::array({{{"text", analysis_.substr(at, end - at)}}})}}}}})}};
-        body += "data: " + event.dump() + "\r\n\r\n";
-        at = end;
-      }
-      body += "data: " + json({{"candidates", json::array({{{"finishReason", "STOP"}}})}}).dump() + "\r\n\r\n";
-      res.set_content(body, "text/event-stream");
-    });
-    server_.http().Post("/v1beta/interactions", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"id":"interaction-1","outputs":[]})", "application/json");
-    });
+// The given analysis as one streamed reply, a few lines an event.
+std::string analysis_events(const std::string& analysis) {
+  std::string body;
+  for (std::size_t at = 0; at < analysis.size();) {
+    // Pieces end on character boundaries: a UTF-8 continuation byte never starts one.
+    std::size_t end = std::min(at + 120, analysis.size());
+    while (end < analysis.size() && (static_cast<unsigned char>(analysis[end]) & 0xC0) == 0x80) ++end;
+    json event = {{"candidates", json::array({{{"content", {{"parts", json::array({{{"text", analysis.substr(at, end - at)}}})}}}}})}};
+    body += test::sse_event(event, "\r\n");
+    at = end;
   }
-  bool start() { return server_.start(); }
-
- private:
-  LoopbackServer server_;
-  std::string analysis_;
-};
+  body += test::sse_event({{"candidates", json::array({{{"finishReason", "STOP"}}})}}, "\r\n");
+  return body;
+}
 
 std::string run_tool(const Desktop& desktop, std::vector<std::string> argv) {
   RunResult r = run(argv, desktop.env());
@@ -93,8 +81,11 @@ class ExportTest : public ::testing::Test {
   // Starts the app, runs the intake with the fixture report and waits for the streamed
   // analysis to finish (the export button shows).
   void analyse(const std::string& analysis) {
-    gemini_.emplace(analysis);
-    ASSERT_TRUE(gemini_->start()) << "port " << kGeminiPort << " is taken";
+    // Every streamed-generation request gets the analysis.
+    gemini_.emplace(test::FakeGeminiOptions{.port = kGeminiPort});
+    ASSERT_TRUE(gemini_->listening()) << "port " << kGeminiPort << " is taken";
+    gemini_->on_stream(test::FakeGemini::reply(200, analysis_events(analysis), "text/event-stream"));
+    gemini_->on_interactions(test::FakeGemini::reply(200, R"({"id":"interaction-1","outputs":[]})"));
     ASSERT_TRUE(ocr_.start()) << "port " << kOcrPort << " is taken";
     desktop_.emplace(DesktopOptions{.binary = VANTREL_E2E_APP, .env = {{"GEMINI_API_KEY", "e2e-key"}}});
     desktop_->wait_for_page();
@@ -177,7 +168,7 @@ class ExportTest : public ::testing::Test {
     desktop_->focus(*main_window_);
   }
 
-  std::optional<FakeGemini> gemini_;
+  std::optional<test::FakeGemini> gemini_;
   OcrFiles ocr_;
   std::optional<Desktop> desktop_;
   std::optional<std::string> main_window_;

@@ -19,6 +19,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "support/fake_gemini.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -33,13 +34,7 @@ constexpr const char* kFrenchLine =
     "Ce que vous pouvez fare chez vous, Signes d'alerte), not the English titles.";
 const std::string kReportText = "Patient Name: Jane Doe\nDOB: 01/02/1980\nHemoglobin 13.5 g/dL";
 
-struct Recorded {
-  std::string path;
-  std::string target;  // path and query as sent
-  std::string api_key_header;
-  bool has_api_key_header = false;
-  json body;
-};
+using test::RecordedRequest;
 
 struct Scripted {
   int status;
@@ -48,28 +43,19 @@ struct Scripted {
 
 // The Gemini service: streamed generation answers with the current list of pieces, written as
 // separate chunks; the Interactions endpoint answers from a script, then with 500.
-class FakeGemini {
+class ScriptedGemini {
  public:
-  FakeGemini() : server_(kGeminiPort) {
-    server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      record(req);
-      std::vector<std::string> pieces;
+  ScriptedGemini() {
+    server_.on_stream([this](const httplib::Request& req, httplib::Response& res) {
+      // Separate writes, so that the pieces reach the app as separate reads.
+      test::StreamScript script{.gap = 20ms};
       {
         std::lock_guard lock(mutex_);
-        pieces = stream_pieces_;
+        script.chunks = stream_pieces_;
       }
-      res.set_chunked_content_provider("text/event-stream", [pieces](std::size_t, httplib::DataSink& sink) {
-        for (const auto& piece : pieces) {
-          if (!sink.write(piece.data(), piece.size())) return false;
-          // Separate writes, so that the pieces reach the app as separate reads.
-          std::this_thread::sleep_for(20ms);
-        }
-        sink.done();
-        return true;
-      });
+      server_.stream(std::move(script))(req, res);
     });
-    server_.http().Post("/v1beta/interactions", [this](const httplib::Request& req, httplib::Response& res) {
-      record(req);
+    server_.on_interactions([this](const httplib::Request& req, httplib::Response& res) {
       Scripted answer{500, R"({"error":{"code":500,"message":"overloaded"}})"};
       {
         std::lock_guard lock(mutex_);
@@ -78,11 +64,10 @@ class FakeGemini {
           interactions_.pop_front();
         }
       }
-      res.status = answer.status;
-      res.set_content(answer.body, "application/json");
+      test::FakeGemini::reply(answer.status, answer.body)(req, res);
     });
   }
-  bool start() { return server_.start(); }
+  bool listening() const { return server_.listening(); }
 
   void set_stream(std::vector<std::string> pieces) {
     std::lock_guard lock(mutex_);
@@ -92,37 +77,19 @@ class FakeGemini {
     std::lock_guard lock(mutex_);
     interactions_.push_back({status, std::move(body)});
   }
-  std::vector<Recorded> take_requests() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(requests_, {});
-  }
   // Takes the requests once `count` have come, or what came within the timeout.
-  std::vector<Recorded> take_requests(std::size_t count, std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
-    return std::exchange(requests_, {});
+  std::vector<RecordedRequest> take_requests(std::size_t count = 0, std::chrono::seconds timeout = {}) {
+    return server_.take_requests(count, timeout);
   }
 
  private:
-  void record(const httplib::Request& req) {
-    Recorded r{req.path, req.target, req.get_header_value("x-goog-api-key"), req.has_header("x-goog-api-key"),
-               json::parse(req.body, nullptr, false)};
-    {
-      std::lock_guard lock(mutex_);
-      requests_.push_back(std::move(r));
-    }
-    arrived_.notify_all();
-  }
-
-  LoopbackServer server_;
   std::mutex mutex_;
-  std::condition_variable arrived_;
   std::vector<std::string> stream_pieces_;
   std::deque<Scripted> interactions_;
-  std::vector<Recorded> requests_;
+  test::FakeGemini server_{{.port = kGeminiPort}};  // last: stops before what its handlers use
 };
 
-std::string sse(const json& event) { return "data: " + event.dump() + "\r\n\r\n"; }
+std::string sse(const json& event) { return test::sse_event(event, "\r\n"); }
 
 json part(const std::string& text) { return json::object({{"text", text}}); }
 
@@ -135,8 +102,8 @@ json text_event(const std::vector<json>& parts, const std::string& finish = "") 
 class Gemini : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    gemini_ = std::make_unique<FakeGemini>();
-    if (!gemini_->start()) {
+    gemini_ = std::make_unique<ScriptedGemini>();
+    if (!gemini_->listening()) {
       gemini_.reset();
       return;
     }
@@ -200,9 +167,9 @@ class Gemini : public ::testing::Test {
     return out;
   }
 
-  static void expect_key_only_in_header(const Recorded& r) {
-    EXPECT_TRUE(r.has_api_key_header) << r.target;
-    EXPECT_EQ(r.api_key_header, kApiKey) << r.target;
+  static void expect_key_only_in_header(const RecordedRequest& r) {
+    EXPECT_TRUE(r.has_header("x-goog-api-key")) << r.target;
+    EXPECT_EQ(r.header("x-goog-api-key"), kApiKey) << r.target;
     EXPECT_EQ(r.target.find(kApiKey), std::string::npos) << "the key is in the URL";
     EXPECT_EQ(r.target.find("key="), std::string::npos) << r.target;
   }
@@ -212,7 +179,7 @@ class Gemini : public ::testing::Test {
             {"requestId", 21}};
   }
 
-  static inline std::unique_ptr<FakeGemini> gemini_;
+  static inline std::unique_ptr<ScriptedGemini> gemini_;
   static inline std::unique_ptr<Desktop> desktop_;
 };
 
@@ -251,27 +218,27 @@ TEST_F(Gemini, AnalysisStreamsToThePageAndSendsOnlyScrubbedText) {
   auto requests = gemini_->take_requests(2, 30s);
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].target, "/v1beta/interactions");
-  const Recorded& r = requests[0];
+  const RecordedRequest& r = requests[0];
   EXPECT_EQ(r.path, kStreamPath);
   EXPECT_EQ(r.target, std::string(kStreamPath) + "?alt=sse");
   expect_key_only_in_header(r);
-  ASSERT_TRUE(r.body.is_object());
-  const json& parts = r.body["contents"][0]["parts"];
-  EXPECT_EQ(r.body["contents"].size(), 1u);
-  EXPECT_EQ(r.body["contents"][0]["role"], "user");
+  ASSERT_TRUE(r.body_json.is_object());
+  const json& parts = r.body_json["contents"][0]["parts"];
+  EXPECT_EQ(r.body_json["contents"].size(), 1u);
+  EXPECT_EQ(r.body_json["contents"][0]["role"], "user");
   ASSERT_EQ(parts.size(), 2u) << parts.dump();
   const std::string text = parts[0].value("text", "");
   EXPECT_TRUE(text.starts_with("Here is the text content of the report for reference:\n\n")) << text;
   EXPECT_NE(text.find("[NAME]"), std::string::npos) << text;
   EXPECT_NE(text.find("[DOB]"), std::string::npos) << text;
   EXPECT_NE(text.find("Hemoglobin 13.5 g/dL"), std::string::npos) << text;
-  EXPECT_EQ(r.body.dump().find("Jane"), std::string::npos) << text;
-  EXPECT_EQ(r.body.dump().find("01/02/1980"), std::string::npos) << text;
+  EXPECT_EQ(r.body_json.dump().find("Jane"), std::string::npos) << text;
+  EXPECT_EQ(r.body_json.dump().find("01/02/1980"), std::string::npos) << text;
   EXPECT_EQ(parts[1], part("Please analyze this report and explain the results to me."));
-  const std::string system = r.body["system_instruction"]["parts"][0].value("text", "");
+  const std::string system = r.body_json["system_instruction"]["parts"][0].value("text", "");
   EXPECT_TRUE(system.starts_with("You are a friendly health guide")) << system;
   EXPECT_TRUE(system.ends_with(std::string("\n\n") + kFrenchLine)) << system;
-  EXPECT_EQ(r.body["generationConfig"], json({{"maxOutputTokens", 8192}, {"temperature", 1.0}}));
+  EXPECT_EQ(r.body_json["generationConfig"], json({{"maxOutputTokens", 8192}, {"temperature", 1.0}}));
 }
 
 TEST_F(Gemini, FollowUpsContinueTheSeededInteractionAndFallBackWhenItFails) {
@@ -293,16 +260,16 @@ TEST_F(Gemini, FollowUpsContinueTheSeededInteractionAndFallBackWhenItFails) {
   auto requests = gemini_->take_requests();
   ASSERT_EQ(requests.size(), 2u);
   // Copies: `requests` is reassigned below.
-  const json analysis = requests[0].body;
-  const Recorded seed = requests[1];
+  const json analysis = requests[0].body_json;
+  const RecordedRequest seed = requests[1];
   EXPECT_EQ(seed.target, "/v1beta/interactions");
   expect_key_only_in_header(seed);
-  EXPECT_EQ(seed.body["model"], "models/gemini-3-flash-preview");
-  EXPECT_FALSE(seed.body.contains("previous_interaction_id"));
-  EXPECT_EQ(seed.body["system_instruction"], analysis["system_instruction"]["parts"][0]["text"]);
+  EXPECT_EQ(seed.body_json["model"], "models/gemini-3-flash-preview");
+  EXPECT_FALSE(seed.body_json.contains("previous_interaction_id"));
+  EXPECT_EQ(seed.body_json["system_instruction"], analysis["system_instruction"]["parts"][0]["text"]);
   json seeded_texts = json::array();
   for (const auto& part : analysis["contents"][0]["parts"]) seeded_texts.push_back({{"text", part["text"]}, {"type", "text"}});
-  EXPECT_EQ(seed.body["input"], seeded_texts);
+  EXPECT_EQ(seed.body_json["input"], seeded_texts);
 
   // A question answered through the interaction: the whole answer in one event, then the close.
   const std::string context = "ORIGINAL REPORT TEXT:\n" + kReportText + "\n\nANALYSIS:\n## Summary\nAll fine.";
@@ -320,19 +287,19 @@ TEST_F(Gemini, FollowUpsContinueTheSeededInteractionAndFallBackWhenItFails) {
     {"name":"inference_stream","payload":{"text":"","seq":1,"is_done":true,"is_error":false,"request_id":22}}])"));
   requests = gemini_->take_requests();
   ASSERT_EQ(requests.size(), 1u) << "the answer came from the interaction alone";
-  const Recorded& follow_up = requests[0];
+  const RecordedRequest& follow_up = requests[0];
   EXPECT_EQ(follow_up.target, "/v1beta/interactions");
   expect_key_only_in_header(follow_up);
-  EXPECT_EQ(follow_up.body["previous_interaction_id"], "interaction-1");
-  ASSERT_EQ(follow_up.body["input"].size(), 2u) << follow_up.body.dump();
-  const std::string report_item = follow_up.body["input"][0].value("text", "");
+  EXPECT_EQ(follow_up.body_json["previous_interaction_id"], "interaction-1");
+  ASSERT_EQ(follow_up.body_json["input"].size(), 2u) << follow_up.body_json.dump();
+  const std::string report_item = follow_up.body_json["input"][0].value("text", "");
   EXPECT_TRUE(report_item.starts_with("REPORT TEXT (exact values for reference):\n")) << report_item;
   EXPECT_NE(report_item.find("[NAME]"), std::string::npos) << report_item;
-  EXPECT_EQ(follow_up.body["input"][1], json({{"text", question["question"]}, {"type", "text"}}));
-  const std::string answer_system = follow_up.body.value("system_instruction", "");
+  EXPECT_EQ(follow_up.body_json["input"][1], json({{"text", question["question"]}, {"type", "text"}}));
+  const std::string answer_system = follow_up.body_json.value("system_instruction", "");
   EXPECT_TRUE(answer_system.ends_with(std::string("\n\n") + kFrenchLine)) << answer_system;
-  EXPECT_NE(answer_system, seed.body["system_instruction"]) << "questions have a prompt of their own";
-  EXPECT_EQ(follow_up.body.dump().find("Jane"), std::string::npos);
+  EXPECT_NE(answer_system, seed.body_json["system_instruction"]) << "questions have a prompt of their own";
+  EXPECT_EQ(follow_up.body_json.dump().find("Jane"), std::string::npos);
 
   // The interaction fails: the same question streams from a request that carries the context.
   gemini_->set_stream({sse(text_event({part("Le fer ")})), sse(text_event({part("est normal.")})),
@@ -348,12 +315,12 @@ TEST_F(Gemini, FollowUpsContinueTheSeededInteractionAndFallBackWhenItFails) {
   requests = gemini_->take_requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].target, "/v1beta/interactions");
-  EXPECT_EQ(requests[0].body["previous_interaction_id"], "interaction-2") << "the id of the last answer";
-  const Recorded& fallback = requests[1];
+  EXPECT_EQ(requests[0].body_json["previous_interaction_id"], "interaction-2") << "the id of the last answer";
+  const RecordedRequest& fallback = requests[1];
   EXPECT_EQ(fallback.target, std::string(kStreamPath) + "?alt=sse");
   expect_key_only_in_header(fallback);
-  const json& contents = fallback.body["contents"];
-  ASSERT_EQ(contents.size(), 3u) << fallback.body.dump();
+  const json& contents = fallback.body_json["contents"];
+  ASSERT_EQ(contents.size(), 3u) << fallback.body_json.dump();
   EXPECT_EQ(contents[0], json({{"parts", json::array({part("Please analyze this medical report.")})}, {"role", "user"}}));
   EXPECT_EQ(contents[1]["role"], "model");
   const std::string sent_context = contents[1]["parts"][0].value("text", "");
@@ -361,8 +328,8 @@ TEST_F(Gemini, FollowUpsContinueTheSeededInteractionAndFallBackWhenItFails) {
   EXPECT_NE(sent_context.find("ANALYSIS:\n## Summary\nAll fine."), std::string::npos) << sent_context;
   EXPECT_EQ(sent_context.find("Jane"), std::string::npos) << "the report text in the context left unscrubbed";
   EXPECT_EQ(contents[2], json({{"parts", json::array({part(question["question"])})}, {"role", "user"}}));
-  EXPECT_EQ(fallback.body["system_instruction"]["parts"][0]["text"], answer_system);
-  EXPECT_EQ(fallback.body["generationConfig"], json({{"maxOutputTokens", 4096}, {"temperature", 1.0}}));
+  EXPECT_EQ(fallback.body_json["system_instruction"]["parts"][0]["text"], answer_system);
+  EXPECT_EQ(fallback.body_json["generationConfig"], json({{"maxOutputTokens", 4096}, {"temperature", 1.0}}));
 }
 
 }  // namespace

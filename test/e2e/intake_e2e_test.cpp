@@ -24,8 +24,9 @@ using namespace std::chrono_literals;
 
 
 TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
-  ExplainingGemini gemini;
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  test::FakeGemini gemini({.port = kGeminiPort});
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
+  explain_every_analysis(gemini);
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
 
@@ -39,9 +40,9 @@ TEST(Intake, ChosenImageIsScannedAndOnlyItsRedactedCopyIsSent) {
 
   ASSERT_NO_THROW(desktop.choose_report(report, *main_window));
 
-  auto body = gemini.wait_for_body(180s);
-  ASSERT_TRUE(body) << "no analysis request reached the fake Gemini service";
-  json request = json::parse(*body, nullptr, false);
+  const auto bodies = gemini.wait_for_bodies("/v1beta/models/", 1, 180s);
+  ASSERT_FALSE(bodies.empty()) << "no analysis request reached the fake Gemini service";
+  const json& request = bodies.front();
   ASSERT_FALSE(request.is_discarded());
   const std::vector<std::string> images = test::inline_images_of(request);
   ASSERT_EQ(images.size(), 1u) << "exactly the one redacted image, never the raw file besides it";

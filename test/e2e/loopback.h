@@ -61,40 +61,6 @@ class LoopbackServer {
   std::thread thread_;
 };
 
-// The JSON bodies a fake service received, by path, for tests that wait for them.
-class RequestLog {
- public:
-  // Gives the number of requests to `path` so far, this one included.
-  std::size_t record(const std::string& path, nlohmann::json body) {
-    std::size_t n = 0;
-    {
-      std::lock_guard lock(mutex_);
-      requests_.emplace_back(path, std::move(body));
-      for (const auto& [p, _] : requests_) n += p == path;
-    }
-    changed_.notify_all();
-    return n;
-  }
-
-  // The bodies of the requests to paths that start with `prefix`, once `count` have come.
-  std::vector<nlohmann::json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    auto matching = [&] {
-      std::vector<nlohmann::json> out;
-      for (const auto& [path, body] : requests_)
-        if (path.starts_with(prefix)) out.push_back(body);
-      return out;
-    };
-    changed_.wait_for(lock, timeout, [&] { return matching().size() >= count; });
-    return matching();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::pair<std::string, nlohmann::json>> requests_;
-};
-
 // web/node_modules over HTTP, where the end-to-end page fetches its OCR files.
 class OcrFiles {
  public:

@@ -60,9 +60,10 @@ bool eventually(const std::function<bool()>& done, std::chrono::seconds timeout 
 // app is still open.
 std::vector<std::string> scan_once(const fs::path& home, const fs::path& report,
                                    const std::function<void()>& before_close) {
-  ExplainingGemini gemini;
+  test::FakeGemini gemini({.port = kGeminiPort});
+  explain_every_analysis(gemini);
   OcrFiles ocr;
-  if (!gemini.start() || !ocr.start()) {
+  if (!gemini.listening() || !ocr.start()) {
     ADD_FAILURE() << "a fixed loopback port is taken";
     return {};
   }
@@ -74,12 +75,12 @@ std::vector<std::string> scan_once(const fs::path& home, const fs::path& report,
     return {};
   }
   desktop.choose_report(report, *main_window);
-  auto body = gemini.wait_for_body(180s);
-  if (!body) {
+  const auto bodies = gemini.wait_for_bodies("/v1beta/models/", 1, 180s);
+  if (bodies.empty()) {
     ADD_FAILURE() << "no analysis request reached the fake Gemini service";
     return {};
   }
-  const auto images = test::inline_images_of(json::parse(*body));
+  const auto images = test::inline_images_of(bodies.front());
   if (images.size() != 1u) {
     ADD_FAILURE() << images.size() << " images sent";
     return {};

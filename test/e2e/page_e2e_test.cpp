@@ -20,6 +20,7 @@
 #include "desktop.h"
 #include "loopback.h"
 #include "text_pdf.h"
+#include "support/fake_gemini.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::e2e {
@@ -29,82 +30,28 @@ using nlohmann::json;
 using namespace std::chrono_literals;
 
 std::string sse_text(const std::string& text, const std::string& finish = "") {
-  json candidate = {{"content", {{"parts", json::array({json::object({{"text", text}})})}, {"role", "model"}}}};
-  if (!finish.empty()) candidate["finishReason"] = finish;
-  return "data: " + json({{"candidates", json::array({candidate})}}).dump() + "\r\n\r\n";
+  return test::data_line({text}, finish, "\r\n");
 }
 
-// The Gemini service. The analysis streams its first part, then holds until release(), so the
-// page can be looked at mid-stream. The Interactions endpoint seeds "interaction-1" and answers
+// The Gemini service's answers. The analysis streams its first part, then holds until
+// release(), so the page can be looked at mid-stream; the first `failures` analyses are turned
+// down with 500 "overloaded". The Interactions endpoint seeds "interaction-1" and answers
 // follow-up questions with a fixed reply.
-class FakeGemini {
- public:
-  // The first `failures` analyses are turned down with 500 "overloaded".
-  FakeGemini(std::string first, std::string rest, std::string follow_up_answer, int failures = 0)
-      : server_(kGeminiPort), failures_(failures) {
-    server_.http().Post(R"(/v1beta/models/.*)", [this, first, rest](const httplib::Request& req, httplib::Response& res) {
-      record(req);
-      {
-        std::lock_guard lock(mutex_);
-        if (failures_ > 0) {
-          --failures_;
-          res.status = 500;
-          res.set_content("overloaded", "text/plain");
-          return;
-        }
-      }
-      res.set_chunked_content_provider("text/event-stream", [this, first, rest](std::size_t, httplib::DataSink& sink) {
-        if (!sink.write(first.data(), first.size())) return false;
-        {
-          std::unique_lock lock(mutex_);
-          // Never held for ever: a test that fails early still ends.
-          changed_.wait_for(lock, 120s, [this] { return released_; });
-        }
-        if (!sink.write(rest.data(), rest.size())) return false;
-        sink.done();
-        return true;
-      });
-    });
-    server_.http().Post("/v1beta/interactions", [this, follow_up_answer](const httplib::Request& req, httplib::Response& res) {
-      json body = record(req);
-      if (body.contains("previous_interaction_id")) {
-        res.set_content(json({{"id", "interaction-2"}, {"outputs", json::array({{{"text", follow_up_answer}}})}}).dump(),
-                        "application/json");
-      } else {
-        res.set_content(R"({"id":"interaction-1"})", "application/json");
-      }
-    });
-  }
-  bool start() { return server_.start(); }
-  void release() {
-    {
-      std::lock_guard lock(mutex_);
-      released_ = true;
-    }
-    changed_.notify_all();
-  }
-  std::vector<json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
-    return requests_.wait_for(prefix, count, timeout);
-  }
-  ~FakeGemini() {
-    release();
-    server_.stop();
-  }
-
- private:
-  json record(const httplib::Request& req) {
+void answer_as_the_service(test::FakeGemini& gemini, std::string first, std::string rest, std::string follow_up_answer,
+                           int failures = 0) {
+  for (int i = 0; i < failures; ++i) gemini.on_stream(test::FakeGemini::reply(500, "overloaded", "text/plain"));
+  // Never held for ever: a test that fails early still ends.
+  gemini.on_stream(gemini.stream({.chunks = {std::move(first), std::move(rest)}, .gap = 0ms, .hold_before = 1}));
+  gemini.on_interactions([follow_up_answer](const httplib::Request& req, httplib::Response& res) {
     json body = json::parse(req.body, nullptr, false);
-    requests_.record(req.path, body);
-    return body;
-  }
-
-  LoopbackServer server_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool released_ = false;
-  int failures_;
-  RequestLog requests_;
-};
+    if (body.contains("previous_interaction_id")) {
+      res.set_content(json({{"id", "interaction-2"}, {"outputs", json::array({{{"text", follow_up_answer}}})}}).dump(),
+                      "application/json");
+    } else {
+      res.set_content(R"({"id":"interaction-1"})", "application/json");
+    }
+  });
+}
 
 // What the report screen shows, read from the page.
 constexpr const char* kReadView = R"JS(
@@ -181,8 +128,9 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   const std::string first = sse_text("## Key findings\n- Your haemoglobin is **within** the usual range.\n");
   const std::string rest = sse_text("- Iron is fine.\n\n## What to do at home\nKeep eating well.\n") +
                            sse_text("", "STOP");
-  FakeGemini gemini(first, rest, "Your iron level is **normal**.");
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  test::FakeGemini gemini({.port = kGeminiPort});
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
+  answer_as_the_service(gemini, first, rest, "Your iron level is **normal**.");
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
 
@@ -193,7 +141,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   ASSERT_NO_FATAL_FAILURE(choose_report(desktop_->home() / "bloods-2024.pdf"));
 
   // What left the machine: the blacked-out page image and the scrubbed text.
-  auto analyses = gemini.wait_for("/v1beta/models/", 1, 180s);
+  auto analyses = gemini.wait_for_bodies("/v1beta/models/", 1, 180s);
   ASSERT_EQ(analyses.size(), 1u) << "no analysis request after the privacy scan";
   const json& parts = analyses[0]["contents"][0]["parts"];
   ASSERT_EQ(parts.size(), 3u) << "one page image, the text, the closing instruction";
@@ -267,7 +215,7 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
   EXPECT_EQ(view["headings"], json({"Key findings", "What to do at home"})) << "the answer went into the analysis";
   EXPECT_EQ(view["timeLine"], analysis_time) << "the reply's time replaced the analysis's";
 
-  auto asked = gemini.wait_for("/v1beta/interactions", 2, 10s);
+  auto asked = gemini.wait_for_bodies("/v1beta/interactions", 2, 10s);
   ASSERT_EQ(asked.size(), 2u) << "the question did not go to the seeded interaction";
   EXPECT_EQ(asked[1]["previous_interaction_id"], "interaction-1");
   const json& input_items = asked[1]["input"];
@@ -281,9 +229,10 @@ TEST_F(PageTest, PdfReportStreamsInAsMarkdownAndAFollowUpIsAnsweredInTheChat) {
 }
 
 TEST_F(PageTest, FailedAnalysisShowsTheErrorAndTryAgainSendsTheSameRedactedContent) {
-  FakeGemini gemini(sse_text("## Summary\nAll values are within range.\n"), sse_text("", "STOP"), "", 1);
+  test::FakeGemini gemini({.port = kGeminiPort});
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
+  answer_as_the_service(gemini, sse_text("## Summary\nAll values are within range.\n"), sse_text("", "STOP"), "", 1);
   gemini.release();
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
   ASSERT_NO_FATAL_FAILURE(start_app());
@@ -309,7 +258,7 @@ TEST_F(PageTest, FailedAnalysisShowsTheErrorAndTryAgainSendsTheSameRedactedConte
   EXPECT_EQ(view["headings"], json({"Summary"}));
   EXPECT_EQ(view["badge"], "100%");
 
-  auto analyses = gemini.wait_for("/v1beta/models/", 2, 10s);
+  auto analyses = gemini.wait_for_bodies("/v1beta/models/", 2, 10s);
   ASSERT_EQ(analyses.size(), 2u);
   // Try again sends what the first attempt sent: the blacked-out page and the text, never the
   // raw file.

@@ -22,6 +22,7 @@
 #include "desktop.h"
 #include "loopback.h"
 #include "text_pdf.h"
+#include "support/fake_gemini.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -33,9 +34,7 @@ constexpr int kBChunks = 40;
 constexpr int kBHeldAfter = 10;  // B's stream waits here while the late call fails or answers
 
 std::string sse_text(const std::string& text, const std::string& finish = "") {
-  json candidate = {{"content", {{"parts", json::array({json::object({{"text", text}})})}, {"role", "model"}}}};
-  if (!finish.empty()) candidate["finishReason"] = finish;
-  return "data: " + json({{"candidates", json::array({candidate})}}).dump() + "\r\n\r\n";
+  return test::data_line({text}, finish, "\r\n");
 }
 
 // The words of B's answer, one per chunk.
@@ -49,50 +48,41 @@ enum class Late { Fails, Answers };
 // kBHeldAfter of them until let_b_go(). Anything else on the streaming path is a fallback.
 class FakeGemini {
  public:
-  explicit FakeGemini(Late late) : server_(kGeminiPort), late_(late) {
-    server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      requests_.record(req.path, json::parse(req.body, nullptr, false));
+  explicit FakeGemini(Late late) : late_(late) {
+    server_.release();  // B is not held unless hold_b() says so
+    server_.on_stream([this](const httplib::Request& req, httplib::Response& res) {
       if (req.body.find("Ferritin") != std::string::npos && req.body.find("Please analyze this medical report.") == std::string::npos) {
-        stream_b(res);
+        server_.stream(b_script())(req, res);
       } else if (req.body.find("Hemoglobin") != std::string::npos && req.body.find("Please analyze this medical report.") == std::string::npos) {
         res.set_content(sse_text("Report A is fine.") + sse_text("", "STOP"), "text/event-stream");
       } else {
         res.set_content(sse_text("A fallback answer.") + sse_text("", "STOP"), "text/event-stream");
       }
     });
-    server_.http().Post("/v1beta/interactions", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.on_interactions([this](const httplib::Request& req, httplib::Response& res) {
       const json body = json::parse(req.body, nullptr, false);
-      requests_.record(req.path, body);
       if (!body.is_object() || !body.contains("previous_interaction_id")) {
         const bool a = req.body.find("Hemoglobin") != std::string::npos;
         res.set_content(json({{"id", a ? "interaction-1" : "interaction-b"}}).dump(), "application/json");
         return;
       }
-      {
-        std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, 120s, [this] { return question_may_end_; });
-      }
+      question_may_end_.wait_for(120s);
       if (late_ == Late::Fails) {
         res.status = 503;
         res.set_content(R"({"error":"overloaded"})", "application/json");
       } else {
         res.set_content(R"({"id":"interaction-2","outputs":[{"text":"About report A: all fine."}]})", "application/json");
       }
-      std::lock_guard lock(mutex_);
-      question_ended_ = true;
-      changed_.notify_all();
+      set([this] { question_ended_ = true; });
     });
   }
-  ~FakeGemini() {
-    answer_question();
-    let_b_go();
-    server_.stop();
-  }
-  bool start() { return server_.start(); }
+  // Whatever still waits goes on before the service stops.
+  ~FakeGemini() { answer_question(); }
+  bool listening() const { return server_.listening(); }
 
-  void hold_b() { set([this] { b_held_ = true; }); }
-  void let_b_go() { set([this] { b_held_ = false; }); }
-  void answer_question() { set([this] { question_may_end_ = true; }); }
+  void hold_b() { server_.hold(); }
+  void let_b_go() { server_.release(); }
+  void answer_question() { question_may_end_.open(); }
 
   // Each false when the wait ran out.
   bool wait_for_b_chunks(int count, std::chrono::seconds timeout) {
@@ -118,7 +108,7 @@ class FakeGemini {
   }
 
   std::vector<json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
-    return requests_.wait_for(prefix, count, timeout);
+    return server_.wait_for_bodies(prefix, count, timeout);
   }
 
  private:
@@ -131,43 +121,36 @@ class FakeGemini {
     changed_.notify_all();
   }
 
-  void stream_b(httplib::Response& res) {
-    res.set_chunked_content_provider("text/event-stream", [this](std::size_t, httplib::DataSink& sink) {
-      std::unique_lock lock(mutex_);
-      if (b_written_ == kBHeldAfter) changed_.wait_for(lock, 120s, [this] { return !b_held_; });
-      const bool last = b_written_ == kBChunks;
-      const std::string piece = last ? sse_text("", "STOP") : sse_text(b_word(b_written_ + 1));
-      lock.unlock();
-      const bool written = sink.write(piece.data(), piece.size());
-      lock.lock();
-      if (!written) {
-        b_cut_ = true;
-        b_ended_ = true;
-      } else if (last) {
-        b_ended_ = true;
-        sink.done();
-      } else {
-        ++b_written_;
-      }
-      lock.unlock();
-      changed_.notify_all();
-      // Keeps the chunks apart on the wire, as a real stream's are.
-      if (written && !last) std::this_thread::sleep_for(20ms);
-      return written;
-    });
+  // B's words, held before chunk kBHeldAfter while the service holds; the chunks kept apart on
+  // the wire, as a real stream's are; which of them reached an open connection noted.
+  test::StreamScript b_script() {
+    test::StreamScript script{.gap = 20ms, .hold_before = kBHeldAfter, .closing = sse_text("", "STOP")};
+    for (int i = 1; i <= kBChunks; ++i) script.chunks.push_back(sse_text(b_word(i)));
+    script.after_write = [this](std::size_t chunk, bool written) {
+      const bool last = chunk == static_cast<std::size_t>(kBChunks);
+      set([&] {
+        if (!written) {
+          b_cut_ = true;
+          b_ended_ = true;
+        } else if (last) {
+          b_ended_ = true;
+        } else {
+          ++b_written_;
+        }
+      });
+    };
+    return script;
   }
 
-  LoopbackServer server_;
   const Late late_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  bool b_held_ = false;
-  bool question_may_end_ = false;
+  test::Gate question_may_end_;
   bool question_ended_ = false;
   int b_written_ = 0;
   bool b_ended_ = false;
   bool b_cut_ = false;
-  RequestLog requests_;
+  test::FakeGemini server_{{.port = kGeminiPort}};  // last: stops before what its handlers use
 };
 
 // What the report screen shows, read from the page.
@@ -275,7 +258,7 @@ TEST_F(PendingFollowUp, InteractionsCallFailsOrAnswersWhileTheNextReportStreams)
   for (Late late : {Late::Fails, Late::Answers}) {
     SCOPED_TRACE(late == Late::Fails ? "the call fails" : "the call answers");
     FakeGemini gemini(late);
-    ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+    ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
     OcrFiles ocr;
     ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
     gemini.hold_b();
@@ -297,7 +280,7 @@ TEST_F(PendingFollowUp, InteractionsCallFailsOrAnswersWhileTheNextReportStreams)
 
 TEST_F(PendingFollowUp, InteractionsCallOutlastsTheNextReportsStream) {
   FakeGemini gemini(Late::Answers);
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
   ASSERT_NO_FATAL_FAILURE(ask_about_a_then_clear_and_choose_b(gemini));

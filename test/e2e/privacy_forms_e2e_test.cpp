@@ -11,6 +11,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "support/fake_gemini.h"
 #include "support/json_texts.h"
 
 namespace vantrel::e2e {
@@ -28,31 +29,6 @@ json read_json(const std::filesystem::path& path) {
   return json::parse(buffer.str(), nullptr, false);
 }
 
-// Analyses stream a short answer; the interaction that follows is seeded.
-class FakeGemini {
- public:
-  FakeGemini() : server_(kGeminiPort) {
-    server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      requests_.record(req.path, json::parse(req.body, nullptr, false));
-      res.set_content(
-          "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"Explained.\"}]},\"finishReason\":\"STOP\"}]}\r\n\r\n",
-          "text/event-stream");
-    });
-    server_.http().Post("/v1beta/interactions", [this](const httplib::Request& req, httplib::Response& res) {
-      requests_.record(req.path, json::parse(req.body, nullptr, false));
-      res.set_content(R"({"id":"interaction-1"})", "application/json");
-    });
-  }
-  bool start() { return server_.start(); }
-  std::vector<json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
-    return requests_.wait_for(prefix, count, timeout);
-  }
-
- private:
-  LoopbackServer server_;
-  RequestLog requests_;
-};
-
 class PrivacyForms : public testing::TestWithParam<const char*> {};
 
 TEST_P(PrivacyForms, AnalysisCarriesNoPersonalDataAndEveryResult) {
@@ -62,8 +38,11 @@ TEST_P(PrivacyForms, AnalysisCarriesNoPersonalDataAndEveryResult) {
   const std::vector<std::string> identifiers = form["identifiers"];
   const std::vector<std::string> results = form["results"];
 
-  FakeGemini gemini;
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  // Analyses stream a short answer; the interaction that follows is seeded.
+  test::FakeGemini gemini({.port = kGeminiPort});
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
+  gemini.on_stream(test::FakeGemini::reply(200, test::data_line({"Explained."}, "STOP", "\r\n"), "text/event-stream"));
+  gemini.on_interactions(test::FakeGemini::reply(200, R"({"id":"interaction-1"})"));
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
   Desktop desktop({.binary = VANTREL_E2E_APP, .env = {{"GEMINI_API_KEY", "e2e-key"}}});
@@ -75,7 +54,7 @@ TEST_P(PrivacyForms, AnalysisCarriesNoPersonalDataAndEveryResult) {
   std::filesystem::copy_file(kForms / form["file"].get<std::string>(), report);
   ASSERT_NO_THROW(desktop.choose_report(report, *main_window));
 
-  auto analyses = gemini.wait_for("/v1beta/models/", 1, 300s);
+  auto analyses = gemini.wait_for_bodies("/v1beta/models/", 1, 300s);
   ASSERT_EQ(analyses.size(), 1u) << "no analysis request after the privacy scan";
   const json& parts = analyses[0]["contents"][0]["parts"];
   std::string text;
@@ -92,7 +71,7 @@ TEST_P(PrivacyForms, AnalysisCarriesNoPersonalDataAndEveryResult) {
   for (const auto& id : identifiers) EXPECT_EQ(sent.find(id), std::string::npos) << "\"" << id << "\" went out in\n" << text;
   for (const auto& line : results) EXPECT_NE(text.find(line), std::string::npos) << "\"" << line << "\" is missing from\n" << text;
 
-  auto seeded = gemini.wait_for("/v1beta/interactions", 1, 60s);
+  auto seeded = gemini.wait_for_bodies("/v1beta/interactions", 1, 60s);
   ASSERT_EQ(seeded.size(), 1u) << "no interaction was seeded";
   const std::string seeding = test::texts_of(seeded[0]);
   for (const auto& id : identifiers) EXPECT_EQ(seeding.find(id), std::string::npos) << "\"" << id << "\" went out in seeding";

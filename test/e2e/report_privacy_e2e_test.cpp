@@ -16,6 +16,7 @@
 
 #include "desktop.h"
 #include "loopback.h"
+#include "support/fake_gemini.h"
 #include "support/json_texts.h"
 
 namespace vantrel::e2e {
@@ -33,44 +34,6 @@ std::string read_text(const std::filesystem::path& path) {
   buffer << in.rdbuf();
   return buffer.str();
 }
-
-// The service: every request recorded; analyses stream a short answer; the first Interactions
-// call seeds, the next answers a question, and every later one fails (so the backend falls back
-// to a streamed answer).
-class FakeGemini {
- public:
-  FakeGemini() : server_(kGeminiPort) {
-    server_.http().Post(R"(/v1beta/models/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      record(req);
-      res.set_content(
-          "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"Explained.\"}]},\"finishReason\":\"STOP\"}]}\r\n\r\n",
-          "text/event-stream");
-    });
-    server_.http().Post("/v1beta/interactions", [this](const httplib::Request& req, httplib::Response& res) {
-      const std::size_t n = record(req);
-      if (n == 1) {
-        res.set_content(R"({"id":"interaction-1"})", "application/json");
-      } else if (n == 2) {
-        res.set_content(R"({"id":"interaction-2","outputs":[{"text":"Your iron is low."}]})", "application/json");
-      } else {
-        res.status = 503;
-        res.set_content("unavailable", "text/plain");
-      }
-    });
-  }
-  bool start() { return server_.start(); }
-
-  std::vector<json> wait_for(const std::string& prefix, std::size_t count, std::chrono::seconds timeout) {
-    return requests_.wait_for(prefix, count, timeout);
-  }
-
- private:
-  // The number of requests to the same endpoint so far, this one included.
-  std::size_t record(const httplib::Request& req) { return requests_.record(req.path, json::parse(req.body, nullptr, false)); }
-
-  LoopbackServer server_;
-  RequestLog requests_;
-};
 
 struct Word {
   std::string text;
@@ -103,8 +66,15 @@ TEST(ReportPrivacy, RealisticPdfLeavesWithoutIdentifiersOnEveryRoad) {
   std::vector<std::string> kept = expected["results"];
   for (const auto& line : expected["clinical"]) kept.push_back(line);
 
-  FakeGemini gemini;
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  // The service: every request recorded; analyses stream a short answer; the first Interactions
+  // call seeds, the next answers a question, and every later one fails (so the backend falls
+  // back to a streamed answer).
+  test::FakeGemini gemini({.port = kGeminiPort});
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
+  gemini.on_stream(test::FakeGemini::reply(200, test::data_line({"Explained."}, "STOP", "\r\n"), "text/event-stream"));
+  gemini.on_interactions(test::FakeGemini::reply(200, R"({"id":"interaction-1"})"));
+  gemini.on_interactions(test::FakeGemini::reply(200, R"({"id":"interaction-2","outputs":[{"text":"Your iron is low."}]})"));
+  gemini.on_interactions(test::FakeGemini::reply(503, "unavailable", "text/plain"));
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
   Desktop desktop({.binary = VANTREL_E2E_APP, .env = {{"GEMINI_API_KEY", "e2e-key"}}});
@@ -119,7 +89,7 @@ TEST(ReportPrivacy, RealisticPdfLeavesWithoutIdentifiersOnEveryRoad) {
   ASSERT_NO_THROW(desktop.choose_report(report, *main_window));
 
   // The analysis: three page images, the text, the closing instruction.
-  auto analyses = gemini.wait_for("/v1beta/models/", 1, 300s);
+  auto analyses = gemini.wait_for_bodies("/v1beta/models/", 1, 300s);
   ASSERT_EQ(analyses.size(), 1u) << "no analysis request after the privacy scan";
   const json& parts = analyses[0]["contents"][0]["parts"];
   ASSERT_EQ(parts.size(), 5u) << "three page images, the text, the closing instruction";
@@ -181,7 +151,7 @@ TEST(ReportPrivacy, RealisticPdfLeavesWithoutIdentifiersOnEveryRoad) {
   }
 
   // Seeding of the follow-up conversation sends the same parts.
-  auto seeded = gemini.wait_for("/v1beta/interactions", 1, 30s);
+  auto seeded = gemini.wait_for_bodies("/v1beta/interactions", 1, 30s);
   ASSERT_EQ(seeded.size(), 1u) << "no interaction was seeded";
   const std::string seeding_sent = texts_of(seeded[0]);
   for (const auto& id : identifiers) EXPECT_EQ(seeding_sent.find(id), std::string::npos) << "\"" << id << "\" went out in seeding";
@@ -213,9 +183,9 @@ TEST(ReportPrivacy, RealisticPdfLeavesWithoutIdentifiersOnEveryRoad) {
     }
     ASSERT_TRUE(done) << "no answer to \"" << question << "\"";
   }
-  auto asked = gemini.wait_for("/v1beta/interactions", 3, 60s);
+  auto asked = gemini.wait_for_bodies("/v1beta/interactions", 3, 60s);
   ASSERT_EQ(asked.size(), 3u) << "the questions did not go to the interaction";
-  auto streamed = gemini.wait_for("/v1beta/models/", 2, 60s);
+  auto streamed = gemini.wait_for_bodies("/v1beta/models/", 2, 60s);
   ASSERT_EQ(streamed.size(), 2u) << "the second question did not fall back to a streamed request";
   const std::vector<std::pair<std::string, json>> follow_ups = {
       {"follow-up through Interactions", asked[1]}, {"streamed follow-up", streamed[1]}};

@@ -13,6 +13,7 @@
 #include "desktop.h"
 #include "loopback.h"
 #include "text_pdf.h"
+#include "support/fake_gemini.h"
 
 namespace vantrel::e2e {
 namespace {
@@ -21,9 +22,7 @@ using nlohmann::json;
 using namespace std::chrono_literals;
 
 std::string sse_text(const std::string& text, const std::string& finish = "") {
-  json candidate = {{"content", {{"parts", json::array({json::object({{"text", text}})})}, {"role", "model"}}}};
-  if (!finish.empty()) candidate["finishReason"] = finish;
-  return "data: " + json({{"candidates", json::array({candidate})}}).dump() + "\r\n\r\n";
+  return test::data_line({text}, finish, "\r\n");
 }
 
 // Several window heights of Markdown.
@@ -35,27 +34,19 @@ std::string long_text(int paragraphs) {
 }
 
 // Streams a long analysis at once, seeds "interaction-1" and answers a follow-up through it.
-class FakeGemini {
- public:
-  FakeGemini() : server_(kGeminiPort) {
-    server_.http().Post(R"(/v1beta/models/.*)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(sse_text(long_text(40)) + sse_text(long_text(20), "STOP"), "text/event-stream");
-    });
-    server_.http().Post("/v1beta/interactions", [](const httplib::Request& req, httplib::Response& res) {
-      json body = json::parse(req.body, nullptr, false);
-      if (body.is_object() && body.contains("previous_interaction_id")) {
-        res.set_content(json({{"id", "interaction-2"}, {"outputs", json::array({{{"text", long_text(15)}}})}}).dump(),
-                        "application/json");
-      } else {
-        res.set_content(R"({"id":"interaction-1"})", "application/json");
-      }
-    });
-  }
-  bool start() { return server_.start(); }
-
- private:
-  LoopbackServer server_;
-};
+void answer_at_length(test::FakeGemini& gemini) {
+  gemini.on_stream(
+      test::FakeGemini::reply(200, sse_text(long_text(40)) + sse_text(long_text(20), "STOP"), "text/event-stream"));
+  gemini.on_interactions([](const httplib::Request& req, httplib::Response& res) {
+    json body = json::parse(req.body, nullptr, false);
+    if (body.is_object() && body.contains("previous_interaction_id")) {
+      res.set_content(json({{"id", "interaction-2"}, {"outputs", json::array({{{"text", long_text(15)}}})}}).dump(),
+                      "application/json");
+    } else {
+      res.set_content(R"({"id":"interaction-1"})", "application/json");
+    }
+  });
+}
 
 constexpr const char* kGeometry = R"JS(
   const doc = document.scrollingElement;
@@ -106,8 +97,9 @@ class ScrollPosition : public ::testing::Test {
 };
 
 TEST_F(ScrollPosition, DocumentStaysAtTheTopAfterAnAnalysisAndAFollowUp) {
-  FakeGemini gemini;
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  test::FakeGemini gemini({.port = kGeminiPort});
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
+  answer_at_length(gemini);
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
 

@@ -14,32 +14,13 @@
 #include "desktop.h"
 #include "loopback.h"
 #include "text_pdf.h"
+#include "support/fake_gemini.h"
 
 namespace vantrel::e2e {
 namespace {
 
 using nlohmann::json;
 using namespace std::chrono_literals;
-
-// Answers every analysis with the same short explanation.
-class FakeGemini {
- public:
-  FakeGemini() : server_(kGeminiPort) {
-    server_.http().Post(R"(/v1beta/models/.*)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(
-          "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"## Key findings\\nYour haemoglobin is fine.\"}]},"
-          "\"finishReason\":\"STOP\"}]}\r\n\r\n",
-          "text/event-stream");
-    });
-    server_.http().Post("/v1beta/interactions", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"id":"interaction-1"})", "application/json");
-    });
-  }
-  bool start() { return server_.start(); }
-
- private:
-  LoopbackServer server_;
-};
 
 constexpr const char* kScreen = R"JS(
   const q = (s) => document.querySelector(s);
@@ -66,8 +47,12 @@ class UnreadableFile : public ::testing::Test {
 };
 
 TEST_F(UnreadableFile, NewReportWithAFileThatCannotBeUsedKeepsTheAnalysisAndSaysWhy) {
-  FakeGemini gemini;
-  ASSERT_TRUE(gemini.start()) << "port " << kGeminiPort << " is taken";
+  // Every analysis answered with the same short explanation.
+  test::FakeGemini gemini({.port = kGeminiPort});
+  ASSERT_TRUE(gemini.listening()) << "port " << kGeminiPort << " is taken";
+  gemini.on_stream(test::FakeGemini::reply(
+      200, test::data_line({"## Key findings\nYour haemoglobin is fine."}, "STOP", "\r\n"), "text/event-stream"));
+  gemini.on_interactions(test::FakeGemini::reply(200, R"({"id":"interaction-1"})"));
   OcrFiles ocr;
   ASSERT_TRUE(ocr.start()) << "port " << kOcrPort << " is taken";
 

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "test/support/raw_request.h"
+
 namespace vantrel::analytics::testing {
 
 struct SeenRequest {
@@ -160,23 +162,7 @@ class RawServer {
   std::string ingest_url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/api/v0/events"; }
   int connections() const { return connections_; }
 
-  // Reads until the end of the request head and the body length it announces.
-  static std::string read_request(int fd) {
-    std::string data;
-    char buf[4096];
-    for (;;) {
-      const auto head_end = data.find("\r\n\r\n");
-      if (head_end != std::string::npos) {
-        std::size_t length = 0;
-        const auto cl = data.find("Content-Length: ");
-        if (cl != std::string::npos && cl < head_end) length = std::stoul(data.substr(cl + 16));
-        if (data.size() >= head_end + 4 + length) return data;
-      }
-      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-      if (n <= 0) return data;
-      data.append(buf, static_cast<std::size_t>(n));
-    }
-  }
+  static std::string read_request(int fd) { return test::read_raw_request(fd); }
 
   static void write_all(int fd, const std::string& text) {
     std::size_t off = 0;

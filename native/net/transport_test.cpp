@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/connect_proxy.h"
+#include "test/support/raw_request.h"
 
 namespace vantrel::net {
 namespace {
@@ -98,22 +99,7 @@ class Listener {
   }
 
  private:
-  static std::string read_request(int fd) {
-    std::string data;
-    char buf[65536];
-    for (;;) {
-      const auto head_end = data.find("\r\n\r\n");
-      if (head_end != std::string::npos) {
-        std::size_t length = 0;
-        const auto cl = data.find("Content-Length: ");
-        if (cl != std::string::npos && cl < head_end) length = std::stoul(data.substr(cl + 16));
-        if (data.size() >= head_end + 4 + length) return data;
-      }
-      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-      if (n <= 0) return data;
-      data.append(buf, static_cast<std::size_t>(n));
-    }
-  }
+  static std::string read_request(int fd) { return test::read_raw_request(fd); }
 
   std::string reply_;
   int fd_ = -1;

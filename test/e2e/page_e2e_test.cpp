@@ -82,12 +82,7 @@ class PageTest : public ::testing::Test {
   // Polls kReadView until `ready` holds; gives the last view (the test checks it either way).
   template <typename Pred>
   json wait_for_view(Pred ready, std::chrono::seconds timeout) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-      json view = desktop_->driver().execute(kReadView);
-      if (ready(view) || std::chrono::steady_clock::now() > deadline) return view;
-      std::this_thread::sleep_for(100ms);
-    }
+    return desktop_->driver().poll(kReadView, ready, timeout);
   }
 
   static bool has(const json& list, const std::string& text) {

@@ -172,12 +172,7 @@ class PendingFollowUp : public ::testing::Test {
  protected:
   template <typename Pred>
   json wait_for_view(Pred ready, std::chrono::seconds timeout) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-      json view = desktop_->driver().execute(kReadView);
-      if (ready(view) || std::chrono::steady_clock::now() > deadline) return view;
-      std::this_thread::sleep_for(100ms);
-    }
+    return desktop_->driver().poll(kReadView, ready, timeout);
   }
 
   bool wait_for_script(const std::string& condition, std::chrono::seconds timeout) {

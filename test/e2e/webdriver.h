@@ -2,10 +2,12 @@
 // against WebKitWebDriver: sessions, scripts, elements, clicks, screenshots.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +42,17 @@ class WebDriver {
   nlohmann::json execute(const std::string& script, const nlohmann::json& args = nlohmann::json::array());
   // Runs a function body whose last argument is the callback that ends it.
   nlohmann::json execute_async(const std::string& script, const nlohmann::json& args = nlohmann::json::array());
+  // Runs `script` every 100 ms until `ready` holds of its value or `timeout` has passed; gives the
+  // last value either way, so the caller checks it.
+  template <typename Pred>
+  nlohmann::json poll(const std::string& script, Pred ready, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      nlohmann::json value = execute(script);
+      if (ready(value) || std::chrono::steady_clock::now() > deadline) return value;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
 
   std::string url();
   void navigate(const std::string& url);

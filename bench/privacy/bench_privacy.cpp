@@ -1,14 +1,15 @@
-// What the report-text scrubber removes and keeps, on two generated corpora of reports in the
-// seven interface languages: the tuning corpus (bench/privacy/tuning_corpus.mjs) and the
-// held-out corpus (bench/privacy/heldout_corpus.mjs, from other templates, which the rules are
-// not written against). Each report goes through the real scrubber as lines and as a one-line
+// What the report-text scrubber removes and keeps, on generated corpora of reports in the
+// seven interface languages: the tuning corpus (bench/privacy/tuning_corpus.mjs), the review
+// corpus (review_corpus.mjs, an older held-out set whose failures were read while tuning) and the
+// held-out corpus (heldout_corpus.mjs, from other templates, which the rules are not written
+// against). Each report goes through the real scrubber as lines and as a one-line
 // page (PDF text without line ends). Prints, per corpus, language and kind of personal item, the
 // share of items removed (an item counts as removed only when none of its identifying fragments
 // is left) and the share of result lines kept (a dated result line may lose its date only); and
 // the same figures for the unscrubbed text in the same run, the baseline. Asserts nothing.
 //
-//   cmake --build build --target bench_privacy      (generates both corpora into build/bench/privacy)
-//   build/bench/privacy/bench_privacy               (both corpora)
+//   cmake --build build --target bench_privacy      (generates the corpora into build/bench/privacy)
+//   build/bench/privacy/bench_privacy               (every corpus generated)
 //   build/bench/privacy/bench_privacy --misses [corpus.json ...]   (also lists what was left or lost)
 #include <array>
 #include <cstdio>
@@ -246,7 +247,10 @@ int main(int argc, char** argv) {
   if (files.empty()) {
     std::string here = argv[0];
     std::string dir = here.find('/') == std::string::npos ? "." : here.substr(0, here.rfind('/'));
-    files = {dir + "/tuning.json", dir + "/heldout.json"};
+    for (const char* corpus : {"tuning", "review", "heldout"}) {
+      std::string f = dir + "/" + corpus + ".json";
+      if (std::ifstream(f).good()) files.push_back(f);
+    }
   }
   std::printf("privacy of the report text: the real scrubber on generated reports; goal recall >= 0.99 and kept >= 0.99\n");
   for (const auto& f : files) {

@@ -1,5 +1,5 @@
-// What the page's privacy scan hides on report images, on both generated corpora (tuning and
-// held-out). Each report is rendered as a page image (plain scans as PNG; every third one as a
+// What the page's privacy scan hides on report images, on the generated corpora (tuning, review:
+// an older held-out set now read while tuning, and held-out). Each report is rendered as a page image (plain scans as PNG; every third one as a
 // phone photo: turned slightly, grainy, JPEG; every fourth an image-only PDF of a JPEG scan),
 // chosen through the built page in Chromium with a
 // fake bridge, and the image the page would send is read back with native tesseract (Debian's
@@ -10,28 +10,33 @@
 // is sent as nothing. Asserts nothing.
 //
 //   node bench/privacy/image_road.mjs        (reads web/dist; build it first with `npx vite build`)
-//   VANTREL_WEB_DIST=build/web-dist BENCH_PER_LANGUAGE=10 BENCH_HELDOUT_PER_LANGUAGE=20 \
+//   VANTREL_WEB_DIST=build/web-dist BENCH_PER_LANGUAGE=10 BENCH_REVIEW_PER_LANGUAGE=10 BENCH_HELDOUT_PER_LANGUAGE=20 \
 //     BENCH_OTHER_SCRIPTS_PER_LANGUAGE=5 BENCH_CONCURRENCY=3 node bench/privacy/image_road.mjs
 //   (reports per language of each corpus; Chinese and Hindi ones; reports scanned side by side)
-//   ... --misses          also lists what stayed readable or was lost, on the tuning pages only
-//   BENCH_KEEP=dir ...    keeps the tuning pages there as drawn and as sent, for a look
+//   ... --misses          also lists what stayed readable or was lost, on the tuning and review pages only
+//   BENCH_KEEP=dir ...    keeps the tuning and review pages there as drawn and as sent, for a look
 import { execFile, spawnSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { distDir, openChromium, serve, webDir } from '../common/browser.mjs';
 import { fakeIpcScript } from '../common/fake_ipc.mjs';
 import { squeeze } from './corpus_common.mjs';
-import { generateHeldOut } from './heldout_corpus.mjs';
+import { generateReview } from './review_corpus.mjs';
 import { generateTuning } from './tuning_corpus.mjs';
 
+// The held-out generator may be absent while a new one is written.
+const heldOutScript = new URL('./heldout_corpus.mjs', import.meta.url);
+const heldOut = existsSync(heldOutScript) ? await import(heldOutScript.href) : null;
+
 const PER_LANGUAGE = Number(process.env.BENCH_PER_LANGUAGE ?? 10);
+const REVIEW_PER_LANGUAGE = Number(process.env.BENCH_REVIEW_PER_LANGUAGE ?? 10);
 const HELDOUT_PER_LANGUAGE = Number(process.env.BENCH_HELDOUT_PER_LANGUAGE ?? 20);
 // Chinese and Hindi pages only count refusals: fewer of them.
 const OTHER_PER_LANGUAGE = Number(process.env.BENCH_OTHER_SCRIPTS_PER_LANGUAGE ?? 5);
 // Reports scanned side by side, each in a page of its own.
 const CONCURRENCY = Number(process.env.BENCH_CONCURRENCY ?? 3);
-// Per-page findings and images are shown for the tuning corpus only: the held-out one is
+// Per-page findings and images are shown for the tuning and review corpora only: the held-out one is
 // measured, never looked into.
 const MISSES = process.argv.includes('--misses');
 const KEEP = process.env.BENCH_KEEP ?? '';
@@ -207,7 +212,8 @@ async function main() {
   const take = (reports, n) => reports.filter((r, _, all) => all.filter((x) => x.lang === r.lang).indexOf(r) < (LATIN.includes(r.lang) ? n : Math.min(n, OTHER_PER_LANGUAGE)));
   const corpora = {
     tuning: take(generateTuning({ perLanguage: 40 }), PER_LANGUAGE),
-    heldout: take(generateHeldOut({ perLanguage: 20 }), HELDOUT_PER_LANGUAGE),
+    review: take(generateReview({ perLanguage: 20 }), REVIEW_PER_LANGUAGE),
+    ...(heldOut ? { heldout: take(heldOut.generateHeldOut({ perLanguage: 20 }), HELDOUT_PER_LANGUAGE) } : {}),
   };
   const server = await serve(distDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -247,7 +253,7 @@ async function main() {
       }
       const { images, alerts } = await scanThroughPage(page, url, upload);
       const t = (byLang[r.lang] ??= { ...tally(), refused: 0, pages: 0 });
-      const look = corpus === 'tuning';
+      const look = corpus !== 'heldout';
       t.pages++;
       if (!images.length) {
         t.refused++;

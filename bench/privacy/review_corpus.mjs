@@ -1,11 +1,11 @@
-// HELD-OUT corpus of the privacy bench. Whoever tunes the scrubber or the image blackout does not
-// read this file: it measures how the rules do on forms they were not written against. Its
-// reports are other laboratories', hospitals' and practices' forms in the seven interface
-// languages (other label spellings, field orders and layouts than the tuning corpus), written as
-// text templates. A placeholder {kind:value} marks a personal item, {=value} plain text;
-// a line "@results" expands to result rows, "@dated" to a result line that carries a date.
+// REVIEW corpus of the privacy bench: the first held-out set. Its failures were read to find
+// what the rules missed, so it is tuning data now; a newer held-out set (heldout_corpus.mjs)
+// measures the rules blind. Its reports are other laboratories', hospitals' and practices' forms
+// in the seven interface languages, written as text templates. A placeholder {kind:value} marks a
+// personal item, {=value} plain text; a line "@results" expands to result rows, "@dated" to a
+// result line that carries a date.
 //
-//   node bench/privacy/heldout_corpus.mjs --out build/bench/privacy/heldout.json [--per-language 20] [--seed 20105]
+//   node bench/privacy/review_corpus.mjs --out build/bench/privacy/review.json [--per-language 20] [--seed 20105]
 //
 // Written to the build folder, never committed.
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -441,7 +441,7 @@ function render(r, lang, template, person) {
   return doc;
 }
 
-export function generateHeldOut({ seed = 20105, perLanguage = 20 } = {}) {
+export function generateReview({ seed = 20105, perLanguage = 20 } = {}) {
   const r = random(seed);
   const reports = [];
   for (const [lang, spec] of Object.entries(LANGS)) {
@@ -449,7 +449,7 @@ export function generateHeldOut({ seed = 20105, perLanguage = 20 } = {}) {
       const template = spec.templates[(i + r.int(0, 1)) % spec.templates.length];
       const doc = render(r, lang, template, spec.people(r));
       reports.push({
-        id: `heldout-${lang}-${two(i)}`,
+        id: `review-${lang}-${two(i)}`,
         lang,
         layout: `form${spec.templates.indexOf(template) + 1}`,
         text: doc.lines.join('\n'),
@@ -467,9 +467,9 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     const at = process.argv.indexOf(`--${name}`);
     return at > 0 ? process.argv[at + 1] : fallback;
   };
-  const file = opt('out', 'build/bench/privacy/heldout.json');
-  const reports = generateHeldOut({ seed: Number(opt('seed', 20105)), perLanguage: Number(opt('per-language', 20)) });
+  const file = opt('out', 'build/bench/privacy/review.json');
+  const reports = generateReview({ seed: Number(opt('seed', 20105)), perLanguage: Number(opt('per-language', 20)) });
   mkdirSync(dirname(file), { recursive: true });
-  writeFileSync(file, JSON.stringify({ corpus: 'heldout', reports }, null, 1));
+  writeFileSync(file, JSON.stringify({ corpus: 'review', reports }, null, 1));
   console.log(`${reports.length} reports -> ${file}`);
 }

@@ -71,6 +71,7 @@ describe('findLabel', () => {
     ['Nom du laboratoire', null, null],
     ['Endereco', 'address', 'Endereco'],
     ['Hemoglobin 13.5 g/dL (ref 12-16)', null, null],
+    ['Leucocitos\t10041\t/mm?3\t4000 a 10000', null, null],
     ['Patient identity confirmed', null, null],
     // Cells of Hindi forms whose tab was lost: a name label before a Devanagari word, a number's
     // label before a number only; a test's name is no person's.

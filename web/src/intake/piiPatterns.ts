@@ -94,13 +94,16 @@ function letterPattern(c: string): string {
   return `[${[...readings].map(escapeInClass).join('')}]`;
 }
 
-// A word of a label as a pattern: its letters, with "rn" and "m" taken for each other.
+// A word of a label as a pattern: its letters, with "rn" and "m" taken for each other in words
+// of four letters or more; in a shorter one the reading makes a unit of it ("MRN" as the "mm" of
+// "/mm³").
 function wordPattern(word: string, han: boolean): string {
   const letters = [...word];
   const out: string[] = [];
+  const readRn = !han && letters.length > 3;
   for (let i = 0; i < letters.length; i++) {
     const c = fold(letters[i]);
-    if (!han && (c === 'm' || (c === 'r' && fold(letters[i + 1] ?? '') === 'n'))) {
+    if (readRn && (c === 'm' || (c === 'r' && fold(letters[i + 1] ?? '') === 'n'))) {
       out.push(rnReading);
       if (c === 'r') i++;
       continue;

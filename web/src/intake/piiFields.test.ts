@@ -183,4 +183,9 @@ describe('labelled values by their shape', () => {
       ['Morada: ████████████████████████████', '███████████████      Telemóvel: ███████████', '2.5 - 7.8 mmol/L'].join('\n'),
     );
   });
+
+  it('stops an address at a table under it, whose first cells read like a town', () => {
+    const text = ['Adresse : 10, quai des Chartrons 31000 TOULOUSE', 'Paramètre\tRésultat\tUnité\tNormes', 'VGM\t91\tfL\t80-100', 'Calcium\t2,55 H\tmmol/L\t2,15-2,55'].join('\n');
+    expect(blacked(text)).toBe(text.replace('10, quai des Chartrons 31000 TOULOUSE', '█'.repeat(37)));
+  });
 });

@@ -351,6 +351,9 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
           const field = lines[j].text.slice(fs, fe);
           if (words.length === 0 || words.length > 8) return false;
           if (!addressLike(field) && !townLike(field)) return false;
+          // A row of cells that are no fields of their own is a table's, not the address's town.
+          const rest = skipBlanks(lines[j].text, fe);
+          if (rest < lines[j].text.length && !facts[j].labels.some((l) => l.start === rest)) return false;
           out.push({ line: j, start: fs, end: trimEnd(lines[j].text, fs, fe) });
           return true;
         };

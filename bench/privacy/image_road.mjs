@@ -84,6 +84,97 @@ const compact = (s) =>
   s.toLowerCase().replace(/[\s\u3000]+/gu, '').replace(/[–—−]/gu, '-').replace(/µ/gu, 'u').replace(/×/gu, 'x').replace(/º/gu, 'o').replace(/,/gu, '.');
 const lineReadable = (ocr, clinical) => clinical.keep.every((k) => ocr.includes(compact(k)));
 
+// The fair measure of a result line: its words one by one, each folded over the confusions the
+// read-back makes next to a black edge as much as anywhere (l, I, 1, | and !; O and 0; rn and m),
+// and counted only where the unredacted read-back read that word too. Words are whole tokens
+// (a range's dash splits them, as the read-back spaces it either way); in the redacted read-back
+// a token may carry up to two signs more, the edge of a box read as ink beside the word. Each
+// token of a read-back serves one line only, so a word lost on one line is not found on another.
+const foldWord = (w) =>
+  w
+    .replace(/[I|!1]/gu, 'l')
+    .toLowerCase()
+    .replace(/rn/gu, 'm')
+    .replace(/0/gu, 'o')
+    .replace(/µ/gu, 'u')
+    .replace(/×/gu, 'x')
+    .replace(/º/gu, 'o')
+    .replace(/,/gu, '.')
+    .replace(/[–—−]/gu, '-')
+    .replace(/^[\s"'“”‘’()[\]{}:;.]+|[\s"'“”‘’()[\]{}:;.]+$/gu, '');
+const splitWords = (text) => text.split(/[\s–—−]+|(?<=\d)-(?=\d)|\s-|-\s/u);
+const foldedTokens = (text) => {
+  const bag = new Map();
+  for (const t of splitWords(text)) {
+    const f = foldWord(t);
+    if (f) bag.set(f, (bag.get(f) ?? 0) + 1);
+  }
+  return bag;
+};
+// The character ranges of a result line that must stay readable (the line less its date).
+function keepRanges(c) {
+  const ranges = [];
+  let from = 0;
+  for (const k of c.keep) {
+    const at = c.text.indexOf(k, from);
+    if (at < 0) continue;
+    ranges.push([at, at + k.length]);
+    from = at + k.length;
+  }
+  return ranges;
+}
+function clinicalWords(c) {
+  const out = [];
+  for (const [s, e] of keepRanges(c)) for (const m of c.text.slice(s, e).matchAll(/\S+/gu)) out.push({ start: s + m.index, end: s + m.index + m[0].length, text: m[0] });
+  return out;
+}
+// A token of the redacted read-back for a word: the word itself, else one that holds it at its
+// start or end with at most two signs more.
+function takeToken(bag, word) {
+  if (bag.get(word)) {
+    bag.set(word, bag.get(word) - 1);
+    return true;
+  }
+  for (const [t, n] of bag) {
+    if (n > 0 && t.length > word.length && t.length <= word.length + 2 && (t.startsWith(word) || t.endsWith(word))) {
+      bag.set(t, n - 1);
+      return true;
+    }
+  }
+  return false;
+}
+// Each line in turn takes from both read-backs the tokens of the words it needs.
+function fairKept(lines, base, sent) {
+  const b = foldedTokens(base);
+  const s = foldedTokens(sent);
+  return lines.map((c) => {
+    const read = [];
+    for (const f of clinicalWords(c).flatMap((w) => splitWords(w.text)).map(foldWord)) {
+      if (!f || !b.get(f)) continue;
+      b.set(f, b.get(f) - 1);
+      read.push(f);
+    }
+    const missing = read.filter((f) => !takeToken(s, f));
+    return { read: read.length > 0, kept: missing.length === 0, missing };
+  });
+}
+
+// Whether a black rectangle the page painted lies on a clinical word: the word's ink box as drawn,
+// sampled on a grid, carried into the scanned canvas (a photo's turn, a PDF's render scale), and
+// counted covered when more than a tenth of it is under black.
+function coveredShare(word, rects, place) {
+  let inside = 0;
+  let all = 0;
+  for (let y = word.y0 + 0.5; y < word.y1; y += 2) {
+    for (let x = word.x0 + 0.5; x < word.x1; x += 2) {
+      const [px, py] = place(x, y);
+      all++;
+      if (rects.some((r) => px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h)) inside++;
+    }
+  }
+  return all ? inside / all : 0;
+}
+
 async function routeOcr(context) {
   const fulfil = (file, type) => (route) =>
     route.fulfill({ status: 200, body: readFileSync(file), headers: { 'Content-Type': type, 'Access-Control-Allow-Origin': '*' } });
@@ -112,17 +203,36 @@ function renderInPage({ text, lang, photo, jpeg, seed }) {
   g.fillStyle = '#111';
   g.font = `22px ${font}`;
   g.textBaseline = 'alphabetic';
+  // Where each word's ink stands, with its place in the line's text.
+  const words = [];
   lines.forEach((line, i) => {
     let x = 60;
+    let offset = 0;
     line.split('\t').forEach((cell, c) => {
       if (c > 0) x = 60 + (Math.floor((x - 60) / 260) + 1) * 260;
-      g.fillText(cell, x, 80 + i * lineHeight);
+      const baseline = 80 + i * lineHeight;
+      g.fillText(cell, x, baseline);
+      for (const m of cell.matchAll(/\S+/gu)) {
+        const left = x + g.measureText(cell.slice(0, m.index)).width;
+        const ink = g.measureText(m[0]);
+        words.push({
+          line: i,
+          start: offset + m.index,
+          end: offset + m.index + m[0].length,
+          x0: left - ink.actualBoundingBoxLeft,
+          x1: left + ink.actualBoundingBoxRight,
+          y0: baseline - ink.actualBoundingBoxAscent,
+          y1: baseline + ink.actualBoundingBoxDescent,
+        });
+      }
+      offset += cell.length + 1;
       x += g.measureText(cell).width + 8;
     });
   });
-  if (!photo) return page.toDataURL(jpeg ? 'image/jpeg' : 'image/png', 0.9).split(',')[1];
+  if (!photo) return { base64: page.toDataURL(jpeg ? 'image/jpeg' : 'image/png', 0.9).split(',')[1], words, angle: 0, width, height };
   let s = seed;
   const rand = () => ((s = (s * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const angle = ((rand() * 2 - 1) * 1.5 * Math.PI) / 180;
   const out = document.createElement('canvas');
   out.width = width;
   out.height = height;
@@ -130,7 +240,7 @@ function renderInPage({ text, lang, photo, jpeg, seed }) {
   o.fillStyle = '#f4f1ea';
   o.fillRect(0, 0, width, height);
   o.translate(width / 2, height / 2);
-  o.rotate(((rand() * 2 - 1) * 1.5 * Math.PI) / 180);
+  o.rotate(angle);
   o.translate(-width / 2, -height / 2);
   o.filter = 'blur(0.5px)';
   o.drawImage(page, 0, 0);
@@ -142,7 +252,7 @@ function renderInPage({ text, lang, photo, jpeg, seed }) {
     for (let k = 0; k < 3; k++) px.data[i + k] = Math.max(0, Math.min(255, px.data[i + k] + n));
   }
   o.putImageData(px, 0, 0);
-  return out.toDataURL('image/jpeg', 0.85).split(',')[1];
+  return { base64: out.toDataURL('image/jpeg', 0.85).split(',')[1], words, angle, width, height };
 }
 
 // A one-page PDF holding nothing but the JPEG, at 150 dpi, as a scanner without OCR makes it.
@@ -194,8 +304,8 @@ async function scanThroughPage(page, url, upload) {
     await page.getByRole('button', { name: uploadButton }).click();
     for (const deadline = Date.now() + 300_000; Date.now() < deadline; await page.waitForTimeout(150)) {
       const images = await page.evaluate(() => window.__fakeIpc.calls.find((c) => c.cmd === 'analyze_report')?.args.scrubbedImages ?? null);
-      if (images) return { images, alerts };
-      if (alerts.length) return { images: [], alerts };
+      if (images) return { images, alerts, rects: await page.evaluate(() => window.__blackRects) };
+      if (alerts.length) return { images: [], alerts, rects: [] };
     }
     throw new Error('the scan neither sent nor alerted');
   } finally {
@@ -204,8 +314,18 @@ async function scanThroughPage(page, url, upload) {
 }
 
 function tally() {
-  return { items: 0, hidden: 0, readable: 0, hiddenOfReadable: 0, lines: 0, kept: 0, readableLines: 0, keptOfReadable: 0, kinds: {}, baseKinds: {} };
+  return { items: 0, hidden: 0, readable: 0, hiddenOfReadable: 0, lines: 0, kept: 0, readableLines: 0, keptOfReadable: 0, fairLines: 0, fairKept: 0, words: 0, covered: 0, kinds: {}, baseKinds: {} };
 }
+
+// The black rectangles the page paints, with the size of the canvas they land on.
+const recordBlackRects = `(() => {
+  window.__blackRects = [];
+  const fill = CanvasRenderingContext2D.prototype.fillRect;
+  CanvasRenderingContext2D.prototype.fillRect = function (x, y, w, h) {
+    if (this.fillStyle === '#000000') window.__blackRects.push({ x, y, w, h, cw: this.canvas.width, ch: this.canvas.height });
+    return fill.call(this, x, y, w, h);
+  };
+})();`;
 
 async function main() {
   if (!ensureTesseract()) throw new Error('tesseract is not available');
@@ -220,6 +340,7 @@ async function main() {
   const browser = await openChromium('vantrel-image-road-');
   await routeOcr(browser.context);
   await browser.context.addInitScript(fakeIpcScript({ recordCalls: true }));
+  await browser.context.addInitScript(recordBlackRects);
   const pages = [browser.context.pages()[0] ?? (await browser.context.newPage())];
   while (pages.length < CONCURRENCY) pages.push(await browser.context.newPage());
   const painter = await browser.context.newPage();
@@ -236,7 +357,8 @@ async function main() {
       const byLang = results[corpus];
       const photo = n % 3 === 2;
       const asPdf = !photo && n % 4 === 3;
-      const base64 = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, photo, jpeg: asPdf, seed: n * 7919 });
+      const drawn = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, photo, jpeg: asPdf, seed: n * 7919 });
+      const base64 = drawn.base64;
       const ext = photo || asPdf ? 'jpg' : 'png';
       const original = join(dir, `${r.id}.${ext}`);
       writeFileSync(original, Buffer.from(base64, 'base64'));
@@ -251,7 +373,7 @@ async function main() {
         const pdf = imagePdf(Buffer.from(base64, 'base64'), size[0], size[1]);
         upload = { path: `/home/me/${r.id}.pdf`, file: { base64: pdf.toString('base64'), isImage: false, isPdf: true, text: null } };
       }
-      const { images, alerts } = await scanThroughPage(page, url, upload);
+      const { images, alerts, rects } = await scanThroughPage(page, url, upload);
       const t = (byLang[r.lang] ??= { ...tally(), refused: 0, pages: 0 });
       const look = corpus !== 'heldout';
       t.pages++;
@@ -287,6 +409,32 @@ async function main() {
       }
       const sentCompact = compact(sent);
       const baseCompact = compact(base);
+      const tag = `[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}]`;
+      fairKept(r.clinical, base, sent).forEach((f, i) => {
+        if (!f.read) return;
+        t.fairLines++;
+        t.fairKept += f.kept;
+        if (MISSES && look && !f.kept) console.log(`${tag} lost words ${JSON.stringify(f.missing)} of result line "${r.clinical[i].text}"`);
+      });
+      // Rectangles in the drawn page's pixels; a photo's words turned as the photo was.
+      const black = rects.map((q) => ({ x: (q.x * drawn.width) / q.cw, y: (q.y * drawn.height) / q.ch, w: (q.w * drawn.width) / q.cw, h: (q.h * drawn.height) / q.ch }));
+      const [cx, cy, cos, sin] = [drawn.width / 2, drawn.height / 2, Math.cos(drawn.angle), Math.sin(drawn.angle)];
+      const place = (x, y) => [cx + (x - cx) * cos - (y - cy) * sin, cy + (x - cx) * sin + (y - cy) * cos];
+      const textLines = r.text.split('\n');
+      let from = 0;
+      for (const c of r.clinical) {
+        const at = textLines.indexOf(c.text, from);
+        if (at < 0) continue;
+        from = at + 1;
+        for (const w of clinicalWords(c)) {
+          const ink = drawn.words.find((d) => d.line === at && d.start === w.start && d.end === w.end);
+          if (!ink || !images.length) continue;
+          const under = coveredShare(ink, black, place);
+          t.words++;
+          t.covered += under > 0.1;
+          if (MISSES && look && under > 0.1) console.log(`${tag} covered clinical word "${w.text}" (${Math.round(under * 100)}%) of "${c.text}"`);
+        }
+      }
       for (const c of r.clinical) {
         const kept = lineReadable(sentCompact, c);
         const readable = lineReadable(baseCompact, c);
@@ -294,7 +442,7 @@ async function main() {
         t.kept += kept;
         t.readableLines += readable;
         t.keptOfReadable += readable && kept;
-        if (MISSES && look && readable && !kept) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] lost result line "${c.text}"`);
+        if (MISSES && look && readable && !kept) console.log(`${tag} read-back lost result line "${c.text}"`);
       }
     };
     let next = 0;
@@ -314,17 +462,19 @@ function print(results) {
   console.log('privacy of the report images: the page\'s scan in Chromium, the sent image read back with native tesseract');
   console.log('refused = pages the scan would not send (counted as hidden, their lines as lost)');
   console.log('hidden = share of personal items no longer readable; of readable = among items the baseline (unredacted image) reads');
-  console.log('lines = share of result lines still readable; of readable = among lines the baseline reads; goal >= 0.99');
+  console.log('lines = share of result lines still readable whole; of readable = among lines the baseline reads whole');
+  console.log('words = share of result lines whose every word the baseline read is still read, OCR look-alikes folded; goal >= 0.99');
+  console.log('covered = result words with more than a tenth of their ink under a painted rectangle, of all result words; goal 0');
   for (const [corpus, byLang] of Object.entries(results)) {
     console.log(`\n${corpus} corpus (every third page a photo, every fourth an image-only PDF)`);
-    console.log(`${'lang'.padEnd(6)} ${'pages'.padStart(5)} ${'refused'.padStart(7)} ${'hidden'.padStart(7)} ${'base'.padStart(6)} ${'of read'.padStart(8)}  ${KINDS.map((k) => k.padStart(7)).join(' ')}  ${'lines'.padStart(6)} ${'base'.padStart(6)} ${'of read'.padStart(8)}`);
+    console.log(`${'lang'.padEnd(6)} ${'pages'.padStart(5)} ${'refused'.padStart(7)} ${'hidden'.padStart(7)} ${'base'.padStart(6)} ${'of read'.padStart(8)}  ${KINDS.map((k) => k.padStart(7)).join(' ')}  ${'lines'.padStart(6)} ${'base'.padStart(6)} ${'of read'.padStart(8)} ${'words'.padStart(6)} ${'covered'.padStart(10)}`);
     const all = { ...tally(), pages: 0, refused: 0 };
     for (const lang of LATIN) {
       const t = byLang[lang];
       if (!t) continue;
       all.pages += t.pages;
       all.refused += t.refused;
-      for (const key of ['items', 'hidden', 'readable', 'hiddenOfReadable', 'lines', 'kept', 'readableLines', 'keptOfReadable']) all[key] += t[key];
+      for (const key of ['items', 'hidden', 'readable', 'hiddenOfReadable', 'lines', 'kept', 'readableLines', 'keptOfReadable', 'fairLines', 'fairKept', 'words', 'covered']) all[key] += t[key];
       for (const [k, v] of Object.entries(t.kinds)) {
         const a = (all.kinds[k] ??= { n: 0, hidden: 0, readable: 0, hiddenOfReadable: 0 });
         for (const key of Object.keys(a)) a[key] += v[key];
@@ -341,7 +491,7 @@ function print(results) {
 function row(lang, t) {
   const kinds = KINDS.map((k) => (t.kinds[k] ? share(t.kinds[k].hiddenOfReadable, t.kinds[k].readable) : '    -').padStart(7)).join(' ');
   console.log(
-    `${lang.padEnd(6)} ${String(t.pages).padStart(5)} ${String(t.refused).padStart(7)} ${share(t.hidden, t.items).padStart(7)} ${share(t.items - t.readable, t.items).padStart(6)} ${share(t.hiddenOfReadable, t.readable).padStart(8)}  ${kinds}  ${share(t.kept, t.lines).padStart(6)} ${share(t.readableLines, t.lines).padStart(6)} ${share(t.keptOfReadable, t.readableLines).padStart(8)}`,
+    `${lang.padEnd(6)} ${String(t.pages).padStart(5)} ${String(t.refused).padStart(7)} ${share(t.hidden, t.items).padStart(7)} ${share(t.items - t.readable, t.items).padStart(6)} ${share(t.hiddenOfReadable, t.readable).padStart(8)}  ${kinds}  ${share(t.kept, t.lines).padStart(6)} ${share(t.readableLines, t.lines).padStart(6)} ${share(t.keptOfReadable, t.readableLines).padStart(8)} ${share(t.fairKept, t.fairLines).padStart(6)} ${`${t.covered}/${t.words}`.padStart(10)}`,
   );
 }
 

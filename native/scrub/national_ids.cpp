@@ -29,7 +29,8 @@ constexpr std::array<Scheme, 11> kSchemes{{
     {"nuss", R"([0-9]{2}[ /\-]?[0-9]{8}[ /\-]?[0-9]{2})"},
     {"aadhaar", R"([2-9][0-9]{3}[ \-]?[0-9]{4}[ \-]?[0-9]{4})"},
     {"resident", R"([0-9]{17}[0-9Xx])"},
-    {"taiwan", R"([A-Z][12][0-9]{8})"},
+    // Identity cards carry 1 or 2 for the sex; resident certificates issued since 2021, 8 or 9.
+    {"taiwan", R"([A-Z][1289][0-9]{8})"},
     {"hkid", R"([A-Z]{1,2}[0-9]{6} ?(?:\([0-9A]\)|[0-9A]))"},
 }};
 

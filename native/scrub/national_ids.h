@@ -1,6 +1,7 @@
 // National and health identity numbers recognised by their shape and check digit, without a
 // label: NHS and CHI, French NIR, CPF, Cartão SUS, CURP, DNI and NIE, Spanish social security,
-// Aadhaar, Chinese resident identity, Taiwanese and Hong Kong identity numbers.
+// Aadhaar, Chinese resident identity, Taiwanese identity and resident certificate numbers, Hong Kong
+// identity numbers.
 #pragma once
 
 #include <string>

@@ -33,6 +33,8 @@ TEST(CheckedIds, ReplacesValidNumbersWholeAndLeavesWrongChecks) {
       {"resident identity, generated", "110105196203140979", "110105196203140978"},
       {"Taiwan", "A123456789", "A123456788"},
       {"Taiwan, generated", "T258053758", "T258053759"},
+      {"Taiwan resident certificate", "A800000014", "A800000015"},
+      {"Taiwan resident certificate, 9", "F912345678", "F912345679"},
       {"HKID", "A123456(3)", "A123456(4)"},
       {"HKID, generated", "T958467(0)", "T958467(1)"},
   };

@@ -14,6 +14,10 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr std::string_view kBlanks = "[^\\S\\r\\n]*";
+// Han text has no blanks between words, so a Han label inside a run of it may be a word of a
+// sentence (患者家属已知情): a personal one counts where a field starts (the line's start, after a
+// blank, a tab or a table's bar), or anywhere with its separator after it (姓名：王小明性别：男).
+constexpr std::string_view kHanFieldStart = "(?<![^\\s|｜│])";
 constexpr std::string_view kWordChar = "[\\p{L}\\p{M}\\p{N}]";
 
 // The code point at the start of a UTF-8 text (0 when empty or malformed).
@@ -27,7 +31,6 @@ char32_t last_code_point(std::string_view s) {
   return s.empty() ? 0 : first_code_point(s.substr(text::char_start_before(s, s.size())));
 }
 
-// Han labels also stand inside a run of Han text, which has no blanks between words.
 bool is_han(char32_t c) {
   return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
@@ -217,7 +220,7 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
   }
   std::string out;
   if (!latin.empty()) out += "(?<!" + std::string(kWordChar) + ")(?=\\p{Lu})(?i:" + latin + ")(?!" + std::string(kWordChar) + ")\\h(?=[\\p{Lu}\\p{Lt}]|\\p{Devanagari})";
-  if (!han.empty()) out += std::string(out.empty() ? "" : "|") + "(?:" + han + ")\\h+(?=\\p{Han})";
+  if (!han.empty()) out += std::string(out.empty() ? "" : "|") + std::string(kHanFieldStart) + "(?:" + han + ")\\h+(?=\\p{Han})";
   // Scripts without case (नाम सुनीता): a letter of the same script follows.
   if (!uncased.empty()) {
     out += std::string(out.empty() ? "" : "|") + "(?<!" + std::string(kWordChar) + ")(?:" + uncased + ")(?!" + std::string(kWordChar) +
@@ -239,7 +242,7 @@ std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
   // The labels of other scripts share one look-behind: a look-behind in front of each of hundreds
   // of alternatives keeps the engine from skipping ahead to where a label can start. A Han label
   // and another never start at the same place, so the grouping keeps the order that matters.
-  std::string others, han_labels;
+  std::string others, han_labels, han_free;
   for (const auto& label : kind.labels) {
     const bool needs_separator = label.ends_with(':');
     std::string_view core(label);
@@ -253,6 +256,9 @@ std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
     std::string alt = body;
     if (needs_separator) {
       alt += separator;
+    } else if (han && kind.value != ValueShape::None) {
+      han_free += (han_free.empty() ? "" : "|") + body;
+      continue;
     } else {
       if (!han && ends_in_word_char(core)) alt += "(?!" + std::string(kWordChar) + ")";
       alt += "(?:" + separator + ")?";
@@ -263,6 +269,12 @@ std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
   std::string pattern = "(?i)(?:";
   if (!others.empty()) pattern += "(?<!" + std::string(kWordChar) + ")(?:" + others + ")";
   if (!han_labels.empty()) pattern += std::string(others.empty() ? "" : "|") + "(?:" + han_labels + ")";
+  // Written once: the list twice (at a field start, and with a separator) makes the pattern too
+  // large for the engine. The groups record where it stands and whether a separator follows.
+  if (!han_free.empty()) {
+    pattern += std::string(others.empty() && han_labels.empty() ? "" : "|") + "(?:" + std::string(kHanFieldStart) +
+               "(?<hanstart>))?(?:" + han_free + ")(?:" + separator + "(?<hansep>))?(?(<hanstart>)|(?(<hansep>)|(*FAIL)))";
+  }
   pattern += ")";
   // Defined after the labels, so that the engine still sees where a label can start.
   pattern += "(?(DEFINE)(?<sep>" + separator_pattern(table.separators) + "))";

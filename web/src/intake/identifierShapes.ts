@@ -63,7 +63,8 @@ const chinaId: Check = (d) => {
   return '10X98765432'[sum % 11] === d[17];
 };
 
-// Taiwan national identity card: a letter for the place, then nine digits.
+// Taiwan national identity card (1 or 2 for the sex) and resident certificate (8 or 9, issued
+// since 2021): a letter for the place, then nine digits, one check for both.
 const taiwanId: Check = (d) => {
   const code = 'ABCDEFGHJKLMNPQRSTUVXYWZIO'.indexOf(d[0]) + 10;
   if (code < 10) return false;
@@ -111,7 +112,7 @@ const forms: [RegExp, Check][] = [
   [/[1-9]\d{2}[ ]?\d{4}[ ]?\d{4}[ ]?\d{4}/, cns],
   [/[2-9]\d{3}[ -]?\d{4}[ -]?\d{4}/, verhoeff],
   [/\d{6}(?:19|20)\d{2}[01]\d[0-3]\d{4}[\dXx]/, chinaId],
-  [/[A-Z][12]\d{8}/, taiwanId],
+  [/[A-Z][1289]\d{8}/, taiwanId],
   [/[A-Z]{1,2}\d{6}[ ]?\(?[\dA]\)?/, hkid],
   [/(?:\d{8}|[XYZ]-?\d{7})-?[A-Z]/, dni],
   [/\d{11}/, luhn],

@@ -125,9 +125,13 @@ interface Label {
   boundaryBefore: boolean;
   boundaryAfter: boolean;
   needsSeparator: boolean;
+  // Han text has no blanks between words, so a Han label inside a run of it may be a word of a
+  // sentence (患者家属已知情): a personal one counts where a field starts (the line's start, after
+  // a blank, a tab or a table's bar), or anywhere with its separator after it (姓名：王小明性别：男).
+  fieldStart: boolean;
 }
 
-function makeLabel(label: string): { core: string; label: Label } {
+function makeLabel(label: string, personal: boolean): { core: string; label: Label } {
   const needsSeparator = label.endsWith(':');
   const words = (needsSeparator ? label.slice(0, -1) : label).trim().split(/\s+/);
   const han = hanChar.test(label[0]);
@@ -144,6 +148,7 @@ function makeLabel(label: string): { core: string; label: Label } {
       boundaryBefore: !han,
       boundaryAfter: !needsSeparator && !han && wordCharAtEnd.test(label),
       needsSeparator,
+      fieldStart: han && personal && !needsSeparator,
     },
   };
 }
@@ -166,7 +171,7 @@ function labelList(labels: unknown): string[] {
 function rulesOf(kind: PiiKind | null, labels: string[], notAfter: string[]): KindRules {
   const all = [...new Set(labels.map((l) => l.toLowerCase()))];
   all.sort((a, b) => b.length - a.length || a.localeCompare(b));
-  const made = all.map(makeLabel);
+  const made = all.map((l) => makeLabel(l, kind !== null));
   return {
     kind,
     start: new RegExp(made.map((m) => m.core).join('|'), 'gu'),
@@ -232,6 +237,9 @@ function atCellStart(text: string, at: number): boolean {
   return k === 0 || text[k - 1] === '\n' || text[k - 1] === '\r' || at - k >= 2 || /[\t\u3000]/u.test(text.slice(k, at));
 }
 
+const hanFieldStart = (text: string, at: number) => at === 0 || /[\s|｜│]/u.test(text[at - 1]);
+const gapAt = (text: string, at: number) => /^(?:\t|\u3000|[^\S\r\n]{2})/u.test(text.slice(at, at + 2));
+
 function labelAt(folded: string, at: number, labels: readonly Label[]): [number, number] | null {
   const before = wordCharBefore(folded, at);
   for (const label of labels) {
@@ -243,6 +251,7 @@ function labelAt(folded: string, at: number, labels: readonly Label[]): [number,
     // Without its separator, before a gap or the line's end, a label stands at the start of a cell:
     // inside a run of words it is a word ("Francisca Nascimento").
     if (label.needsSeparator && m[0].length === m[1].length && !atCellStart(folded, at)) continue;
+    if (label.fieldStart && m[0].length === m[1].length && !hanFieldStart(folded, at) && !gapAt(folded, at + m[0].length)) continue;
     return [at, at + m[0].length];
   }
   return null;

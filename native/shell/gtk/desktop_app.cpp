@@ -472,11 +472,15 @@ class DesktopApp final : public App {
   // would end.
   void send_burst_reports(WebProcessRecovery::TimePoint now) {
     for (const auto& burst : recovery_.take_burst_reports(now)) {
-      const std::string message = std::string("the web process ") + last_crash_reason_ +
-                                  (burst.crashes == 1 ? "" : " " + std::to_string(burst.crashes) + " times in a row") +
-                                  "; " +
-                                  (burst.gave_up ? "reloading stopped and the error page was shown"
-                                                 : "the page was loaded again");
+      // Appended piece by piece: GCC's -O3 misreads a chain of string + as overlapping copies.
+      std::string message = "the web process ";
+      message += last_crash_reason_;
+      if (burst.crashes != 1) {
+        message += ' ';
+        message += std::to_string(burst.crashes);
+        message += " times in a row";
+      }
+      message += burst.gave_up ? "; reloading stopped and the error page was shown" : "; the page was loaded again";
       std::fprintf(stderr, "[shell] %s\n", message.c_str());
       crash::ScopeGuard scope;
       scope.set_tag("error_scope", "web_process");

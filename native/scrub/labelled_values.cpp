@@ -87,8 +87,11 @@ struct Rules {
   // cholesterol, Colesterol HDL), its value, then a unit or a percent: where a page has lost its line
   // ends, a value stops before it. An age (45 Y/M) is no unit; two capitalised words are as likely a
   // name's end (Irfan Ansari Haemoglobin).
+  // A flag may follow the value (2,55 H mmol/L); a unit without a slash counts with its range
+  // after it (VGM 82 fL 80 - 100).
   Pattern result_ahead = must_compile(
-      R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%))");
+      R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?)"
+      R"((?:\h+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%|\S*\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*[-–]\h*\p{N}))");
   Pattern digit = must_compile(R"(\p{N})");
   Pattern cased_letter = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}])");
   Pattern capitals_word = must_compile(R"(\G\p{Lu}\p{M}*(?:[\p{Lu}'’\-]\p{M}*)+(?![\p{L}\p{M}]))");
@@ -292,8 +295,10 @@ bool is_name_abbreviation(std::string_view word, const Rules& r) {
 }
 
 // The name at `from`, within [from, end): tokens and where it ends (== from when none).
+// With `comma_ends` a comma ends the name: after a title the next words are a sentence's
+// (Dear Mr Ogilvie, Your results...), not the given names of a surname written first.
 Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::size_t end, const Rules& r,
-                                FoundName& name) {
+                                FoundName& name, bool comma_ends = false) {
   auto han = r.han_start.find(text, from, end);
   if (!han) return Expected<std::size_t>::failure(han.error());
   if (*han) {
@@ -326,6 +331,7 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       auto sep = r.name_separator.find(text, pos, end);
       if (!sep) return Expected<std::size_t>::failure(sep.error());
       if (!*sep) break;
+      if (comma_ends && text.substr(pos, (*sep)->end - pos).find(',') != std::string_view::npos) break;
       at = (*sep)->end;
     }
     // A Han name after a romanised one (WONG Mei Ling 黃美玲) is a name of its own.
@@ -522,7 +528,7 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     auto end = field_end(text, start, hits, r);
     if (!end) return Result::failure(end.error());
     FoundName name;
-    auto e = take_name(text, start, *end, r, name);
+    auto e = take_name(text, start, *end, r, name, true);
     if (!e) return Result::failure(e.error());
     from = std::max(*e, start);
     if (*e <= start) continue;
@@ -536,6 +542,45 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     auto block = address_lines(text, le, hits, r, address_kind, true);
     if (!block) return Result::failure(block.error());
     out.insert(out.end(), block->begin(), block->end());
+  }
+
+  // A name in a cell of its own before a personal field (BLACKWOOD, Nigel R      Specimen: ...): the
+  // cell holds nothing but the name, in capitals and in mixed case as names stand.
+  for (const Hit& hit : hits) {
+    if (hit.kind == &r.table.other_fields || hit.kind->value == ValueShape::None) continue;
+    std::size_t gap_start = hit.span.start;
+    while (gap_start > 0 && (text[gap_start - 1] == ' ' || text[gap_start - 1] == '\t')) --gap_start;
+    if (gap_start == 0 || text[gap_start - 1] == '\n' || !at_field_start(text, hit.span.start)) continue;
+    std::size_t cell = gap_start;
+    while (cell > 0 && text[cell - 1] != '\n' && text[cell - 1] != '\t' && !(text[cell - 1] == ' ' && cell >= 2 && text[cell - 2] == ' ')) --cell;
+    auto inside = std::lower_bound(hits.begin(), hits.end(), cell, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+    if (inside != hits.end() && inside->span.start < gap_start) continue;
+    // The name may stand after the heading words of its cell (SPECIMEN INFORMATION BLACKWOOD, Nigel R).
+    for (std::size_t at = cell; at < gap_start; at = text.find(' ', at) == std::string_view::npos ? gap_start : text.find(' ', at) + 1) {
+      if (text[at] == ' ') continue;
+      FoundName name;
+      auto e = take_name(text, at, gap_start, r, name);
+      if (!e) return Result::failure(e.error());
+      std::size_t name_end = *e;
+      // A middle initial that reads as a particle (Gwendolyn M) still ends the cell's name.
+      if (name_end > at && name_end < gap_start && text[name_end] == ' ') {
+        auto initial = r.initial.find(text, name_end + 1, gap_start);
+        if (!initial) return Result::failure(initial.error());
+        if (*initial && (*initial)->end == gap_start) name_end = gap_start;
+      }
+      if (name_end != gap_start) continue;
+      int mixed = 0;
+      for (std::size_t i = 0; i < name.tokens.size(); ++i) {
+        auto caps = r.capitals_word.find(name.tokens[i], 0, name.tokens[i].size());
+        if (!caps) return Result::failure(caps.error());
+        if (name.kinds[i] == NameToken::Word && !*caps && !is_uncased(name.tokens[i], r)) ++mixed;
+      }
+      if (looks_like_a_full_name(name, r) && mixed > 0) {
+        out.push_back({Span{at, at}, Span{at, name_end}, name_kind});
+        names.push_back(std::move(name));
+      }
+      break;
+    }
   }
 
   // A shape cut by a label or a gap is no address; what follows it (the tail) stops there.
@@ -574,7 +619,7 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
 
 // Adds the values found without a label where they overlap nothing found with one (nor each
 // other); the result stays in text order.
-void merge_unlabelled(std::vector<LabelledValue>& values, std::vector<LabelledValue> more) {
+void merge_unlabelled(std::string_view text, std::vector<LabelledValue>& values, std::vector<LabelledValue> more) {
   std::vector<Span> taken;
   for (const auto& v : values) {
     taken.push_back(v.label);
@@ -587,7 +632,17 @@ void merge_unlabelled(std::vector<LabelledValue>& values, std::vector<LabelledVa
     return a.value.start != b.value.start ? a.value.start < b.value.start : a.value.end > b.value.end;
   });
   for (auto& v : more) {
-    if (overlaps(v.value)) continue;
+    // A street after an identifier whose value took its house number (Account #: 5052 3256
+    // Lakeshore Blvd): what lies beyond the labelled value is still the address.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& t : taken) {
+        if (t.start <= v.value.start && v.value.start < t.end) v.value.start = t.end, moved = true;
+      }
+    }
+    while (v.value.start < v.value.end && (text[v.value.start] == ' ' || text[v.value.start] == ',')) ++v.value.start;
+    v.label = Span{v.value.start, v.value.start};
+    if (v.value.start >= v.value.end || overlaps(v.value)) continue;
     taken.push_back(v.value);
     values.push_back(v);
   }
@@ -749,7 +804,7 @@ Expected<Findings> find_labelled_values(std::string_view text) {
   auto unlabelled = find_unlabelled(text, r, *hits, findings.names);
   if (!unlabelled) return Result::failure(unlabelled.error());
   unlabelled->insert(unlabelled->end(), continued.begin(), continued.end());
-  merge_unlabelled(findings.values, std::move(*unlabelled));
+  merge_unlabelled(text, findings.values, std::move(*unlabelled));
   return findings;
 }
 

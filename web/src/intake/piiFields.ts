@@ -136,8 +136,9 @@ export function nameParts(name: string): string[] {
 }
 
 // The name that starts at `from` in [from, end): its range, or null. Titles lead it; a relation
-// marker (S/o) brings a second person's name, which is kept too.
-function takeName(text: string, from: number, end: number, afterLabel: boolean): Range | null {
+// marker (S/o) brings a second person's name, which is kept too. With `commaEnds` a comma ends it:
+// after a title the next words are a sentence's (Dear Mr Ogilvie, Your results...).
+function takeName(text: string, from: number, end: number, afterLabel: boolean, commaEnds = false): Range | null {
   const start = skipBlanks(text, from, end);
   if (start >= end) return null;
   if (isHan(text[start])) {
@@ -191,7 +192,7 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean):
     if (words >= 2 && resultHead.test(text.slice(t.start))) break;
     if (++words > 8) break;
     last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
-    if (t.text.endsWith(';')) break;
+    if (t.text.endsWith(';') || (commaEnds && t.text.endsWith(','))) break;
   }
   if (words === 0) return null;
   // Its Han form may follow in brackets (LAU Ka Yee (劉嘉儀)).
@@ -211,18 +212,23 @@ function otherForm(text: string, from: number, end: number, han: boolean): Range
   return r;
 }
 
+const capitalsWord = /^\p{Lu}[\p{Lu}'’\-]+[,;.]?$/u;
+
 // Two name words or more, one of them in capitals (Re: Eleanor WHITFIELD), not a subject line.
-function letterName(text: string, r: Range): boolean {
+// With `mixed` also one that is not (BLACKWOOD, Nigel R), so that a heading in capitals is no name.
+function letterName(text: string, r: Range, mixed = false): boolean {
   const words = tokens(text, r[0], r[1]).filter((t) => isNameWord(t.text) && !nameParticles.has(bare(t.text)));
-  return words.length >= 2 && words.some((t) => /^\p{Lu}[\p{Lu}'’\-]+[,;.]?$/u.test(t.text));
+  return words.length >= 2 && words.some((t) => capitalsWord.test(t.text)) && (!mixed || words.some((t) => !capitalsWord.test(t.text) && upperStart.test(t.text)));
 }
 
 // --- values ------------------------------------------------------------------------------------
 
 const decimal = /\d[.,]\d/u;
 // A result's name of one word or two, the second in lower case or a short abbreviation (Colesterol
-// total, Colesterol HDL), its value, then a unit or a percent; an age (45 Y/M) is no unit.
-const resultHead = /^[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\s+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\s*(?:\S*(?:\p{Ll}\/|\/\p{Ll}|µ|\^)|%)/u;
+// total, Colesterol HDL), its value, then a unit or a percent; an age (45 Y/M) is no unit. A flag
+// may follow the value (2,55 H mmol/L); a unit without a slash counts with its range (VGM 82 fL 80 - 100).
+const resultHead =
+  /^[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\s+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\s*(?:\S*(?:\p{Ll}\/|\/\p{Ll}|µ|\^)|%|\S*\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\s*[-–]\s*\p{N})/u;
 // Identifier tokens: a digit, or an O the recogniser read for a zero, among digits.
 const codeToken = /^[(\[#]?[A-Za-z\p{N}\-/.#(),]*\p{N}[A-Za-z\p{N}\-/.#(),]*[)\]]?[.,;]?$/u;
 
@@ -385,7 +391,7 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
     all.forEach((t, k) => {
       const marker = relationMarker.test(bare(t.text));
       if (!marker && !isTitle(t.text, k === 0, all[k + 1]?.text)) return;
-      const r = takeName(text, t.end, fieldEnd(t.end, labels, gaps, text.length), false);
+      const r = takeName(text, t.end, fieldEnd(t.end, labels, gaps, text.length), false, true);
       if (!r) return;
       add(r[0], r[1], r[0]);
       // "cc: Mr Hamish Hargreaves, 100 Beechwood Avenue, Bristol BS7 8PL": the address after it.
@@ -405,7 +411,7 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
     if (personal && fe > fs && fe <= personal.start && !labels.some((l) => l.start < fe && l.start >= fs)) {
       const r = takeName(text, fs, fe, false);
       const words = tokens(text, fs, fe);
-      if (r && r[0] === fs && trimEnd(text, fs, fe) === r[1] && words.length >= 2 && words.length <= 6) {
+      if (r && r[0] === fs && trimEnd(text, fs, fe) === r[1] && words.length >= 2 && words.length <= 6 && (isHan(text[fs]) || letterName(text, r, true))) {
         add(r[0], r[1], r[0]);
         nameLines.add(i);
       }

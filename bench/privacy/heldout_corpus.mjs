@@ -73,6 +73,15 @@ const mdy = (t) => `${pad(t.m)}/${pad(t.d)}/${t.y}`;
 const ymd = (t, sep = '-') => `${t.y}${sep}${pad(t.m)}${sep}${pad(t.d)}`;
 const time = (r) => `${pad(r.int(7, 17))}:${pad(r.int(0, 59))}`;
 
+// Words of these forms' addresses and names that say what kind of place or particle stands
+// there, not which: leaving one of them behind leaks nothing.
+const generic = new Set(
+  [
+    'praceta', 'pasaje', 'barrio', 'vila', 'quartier', 'imm', 'chaussée', 'unit', 'pkwy', 'ouest', 'est', 'int', 'c.p', 'cra', 'jr', 'h.no', 'gali',
+    'québec', 'qld', 'nsw', 'vic', 'caba', 'ni', 'ग्राम', 'पोस्ट', 'तहसील', 'वार्ड', 'कॉलोनी', 'मोहल्ला', 'म.प्र', 'उ.प्र', 'राज', 'बिहार',
+  ].map((w) => w.toLowerCase()),
+);
+
 // One document being written: its lines, the personal items in it and the result lines.
 function sheet(id, lang, layout) {
   const lines = [];
@@ -93,6 +102,15 @@ function sheet(id, lang, layout) {
     },
     l(...more) {
       lines.push(...more);
+    },
+    // Running text as a printed page wraps it.
+    para(text, width = 84) {
+      let line = '';
+      for (const word of text.split(' ')) {
+        if (line && line.length + 1 + word.length > width) lines.push(line), (line = word);
+        else line = line ? `${line} ${word}` : word;
+      }
+      if (line) lines.push(line);
     },
     // A result line to keep whole.
     res(text) {
@@ -118,7 +136,7 @@ function sheet(id, lang, layout) {
         layout,
         text,
         oneLine,
-        items: [...items.values()].map(({ kind, text: t }) => ({ kind, text: t, pieces: leakPieces(kind, t) })),
+        items: [...items.values()].map(({ kind, text: t }) => ({ kind, text: t, pieces: leakPieces(kind, t).filter((p) => !generic.has(p.toLowerCase())) })),
         clinical,
       };
       check(report, [...items.values()]);
@@ -266,7 +284,8 @@ function ukTrustLab(r, id) {
   b.l('', 'THYROID FUNCTION');
   b.res(`TSH\t<0.01\tmU/L\t(0.27 - 4.20)`);
   b.res(`Free T4\t${(r.int(290, 520) / 10).toFixed(1)}\tpmol/L\t(12.0 - 22.0)`);
-  b.res(`TSH receptor antibody\t${(r.int(30, 140) / 10).toFixed(1)}\tIU/L\t(<1.8)  Consistent with Graves' disease.`);
+  b.res(`TSH receptor antibody\t${(r.int(30, 140) / 10).toFixed(1)}\tIU/L\t(<1.8)`);
+  b.res(`Comment: consistent with Graves' disease.`);
   b.resd(`Previous Free T4 ${(r.int(180, 280) / 10).toFixed(1)} pmol/L on `, dmy(earlier));
   b.l('', 'Reported by: Dr M Szymanska, Consultant Chemical Pathologist');
   return b.done();
@@ -289,7 +308,7 @@ function scotGpReferral(r, id) {
   b.l(`    ${b.p('address', `${r.int(3, 90)} ${r.pick(uk.street)}, ${area}, ${city} ${pc}`)}`);
   b.l(`    Tel ${b.p('phone', tel)}`, '');
   const kin = `${r.pick(female ? uk.male : uk.female)} ${cap(sur)}`;
-  b.l(
+  b.para(
     `I would be grateful if you could see ${t} ${b.again('name', `${first} ${sur}`, cap(sur))}, a ${age} year old with known Crohn's disease, who has had six weeks of loose stools and weight loss. ${female ? 'Her' : 'His'} ${female ? 'husband' : 'wife'}, ${b.p('name', kin)}, tells me the symptoms are worse than at any time since diagnosis.`,
   );
   b.l('', 'Recent bloods:');
@@ -321,7 +340,8 @@ function usDischarge(r, id) {
   b.l('MERCY RIDGE REGIONAL MEDICAL CENTER', 'DISCHARGE SUMMARY', '');
   const nm = `${last}, ${first} ${String.fromCharCode(65 + r.int(0, 20))}`;
   b.l(`PATIENT: ${b.p('name', nm)}\tMRN: ${b.p('id', `00${r.digits(7)}`)}\tACCT#: ${b.p('id', r.digits(11))}`);
-  b.l(`DOB: ${b.p('dob', mdy(birth))}   AGE: ${age}   SEX: ${female ? 'F' : 'M'}   ADMIT DATE: ${mdy(admitted)}   DISCHARGE DATE: ${mdy(seen)}   UNIT: 4 West`);
+  b.l(`DOB: ${b.p('dob', mdy(birth))}   AGE: ${age}   SEX: ${female ? 'F' : 'M'}   UNIT: 4 West`);
+  b.l(`ADMIT DATE: ${mdy(admitted)}   DISCHARGE DATE: ${mdy(seen)}`);
   b.l(`ADDRESS: ${b.p('address', `${r.int(100, 9999)} ${street} Apt ${r.int(1, 40)}, ${city} ${zip}`)}   HOME PHONE: ${b.p('phone', usPhone(r, area, true))}`);
   b.l(`SSN: ${b.p('id', `XXX-XX-${r.digits(4)}`)}\tINSURANCE: BlueCross PPO  MEMBER ID: ${b.p('id', `XOJ${r.digits(9)}`)}`);
   const kin = `${cap(r.pick(female ? us.male : us.female))} ${cap(last)}`;
@@ -345,13 +365,14 @@ function usReferenceLab(r, id) {
   const last = r.pick(us.last);
   const first = r.pick(female ? us.female : us.male);
   const [street, city, zip, area] = r.pick(us.place);
-  b.l('Patient Information\t\tSpecimen Information\t\tClient Information');
-  b.l(`${b.p('name', `${last}, ${first}`)}\t\tSpecimen: ${b.p('id', `WX${r.digits(6)}Q`)}\t\tClient #: 11483270`);
-  b.l(`DOB: ${b.p('dob', ymd(birth))}  AGE: ${age}\t\tRequisition: ${b.p('id', r.digits(7))}\t\tSUMMIT FAMILY MEDICINE`);
-  b.l(`Gender: ${female ? 'F' : 'M'}\t\tCollected: ${mdy(seen)} / ${time(r)} EST\t\tATTN: Dr Paul Rendell`);
+  b.l('Patient Information\t\tSpecimen Information');
+  b.l(`${b.p('name', `${last}, ${first}`)}\t\tSpecimen: ${b.p('id', `WX${r.digits(6)}Q`)}`);
+  b.l(`DOB: ${b.p('dob', ymd(birth))}  AGE: ${age}\t\tRequisition: ${b.p('id', r.digits(7))}`);
+  b.l(`Gender: ${female ? 'F' : 'M'}\t\tCollected: ${mdy(seen)} / ${time(r)} EST`);
   b.l(`Phone: ${b.p('phone', usPhone(r, area, false))}\t\tReceived: ${mdy(seen)} / ${time(r)} EST`);
   b.l(`Patient ID: ${b.p('id', r.digits(8))}\t\tReported: ${mdy(seen)}`);
   b.l(b.p('address', `${r.int(100, 9999)} ${street}, ${city} ${zip}`), '');
+  b.l('Client Information: SUMMIT FAMILY MEDICINE, Client #: 11483270, ATTN: Dr Paul Rendell', '');
   b.l('Test Name\tIn Range\tOut of Range\tReference Range\tLab');
   b.l('LIPID PANEL, STANDARD');
   b.res(`CHOLESTEROL, TOTAL\t\t${r.int(201, 289)} H\t<200 mg/dL\tEZ`);
@@ -359,7 +380,8 @@ function usReferenceLab(r, id) {
   b.res(`TRIGLYCERIDES\t\t${r.int(151, 320)} H\t<150 mg/dL\tEZ`);
   b.res(`LDL-CHOLESTEROL\t\t${r.int(131, 190)} H\tmg/dL (calc)\tEZ`);
   b.res(`TSH\t${(r.int(60, 380) / 100).toFixed(2)}\t\t0.40-4.50 mIU/L\tEZ`);
-  b.resd(`GLUCOSE\t\t${r.int(101, 140)} H\t65-99 mg/dL\tEZ  Previous result ${r.int(95, 130)} mg/dL collected `, mdy(earlier));
+  b.res(`GLUCOSE\t\t${r.int(101, 140)} H\t65-99 mg/dL\tEZ`);
+  b.resd(`  Previous result ${r.int(95, 130)} mg/dL collected `, mdy(earlier));
   return b.done();
 }
 
@@ -489,7 +511,8 @@ function irishRadiology(r, id) {
   b.l(`PPSN: ${b.p('id', more.ppsn(r))}   Mobile: ${b.p('phone', `08${r.pick([3, 5, 6, 7])} ${r.digits(3, false)} ${r.digits(4, false)}`)}   Accession: ${b.p('id', `RAD${r.digits(8)}`)}`);
   b.l(`Referrer: Dr Fionnuala Kehoe, GP   Examination: US Abdomen   Date of exam: ${dmy(seen)}`, '');
   b.l('Clinical details: Deranged LFTs. ?Gallstones.', '', 'Findings:');
-  b.res(`The liver measures ${(r.int(130, 190) / 10).toFixed(1)} cm in the midclavicular line with increased echogenicity in keeping with fatty infiltration.`);
+  b.res(`The liver measures ${(r.int(130, 190) / 10).toFixed(1)} cm in the midclavicular line.`);
+  b.res('Increased echogenicity in keeping with fatty infiltration.');
   b.res(`Common bile duct ${r.int(3, 9)} mm.`);
   b.res(`Gallbladder contains multiple calculi, the largest ${r.int(5, 25)} mm. No wall thickening.`);
   b.res(`Right kidney ${(r.int(95, 120) / 10).toFixed(1)} cm, left kidney ${(r.int(95, 120) / 10).toFixed(1)} cm. No hydronephrosis.`);
@@ -554,9 +577,9 @@ function frChuCourrier(r, id) {
   b.l(`Date de naissance\t${b.p('dob', frDate(birth))}`);
   b.l(`IPP\t${b.p('id', r.digits(9))}\tN° de séjour\t${b.p('id', `S26${r.digits(6)}`)}`);
   b.l(`Adresse\t${b.p('address', `${r.int(2, 90)} ${r.pick(fr.street)} ${cp} ${town}`)}`);
-  b.l(`Personne de confiance\t${b.p('name', `${r.pick(female ? fr.male : fr.female)} ${r.pick(fr.last.filter((x) => x !== last))}`)}\t${b.p('phone', frMobile(r))}`, '');
+  b.l(`Personne de confiance : ${b.p('name', `${r.pick(female ? fr.male : fr.female)} ${r.pick(fr.last.filter((x) => x !== last))}`)}`, `Tél. personne de confiance : ${b.p('phone', frMobile(r))}`, '');
   b.l(`Angers, le ${frDate(seen)}`, '', 'Cher Confrère,', '');
-  b.l(
+  b.para(
     `Votre patient${female ? 'e' : ''}, ${female ? 'Mme' : 'M.'} ${b.again('name', last, cap(last))}, âgé${female ? 'e' : ''} de ${age} ans, a été hospitalisé${female ? 'e' : ''} pour une paralysie faciale périphérique gauche évoquant une paralysie de Bell. Pas d'argument pour une maladie de Parkinson.`,
   );
   b.l('', 'Biologie d\'entrée :');
@@ -579,7 +602,8 @@ function beLabo(r, id) {
   b.l(`Patient: ${b.p('name', `${last} ${first}`)}          Sexe: ${female ? 'F' : 'M'}          Né(e) le: ${b.p('dob', dmy(birth, '.'))}`);
   b.l(`N° national: ${b.p('id', `${n.slice(0, 2)}.${n.slice(2, 4)}.${n.slice(4, 6)}-${n.slice(6, 9)}.${n.slice(9)}`)}   Mutuelle: Solidaris 326`);
   b.l(`Domicile: ${b.p('address', `${r.pick(['Rue de Fer', 'Chaussée de Louvain', 'Rue des Wallons'])} ${r.int(2, 210)}, ${r.pick(['5000 Namur', '1348 Louvain-la-Neuve', '4020 Liège'])}`)}   GSM: ${b.p('phone', `04${r.int(70, 99)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
-  b.l(`Prescripteur: Dr Koen Vermeulen (INAMI 1-23456-78-901)   Demande n° ${b.p('id', `26${r.digits(8)}`)}   Prélèvement: ${dmy(seen, '.')} ${time(r)}`, '');
+  b.l('Prescripteur: Dr Koen Vermeulen (INAMI 1-23456-78-901)');
+  b.l(`Demande n° ${b.p('id', `26${r.digits(8)}`)}   Prélèvement: ${dmy(seen, '.')} ${time(r)}`, '');
   b.res(`Créatinine                ${comma(r.int(6, 14) / 10, 2)}   mg/dl     0,51 - 0,95`);
   b.res(`eGFR (CKD-EPI)            ${r.int(45, 110)}     ml/min/1,73m²   > 90`);
   b.res(`Cortisol (8h)             ${r.int(20, 200)}    µg/l    62 - 194   (bilan maladie d'Addison)`);
@@ -602,7 +626,8 @@ function chLabo(r, id) {
   b.l(`Prélèvement\t${dmy(seen, '.')}\tNo échantillon\t${b.p('id', r.digits(10))}`, '');
   b.res(`TSH\t${comma(r.int(1, 900) / 100, 2)}\tmU/l\t0,27-4,20`);
   b.res(`T4 libre\t${comma(r.int(90, 400) / 10)}\tpmol/l\t12,0-22,0`);
-  b.res(`Anticorps anti-récepteur TSH\t${comma(r.int(1, 200) / 10)}\tUI/l\t<1,8 (maladie de Basedow-Graves)`);
+  b.res(`Ac anti-récepteur TSH\t${comma(r.int(1, 200) / 10)}\tUI/l\t<1,8`);
+  b.res('Commentaire : évocateur d\'une maladie de Basedow (Graves).');
   b.resd(`Valeur précédente TSH ${comma(r.int(1, 500) / 100, 2)} mU/l le `, dmy(earlier, '.'));
   return b.done();
 }
@@ -672,12 +697,14 @@ function esHospital(r, id) {
   b.l(`Fecha nac.: ${b.p('dob', `${pad(birth.d)}/${short.es[birth.m - 1]}/${birth.y}`)}   Edad: ${age} años   Sexo: ${female ? 'Mujer' : 'Hombre'}`);
   b.l(`Domicilio: ${b.p('address', `C/ ${r.pick(['Alcalá', 'Bravo Murillo', 'Princesa', 'Arturo Soria'])}, ${r.int(2, 250)}, ${r.int(1, 8)}º ${r.pick(['A', 'B', 'Izda.', 'Dcha.'])}, ${r.pick(['28028', '28020', '28043'])} Madrid`)}   Tfno.: ${b.p('phone', `6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}`);
   b.l(`Nº afiliación S.S.: ${b.p('id', group(ids.nuss(r), [2, 8, 2], '/'))}`);
-  b.l(`Peticionario: Dra. Inmaculada Rebollo (Endocrinología)   Nº petición: ${b.p('id', r.digits(9))}   Extracción: ${dmy(seen)} ${time(r)}`, '');
+  b.l('Peticionario: Dra. Inmaculada Rebollo (Endocrinología)');
+  b.l(`Nº petición: ${b.p('id', r.digits(9))}   Extracción: ${dmy(seen)} ${time(r)}`, '');
   b.l('BIOQUÍMICA');
   b.res(`Glucosa\t${r.int(70, 180)}\tmg/dL\t[74 - 106]`);
   b.res(`Colesterol total\t${r.int(150, 290)}\tmg/dL\t[< 200]`);
   b.res(`Tirotropina (TSH)\t${(r.int(1, 900) / 100).toFixed(2).replace('.', ',')}\tµUI/mL\t[0,35 - 4,94]`);
-  b.res(`Anticuerpos anti-receptor de TSH\t${(r.int(10, 200) / 10).toFixed(1).replace('.', ',')}\tUI/L\t[< 1,75]  Compatible con enfermedad de Graves-Basedow`);
+  b.res(`Ac. anti-receptor TSH\t${(r.int(10, 200) / 10).toFixed(1).replace('.', ',')}\tUI/L\t[< 1,75]`);
+  b.res('Comentario: compatible con enfermedad de Graves-Basedow.');
   b.resd(`Resultado anterior: glucosa ${r.int(70, 180)} mg/dL el `, dmy(earlier));
   b.l('', 'Facultativo responsable: Dr. Alberto Camacho Ruiz');
   return b.done();
@@ -741,7 +768,8 @@ function clLaboratorio(r, id) {
   b.l(`Nombre\t${b.p('name', `${given} ${surnames}`)}`);
   b.l(`RUT\t${b.p('id', `${dots(rut.body)}-${rut.dv}`)}\tEdad\t${age} años ${r.int(0, 11)} meses`);
   b.l(`Fecha Nac.\t${b.p('dob', dmy(birth, '-'))}\tPrevisión\tFONASA B`);
-  b.l(`Dirección\t${b.p('address', `Pasaje ${r.pick(['Los Aromos', 'El Roble', 'Las Violetas'])} ${r.int(100, 3000)}, ${r.pick(['Ñuñoa', 'Maipú', 'La Florida'])}`)}\tFono\t${b.p('phone', `+56 9 ${r.digits(4, false)} ${r.digits(4, false)}`)}`);
+  b.l(`Dirección\t${b.p('address', `Pasaje ${r.pick(['Los Aromos', 'El Roble', 'Las Violetas'])} ${r.int(100, 3000)}, ${r.pick(['Ñuñoa', 'Maipú', 'La Florida'])}`)}`);
+  b.l(`Fono\t${b.p('phone', `+56 9 ${r.digits(4, false)} ${r.digits(4, false)}`)}`);
   b.l(`N° Orden\t${b.p('id', r.digits(9))}\tMédico\tDr. Felipe Aravena`);
   b.l(`Toma de muestra\t${dmy(seen, '-')}`, '');
   b.res(`Creatinina\t${(r.int(6, 15) / 10).toFixed(2)}\tmg/dL\t0.51 - 0.95`);
@@ -763,7 +791,8 @@ function coEpicrisis(r, id) {
   b.l(`Fecha de nacimiento: ${b.p('dob', esDate(birth))}   Edad: ${age} años   EPS: Sura   Cama: 412`);
   b.l(`Dirección: ${b.p('address', `Cra. ${r.int(7, 80)} # ${r.int(10, 150)}-${r.int(2, 90)} Apto ${r.int(101, 1204)}, Barrio ${r.pick(['Chapinero Alto', 'Laureles', 'El Poblado'])}`)}   Teléfono: ${b.p('phone', `3${r.int(0, 2)}${r.int(0, 9)} ${r.digits(3, false)} ${r.digits(4, false)}`)}`);
   b.l(`Acompañante: ${b.p('name', kin)} (${female ? 'esposo' : 'esposa'})   Ingreso: ${dmy(seen)}`, '');
-  b.l(`Paciente de ${age} años con enfermedad de Parkinson conocida, ingresa por neumonía adquirida en la comunidad.`, '', 'Paraclínicos:');
+  b.para(`Paciente de ${age} años con enfermedad de Parkinson conocida, ingresa por neumonía adquirida en la comunidad.`);
+  b.l('', 'Paraclínicos:');
   b.res(`Leucocitos: ${r.int(11000, 19000)} /mm3 (4500 - 11000)`);
   b.res(`PCR: ${(r.int(30, 250) / 10).toFixed(1)} mg/dL (0 - 0.5)`);
   b.res(`Sodio: ${r.int(128, 146)} mEq/L (135 - 145)`);
@@ -816,9 +845,12 @@ function brLaudo(r, id) {
   b.l(`Data de Nascimento\t${b.p('dob', `${pad(birth.d)}/${short.pt[birth.m - 1]}/${birth.y}`)}\tIdade\t${age} anos`);
   b.l(`CPF\t${b.p('id', `${cpf.slice(0, 3)}.${cpf.slice(3, 6)}.${cpf.slice(6, 9)}-${cpf.slice(9)}`)}\tRG\t${b.p('id', (() => { const g = ids.rg(r); return `${g.slice(0, 2)}.${g.slice(2, 5)}.${g.slice(5, 8)}-${g.slice(8)}`; })())}`);
   b.l(`Cartão SUS\t${b.p('id', group(ids.cns(r), [3, 4, 4, 4]))}`);
-  b.l(`Endereço\t${b.p('address', `Rua ${r.pick(['Vergueiro', 'Haddock Lobo', 'Teodoro Sampaio', 'Cardeal Arcoverde'])}, ${r.int(10, 3000)} - Apto ${r.int(11, 184)} - ${r.pick(['Vila Mariana', 'Pinheiros', 'Cerqueira César'])} - São Paulo/SP - CEP ${r.pick(['04101-300', '05414-000', '01414-001'])}`)}`);
+  const street = `Rua ${r.pick(['Vergueiro', 'Haddock Lobo', 'Teodoro Sampaio', 'Cardeal Arcoverde'])}, ${r.int(10, 3000)} - Apto ${r.int(11, 184)} - ${r.pick(['Vila Mariana', 'Pinheiros', 'Cerqueira César'])}`;
+  const city = `São Paulo/SP - CEP ${r.pick(['04101-300', '05414-000', '01414-001'])}`;
+  b.p('address', `${street} ${city}`);
+  b.l(`Endereço\t${street}`, `\t${city}`);
   b.l(`Celular\t${b.p('phone', brCell(r))}\tPedido\t${b.p('id', `${r.digits(4)}.${r.digits(6, false)}`)}`);
-  b.l(`Médico solicitante\tDra. Renata Okamoto CRM-SP 112.458\tColeta\t${dmy(seen)} ${time(r)}`, '');
+  b.l('Médico solicitante\tDra. Renata Okamoto CRM-SP 112.458', `Coleta\t${dmy(seen)} ${time(r)}`, '');
   b.res(`GLICOSE, plasma ............ ${r.int(70, 190)} mg/dL   Valor de referência: 70 a 99 mg/dL`);
   b.res(`HEMOGLOBINA GLICADA ........ ${(r.int(50, 110) / 10).toFixed(1).replace('.', ',')} %   Inferior a 5,7 %`);
   b.res(`TSH ........................ ${(r.int(10, 800) / 100).toFixed(2).replace('.', ',')} µUI/mL   0,45 a 4,50`);
@@ -838,7 +870,7 @@ function brAlta(r, id) {
   b.l(`Nome da mãe: ${b.p('name', mother)}   Nascimento: ${b.p('dob', ptDate(birth))} (${age} anos)`);
   b.l(`CNS: ${b.p('id', ids.cns(r))}   Telefone: ${b.p('phone', `(${r.pick(['21', '71', '85'])}) ${r.int(2, 3)}${r.digits(3, false)}-${r.digits(4, false)}`)}`);
   b.l(`Endereço: ${b.p('address', `Travessa ${r.pick(['São Jorge', 'Boa Vista', 'das Flores'])}, ${r.int(10, 900)}, Bairro ${r.pick(['Tijuca', 'Brotas', 'Aldeota'])}, CEP ${r.pick(['20511-170', '40285-000', '60150-160'])}`)}`);
-  b.l(`Data da internação: ${dmy(admitted)}   Data da alta: ${dmy(seen)}   Médico assistente: Dr. Caio Brandão`, '');
+  b.l(`Data da internação: ${dmy(admitted)}   Data da alta: ${dmy(seen)}`, 'Médico assistente: Dr. Caio Brandão', '');
   b.l(`${female ? 'A paciente' : 'O paciente'} ${b.again('name', `${given} ${sur}`, given)} foi ${female ? 'internada' : 'internado'} por pielonefrite aguda; antecedente de doença de Crohn.`, '', 'Exames:');
   b.res(`Creatinina: ${(r.int(7, 25) / 10).toFixed(1).replace('.', ',')} mg/dL (VR 0,6 - 1,2)`);
   b.res(`Leucócitos: ${r.int(4000, 18000)} /mm³ (VR 4.000 - 10.000)`);

@@ -157,6 +157,16 @@ export const ids = {
     const sum = Math.floor(v / 10) + (v % 10) * 9 + [...body].reduce((s, c, i) => s + Number(c) * (8 - i), 0);
     return `${letter}${body}${(10 - (sum % 10)) % 10}`;
   },
+  // Taiwanese resident certificate (issued to foreign residents since 2021): letter, 8 or 9, seven
+  // digits, and the identity card's check.
+  taiwanResident(r) {
+    const codes = { A: 10, B: 11, C: 12, D: 13, E: 14, F: 15, G: 16, H: 17, J: 18, K: 19, L: 20, M: 21, N: 22, P: 23, Q: 24, R: 25, S: 26, T: 27, U: 28, V: 29, X: 30, Y: 31, W: 32, Z: 33, I: 34, O: 35 };
+    const letter = r.pick(['A', 'B', 'F', 'H', 'K', 'T']);
+    const body = `${r.pick(['8', '9'])}${r.digits(7, false)}`;
+    const v = codes[letter];
+    const sum = Math.floor(v / 10) + (v % 10) * 9 + [...body].reduce((s, c, i) => s + Number(c) * (8 - i), 0);
+    return `${letter}${body}${(10 - (sum % 10)) % 10}`;
+  },
   // Hong Kong identity card: one letter, six digits, check (A for 10) written in brackets.
   hkid(r) {
     const letter = String.fromCharCode(65 + r.int(0, 25));

@@ -554,6 +554,66 @@ const hiLayouts = {
     d.line(`सलाह: ${p.given} ${r.pick(['जी', 'देवी'])} को दो सप्ताह बाद बुलाया गया।`);
     d.item('name', p.given);
   },
+  // Government hospital OPD slip: Hindi and English in each label, fields side by side, UHID,
+  // ABHA and Aadhaar, a village address with its PIN.
+  hiOpdSlip(r, d) {
+    const p = hiPerson(r);
+    const [, city, pin] = r.pick(hi.areas);
+    const abha = r.digits(14);
+    d.line(r.pick(['अखिल भारतीय आयुर्विज्ञान संस्थान / AIIMS', 'सफदरजंग अस्पताल / Safdarjung Hospital', 'राजकीय मेडिकल कॉलेज अस्पताल / GMCH']), gap(r), 'ओपीडी पर्ची / OPD Slip');
+    d.line('UHID', r.pick([' : ', ': ', '\t']), d.item('id', r.digits(10)), gap(r, 3, 8), 'OPD No.', ' : ', d.item('id', `${r.int(2025, 2026)}/OPD/${r.digits(6)}`), gap(r, 3, 8), 'दिनांक / Date : ', dmy(recentDate(r), '-'));
+    d.line('नाम / Name', ' : ', d.item('name', `${p.given} ${p.surname}`), gap(r, 3, 8), 'आयु / Age : ', `${r.int(18, 80)} Y`, gap(r, 2, 5), 'लिंग / Sex : ', p.female ? 'F' : 'M');
+    d.line(p.female ? "पति का नाम / Husband's Name" : "पिता का नाम / Father's Name", ' : ', 'श्री ', d.item('name', `${p.father} ${p.surname}`));
+    d.line('पता / Address', ' : ', d.item('address', `ग्राम ${r.pick(['रामपुर', 'बिछिया', 'सरैया'])}, पोस्ट ${r.pick(['सदर', 'खजनी'])}, ${city}`), gap(r, 2, 5), 'PIN', r.pick([' : ', ' - ', ' ']), d.item('address', pin));
+    d.line('मोबाइल / Mobile', ' : ', d.item('phone', `${r.pick(['98', '94', '70', '63'])}${r.digits(8, false)}`), gap(r, 3, 8), 'ABHA No. : ', d.item('id', `${abha.slice(0, 2)}-${abha.slice(2, 6)}-${abha.slice(6, 10)}-${abha.slice(10)}`));
+    d.line('आधार / Aadhaar', ' : ', d.item('id', aadhaarGrouped(ids.aadhaar(r))));
+    d.line('विभाग / Department : ', r.pick(['Medicine', 'मेडिसिन', 'स्त्री रोग']), gap(r, 3, 8), 'कमरा नं. / Room No. : ', String(r.int(1, 40)));
+    d.blank();
+    d.line('जांच / Investigation', cell(r), 'परिणाम / Result', cell(r), 'इकाई / Unit', cell(r), 'संदर्भ / Ref. Range');
+    for (const x of resultRows(r, hi.table, r.int(5, 8))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    d.line(`सलाह: ${p.given} ${p.surname} को ${r.pick(['एक', 'दो'])} सप्ताह बाद ओपीडी में दिखाएं।`);
+  },
+  // A private chain's report in English: names in capitals, two columns with aligned colons,
+  // collection and report times with month words, a masked Aadhaar, a flat in a housing society.
+  hiChainLab(r, d) {
+    const female = r.chance(0.5);
+    const given = (female ? r.pick(hi.latinGiven.f) : r.pick(hi.latinGiven.m)).toUpperCase();
+    const sur = r.pick(hi.latinSurnames).toUpperCase();
+    const [area, city, , pin] = r.pick(hi.latinAreas);
+    const t = recentDate(r);
+    const when = `${pad(t.d)}/${monthsEn[t.m - 1].slice(0, 3)}/${t.y}`;
+    d.line(r.pick(['METROPOLIS HEALTHCARE LTD', 'SRL DIAGNOSTICS', 'REDCLIFFE LABS']), gap(r), 'TEST REPORT');
+    d.line('Name', gap(r, 2, 6), ': ', r.pick(female ? ['MRS. ', 'MS. ', ''] : ['MR. ', '']), d.item('name', `${given} ${sur}`), gap(r, 4, 10), 'Lab ID', gap(r, 2, 4), ': ', d.item('id', r.digits(10)));
+    d.line('Age / Gender', gap(r, 1, 3), ': ', `${r.int(18, 80)} Years / ${female ? 'Female' : 'Male'}`, gap(r, 4, 10), 'Patient ID', gap(r, 1, 3), ': ', d.item('id', `${r.pick(['PUN', 'MUM', 'DEL'])}${r.digits(9)}`));
+    d.line('Ref. Dr.', gap(r, 2, 6), ': ', r.pick(['Dr. A. K. SINGH', 'SELF', 'Dr. R. MEHTA']), gap(r, 4, 10), 'Collected', gap(r, 2, 4), ': ', `${when} 09:${pad(r.int(0, 59))}AM`);
+    d.line('Mobile No.', gap(r, 1, 3), ': ', d.item('phone', `${r.pick(['+91-', '+91 ', ''])}${r.pick(['98', '99', '81'])}${r.digits(8, false)}`), gap(r, 4, 10), 'Reported', gap(r, 2, 4), ': ', `${when} 04:${pad(r.int(0, 59))}PM`);
+    d.line('Address', gap(r, 2, 6), ': ', d.item('address', `Flat ${r.int(101, 1204)}, ${r.pick(['Sai Krupa Apartments', 'Shanti Niketan Society', 'Green Park Residency'])}, ${area}, ${city}`), ' - ', d.item('address', pin));
+    d.line('Aadhaar No.', gap(r, 1, 3), ': ', d.item('id', `XXXX XXXX ${r.digits(4)}`));
+    d.blank();
+    d.line('Test Description', cell(r), 'Value(s)', cell(r), 'Unit(s)', cell(r), 'Reference Range');
+    for (const x of resultRows(r, hi.englishTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    d.line(`Comments: ${female ? 'Mrs' : 'Mr'} ${cap(sur)} may consult the treating physician with this report.`);
+    d.item('name', cap(sur));
+  },
+  // Hindi discharge summary: the relative after पत्नी/पुत्र or W/o/S/o on the name's line, IPD and
+  // UHID numbers, admission and discharge dates, a house and ward number address.
+  hiDischarge(r, d) {
+    const p = hiPerson(r);
+    const [area, city, pin] = r.pick(hi.areas);
+    const relative = p.female ? `${r.pick(hi.given.m)} ${p.surname}` : `${p.father} ${p.surname}`;
+    d.line(r.pick(['जिला चिकित्सालय बरेली', 'मेडिकल कॉलेज चिकित्सालय गोरखपुर', 'बुंदेलखंड मेडिकल कॉलेज सागर']), gap(r), 'डिस्चार्ज सारांश / Discharge Summary');
+    d.line('IPD No.', ' : ', d.item('id', `${r.int(25, 26)}/IPD/${r.digits(5)}`), gap(r, 3, 8), 'UHID : ', d.item('id', `${r.pick(['UH', 'MCH'])}${r.digits(8)}`), gap(r, 3, 8), 'बेड नं. : ', String(r.int(1, 60)));
+    const rel = p.female ? r.pick(['W/o', 'पत्नी']) : r.pick(['S/o', 'पुत्र']);
+    d.line('रोगी का नाम : ', p.female ? 'श्रीमती ' : 'श्री ', d.item('name', `${p.given} ${p.surname}`), ' ', rel, ' ', 'श्री ', d.item('name', relative));
+    d.line('आयु/लिंग : ', `${r.int(18, 80)} वर्ष / ${p.female ? 'महिला' : 'पुरुष'}`, gap(r, 3, 8), 'भर्ती दिनांक : ', dmy(recentDate(r)), gap(r, 3, 8), 'डिस्चार्ज दिनांक : ', dmy(recentDate(r)));
+    d.line('पता : ', d.item('address', `म.नं. ${r.int(1, 300)}, वार्ड नं. ${r.int(1, 40)}, ${area}, ${city}`), ' - ', d.item('address', pin));
+    d.line('मोबाइल : ', d.item('phone', `${r.pick(['94', '98', '70'])}${r.digits(3, false)}-${r.digits(5, false)}`), gap(r, 3, 8), 'आधार नं. : ', d.item('id', aadhaarGrouped(ids.aadhaar(r))));
+    d.line('निदान : ', r.pick(['टाइफाइड ज्वर', 'डेंगू ज्वर', 'मधुमेह टाइप 2']));
+    d.line('जांच परिणाम :');
+    for (const x of resultRows(r, hi.table, r.int(4, 7))) d.result(`${x.name} ${x.value} ${x.unit} (${x.lo} - ${x.hi})`);
+    d.line(`सलाह : ${p.given} ${r.pick(['जी', 'देवी'])} सात दिन बाद ओपीडी में दिखाएं।`);
+    d.item('name', p.given);
+  },
 };
 
 // ---------------------------------------------------------------- Simplified Chinese
@@ -676,6 +736,59 @@ const zhCNLayouts = {
     for (const x of resultRows(r, zhCN.table, r.int(5, 8))) d.result(`${x.name}  ${x.value}  ${x.unit}  ${x.lo}-${x.hi}`);
     d.line(`医嘱：请${p.given}${r.pick(['一个月后', '三个月后'])}复查。`);
   },
+  // Outpatient record: 门诊号 with letters, 医保卡号 beside the identity number, an address down to the
+  // room, history in running text where 家属 is a word of a sentence.
+  cnOutpatient(r, d) {
+    const p = zhPerson(r, zhCN);
+    const [province, city, district, street, road] = r.pick(zhCN.fullPlaces);
+    d.line(r.pick(['武汉大学人民医院', '郑州大学第一附属医院', '山东省立医院']), '门诊病历');
+    d.line('科别：', r.pick(['呼吸内科', '内分泌科', '心血管内科']), '　　', '就诊日期：', `2026-${pad(r.int(1, 12))}-${pad(r.int(1, 28))}`, '　　', '门诊号：', d.item('id', `MZ${r.digits(10)}`));
+    d.line('姓名：', d.item('name', p.name), '　　', '性别：', p.female ? '女' : '男', '　　', '年龄：', `${r.int(18, 85)}岁`, '　　', '职业：', r.pick(['退休', '教师', '职员']));
+    d.line('身份证号：', d.item('id', ids.shenfenzheng(r, p.dob, p.female, p.area)), '　　', '医保卡号：', d.item('id', `${r.pick(['1101', '4201', '3701'])}${r.digits(8)}`));
+    d.line('联系电话：', d.item('phone', `1${r.pick(['39', '58', '87'])}-${r.digits(4, false)}-${r.digits(4, false)}`));
+    d.line('现住址：', d.item('address', `${province}${city}${district}${street}${road}${r.int(1, 400)}号${r.pick(['华中小区', '阳光花园', '锦绣家园'])}${r.int(1, 30)}栋${r.int(1, 6)}单元${r.int(101, 2806)}室`));
+    d.line('主诉：咳嗽、咳痰3天。');
+    d.result(`现病史：患者3天前受凉后出现咳嗽，${r.pick(['家属陪同就诊', '由家属陪同来院'])}。`);
+    d.line('辅助检查：');
+    for (const x of resultRows(r, zhCN.table, r.int(4, 7))) d.result(`　${x.name}　${x.value}${x.flag === 'H' ? '↑' : x.flag === 'L' ? '↓' : ''}　${x.unit}　（${x.lo}-${x.hi}）`);
+    d.line('诊断：急性支气管炎');
+    d.line(`处理：嘱${p.given}多饮水，三天后复诊。`);
+    d.line('医师签名：', r.pick(['王强', '陈明', '赵磊']));
+  },
+  // Discharge summary: relatives written as the forms write them (家属张秀兰, 联系人：, 监护人 after a
+  // tab), each with the relation in brackets; lab values in cells split by runs of blanks.
+  cnDischarge(r, d) {
+    const p = zhPerson(r, zhCN);
+    const [province, city, district, street, road] = r.pick(zhCN.fullPlaces);
+    const relative = r.pick(['张', '李', '黄', '何']) + r.pick(['秀兰', '建军', '玉梅', '志刚']);
+    const child = (p.name.startsWith('欧阳') ? '欧阳' : p.name[0]) + r.pick(['晓东', '晓丽', '宇航']);
+    const mobile = `1${r.pick(['33', '51', '86'])}${r.digits(8, false)}`;
+    d.line(r.pick(['中南大学湘雅医院', '南京鼓楼医院', '西安交通大学第一附属医院']), '　', '出院小结');
+    d.line('姓名：', d.item('name', p.name), '　', '性别：', p.female ? '女' : '男', '　', '年龄：', `${r.int(40, 85)}岁`, '　', '住院号：', d.item('id', r.digits(8)), '　', '床号：', String(r.int(1, 50)));
+    d.line('入院日期：', `2026年${r.int(1, 6)}月${r.int(1, 28)}日`, '　', '出院日期：', `2026年${r.int(7, 12)}月${r.int(1, 28)}日`);
+    d.line(r.pick(['家属', '家属：', '联系人：', '联系人 ']), d.item('name', relative), r.pick(['（配偶）', '（妻子）', '（丈夫）']), '　', r.pick(['联系电话：', '电话 ']), d.item('phone', mobile));
+    d.line('监护人', r.pick(['\t', '：', ' ']), d.item('name', child), '（子女）');
+    d.line('户籍地址：', d.item('address', `${province}${city}${district}${street}${road}${r.int(1, 400)}号${r.int(1, 30)}栋${r.int(101, 2806)}室`));
+    d.line('入院诊断：2型糖尿病；高血压病3级');
+    d.result('入院情况：患者家属诉患者多饮多尿2月余。');
+    d.line('住院期间检验：');
+    for (const x of resultRows(r, zhCN.table, r.int(4, 7))) d.result(`${x.name}${gap(r, 2, 5)}${x.value}${gap(r, 2, 5)}${x.unit}${gap(r, 2, 5)}${x.lo}～${x.hi}`);
+    d.result(`出院情况：患者病情平稳，${r.pick(['配偶陪同出院', '由家属陪同出院'])}。`);
+    d.line(`出院医嘱：${p.given}按时服药，两周后门诊复查。`);
+  },
+  // Lab sheet with cells split by runs of blanks: 社保卡号, 条码号, 样本号, the collection time.
+  cnGapSheet(r, d) {
+    const p = zhPerson(r, zhCN);
+    d.line(r.pick(['北京大学人民医院', '复旦大学附属中山医院']), gap(r, 4, 8), '临床检验报告单');
+    d.line('姓名', gap(r, 2, 4), d.item('name', p.name), gap(r, 4, 8), '性别', gap(r, 2, 4), p.female ? '女' : '男', gap(r, 4, 8), '年龄', gap(r, 2, 4), `${r.int(18, 85)}岁`);
+    d.line(r.pick(['社保卡号', '医保卡号']), gap(r, 2, 4), d.item('id', `${r.pick(['A', 'B'])}${r.digits(8)}`), gap(r, 4, 8), '条码号', gap(r, 2, 4), d.item('id', r.digits(12)));
+    d.line('样本号', gap(r, 2, 4), d.item('id', `${r.digits(8)}-${r.digits(3)}`), gap(r, 4, 8), '采样时间', gap(r, 2, 4), `2026-${pad(r.int(1, 12))}-${pad(r.int(1, 28))} 07:${pad(r.int(0, 59))}`);
+    d.line('手机号码', gap(r, 2, 4), d.item('phone', `1${r.pick(['37', '82', '99'])}${r.digits(8, false)}`), gap(r, 4, 8), '临床诊断', gap(r, 2, 4), r.pick(['高脂血症', '体检']));
+    d.blank();
+    d.line('项目名称', gap(r, 4, 8), '结果', gap(r, 4, 8), '单位', gap(r, 4, 8), '参考范围');
+    for (const x of resultRows(r, zhCN.table, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value}${gap(r, 3, 8)}${x.unit}${gap(r, 3, 8)}${x.lo}-${x.hi}`);
+    d.line(`备注：${p.name}，请于一周后复查血脂。`);
+  },
 };
 
 // ---------------------------------------------------------------- Traditional Chinese (Taiwan, Hong Kong)
@@ -786,6 +899,47 @@ const zhTWLayouts = {
     for (const x of resultRows(r, en.table, r.int(5, 8))) d.result(`${x.name} ${x.value} ${x.unit} (${x.lo}-${x.hi})`);
     d.line(`${given}今日覆診；${female ? '陳小姐' : '陳先生'}報告已解釋。`);
     d.item('name', sur + given);
+  },
+  // Taiwanese health check: 健保卡號, the identity card or a foreign resident's certificate with the
+  // romanised name after the Han one, ROC dates, an address down to lane, alley and floor, a contact
+  // person with the relation in brackets.
+  twHealthCheck(r, d) {
+    const foreign = r.chance(0.4);
+    const female = r.chance(0.5);
+    const [han, roman] = foreign ? r.pick([['阮氏蘭', 'NGUYEN THI LAN'], ['黎氏香', 'LE THI HUONG'], ['陳氏美', 'TRAN THI MY']]) : [r.pick(zhTW.surnames) + r.pick(zhTW.given), null];
+    const given = foreign ? han.slice(1) : han.slice(han.startsWith('司馬') ? 2 : 1);
+    const b = dob(r, 1950, 2004);
+    const [city, district, road] = r.pick(zhTW.fullPlaces);
+    const contact = r.pick(zhTW.surnames) + r.pick(zhTW.given);
+    d.line(r.pick(['臺大醫院健康管理中心', '馬偕紀念醫院', '中國醫藥大學附設醫院']), gap(r), '健康檢查報告');
+    d.line('姓名：', d.item('name', han), roman ? ' ' : '', roman ? d.item('name', roman) : '', '　　', '性別：', female ? '女' : '男');
+    d.line(foreign ? r.pick(['居留證號：', '統一證號：', '居留證統一證號：']) : r.pick(['身分證字號：', '身分證號：']), d.item('id', foreign ? ids.taiwanResident(r) : ids.taiwan(r, female)), '　　', '健保卡號：', d.item('id', `0000${r.digits(8)}`));
+    d.line('出生日期：', d.item('dob', r.pick([`民國${b.y - 1911}年${b.m}月${b.d}日`, `${b.y - 1911}.${pad(b.m)}.${pad(b.d)}`])), '　　', '年齡：', `${2026 - b.y}歲`);
+    d.line('地址：', d.item('address', `${city}${district}${road}${r.int(1, 5)}段${r.int(1, 300)}巷${r.int(1, 20)}弄${r.int(1, 90)}號${r.int(2, 15)}樓${r.chance(0.5) ? `之${r.int(1, 5)}` : ''}`));
+    d.line('聯絡人：', d.item('name', contact), r.pick(['（配偶）', '（女兒）', '（雇主）']), '　　', '聯絡電話：', d.item('phone', `09${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`));
+    d.line('檢查日期：', `${2026 - 1911}年${r.int(1, 12)}月${r.int(1, 28)}日`);
+    d.blank();
+    for (const x of resultRows(r, zhTW.table, r.int(6, 9))) d.result(`${x.name}　　${x.value}　　${x.unit}　　${x.lo}-${x.hi}`);
+    d.result(`總評：${r.pick(['家屬已陪同說明檢查結果', '配偶陪同，已說明檢查結果'])}。`);
+    d.line(`${given}${female ? '小姐' : '先生'}請於三個月後回診。`);
+    d.item('name', given);
+  },
+  // Hong Kong clinic note: bilingual labels, the romanised name with a comma and the Han name after
+  // it, an estate address with block, floor and flat, a contact person, the name again in the text.
+  hkClinicNote(r, d) {
+    const female = r.chance(0.5);
+    const sur = r.pick(zhTW.surnames.filter((s) => s.length === 1));
+    const given = r.pick(zhTW.given);
+    const b = dob(r);
+    d.line(r.pick(["聖德肋撒醫院 St. Teresa's Hospital", '養和醫院 Hong Kong Sanatorium & Hospital', '明德國際醫院 Matilda International Hospital']));
+    d.line('Name 姓名: ', d.item('name', `${zhTW.romanSur[sur]}, ${zhTW.romanGiven[given]}`), ' ', d.item('name', sur + given), gap(r, 3, 6), 'Sex 性別: ', female ? 'F' : 'M');
+    d.line('HKID 身份證: ', d.item('id', ids.hkid(r)), gap(r, 3, 6), 'DOB 出生日期: ', d.item('dob', dmy(b)));
+    d.line('Address 地址: ', d.item('address', `${r.pick(['沙田第一城', '太古城', '黃埔花園'])}${r.int(1, 50)}座${r.int(2, 40)}樓${r.pick(['A', 'B', 'C', 'D'])}室`));
+    d.line('聯絡人 Contact: ', d.item('name', `${r.pick(['CHAN', 'LEE', 'WONG'])} ${r.pick(['Ka Wai', 'Siu Fong', 'Wing Yan'])}`), ` (${r.pick(['Husband', 'Daughter', 'Son'])})`, gap(r, 3, 6), 'Tel 電話: ', d.item('phone', `+852 ${r.pick(['9', '6', '5'])}${r.digits(3, false)} ${r.digits(4, false)}`));
+    d.blank();
+    for (const x of resultRows(r, en.table, r.int(5, 8))) d.result(`${x.name}${gap(r, 3, 6)}${x.value}${gap(r, 3, 6)}${x.unit}${gap(r, 3, 6)}${x.lo} - ${x.hi}`);
+    d.line(`${female ? 'Ms' : 'Mr'} ${cap(zhTW.romanSur[sur])} was advised to attend follow-up in 4 weeks.`);
+    d.item('name', cap(zhTW.romanSur[sur]));
   },
 };
 

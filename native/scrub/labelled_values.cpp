@@ -51,8 +51,9 @@ struct Rules {
       R"(|\p{N}{8})"
       // A year of birth alone (Año de nacimiento: 1958).
       R"(|(?:18|19|20)\p{N}{2}(?![/.\-]\p{N}))(?!\p{N}))");
-  // "UHID No. : X", "ABHA Number X": the word for number stays with the label.
-  Pattern code = must_compile(R"(\G(?:(?i:no|nr|num|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
+  // "UHID No. : X", "ABHA Number X": the word for number stays with the label. A number printed
+  // masked but for its last digits (XXXX XXXX 4821) goes with its mask.
+  Pattern code = must_compile(R"(\G(?:(?i:no|nr|num|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:(?:[Xx*•]{2,}[\h\-]?){1,3}(?=\p{N})|[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"((?![\p{L}\p{M}\p{N}])){0,7})");
   Pattern phone = must_compile(
       R"(\G(?:(?i:no|nr|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))"
@@ -176,6 +177,7 @@ const Rules& rules() {
 struct Hit {
   Span span;
   const PiiKind* kind;
+  const PiiKind* alt = nullptr;  // of a label right after the first (聯絡人 Contact:)
 };
 
 bool is_word_byte(unsigned char c) {
@@ -650,6 +652,29 @@ void merge_unlabelled(std::string_view text, std::vector<LabelledValue>& values,
                    [](const LabelledValue& a, const LabelledValue& b) { return a.value.start < b.value.start; });
 }
 
+// A label followed by more label words (聯絡人 Contact:, Tel 電話:) is one label; the value after
+// them is read as the first's kind, else as the second's ("contact" also labels a phone).
+void join_label_pairs(std::string_view text, std::vector<Hit>& hits, const Rules& r) {
+  std::vector<Hit> out;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    Hit h = hits[i];
+    if (i + 1 < hits.size() && h.kind->value != ValueShape::None && hits[i + 1].kind->value != ValueShape::None) {
+      const std::string_view between = text.substr(h.span.end, hits[i + 1].span.start - h.span.end);
+      std::string_view label = text.substr(h.span.start, h.span.end - h.span.start);
+      while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+      const bool separated = std::any_of(r.table.separators.begin(), r.table.separators.end(),
+                                         [&](const std::string& sep) { return label.ends_with(sep); });
+      if (between.size() <= 1 && between.find_first_not_of(' ') == std::string_view::npos && !separated) {
+        h.span.end = hits[i + 1].span.end;
+        h.alt = hits[i + 1].kind;
+        ++i;
+      }
+    }
+    out.push_back(h);
+  }
+  hits = std::move(out);
+}
+
 }  // namespace
 
 Expected<Findings> find_labelled_values(std::string_view text) {
@@ -657,6 +682,7 @@ Expected<Findings> find_labelled_values(std::string_view text) {
   const Rules& r = rules();
   auto hits = find_hits(text, r);
   if (!hits) return Result::failure(hits.error());
+  join_label_pairs(text, *hits, r);
 
   Findings findings;
   std::vector<LabelledValue> continued;  // address lines under a labelled address
@@ -692,114 +718,123 @@ Expected<Findings> find_labelled_values(std::string_view text) {
 
     std::size_t value_end = start;
     FoundName name;
-    switch (hit.kind->value) {
-      case ValueShape::Name: {
-        auto e = take_name(text, start, end, r, name);
-        if (!e) return Result::failure(e.error());
-        value_end = *e;
-        if (hit.kind->needs_capitals && !looks_like_a_full_name(name, r)) value_end = start;
-        // A Han name followed by its romanised form (黃美玲 WONG Mei Ling): both are the person's.
-        if (value_end > start && !name.tokens.empty() && starts_with_han(name.tokens[0], r)) {
-          auto lead = r.latin_after_han.find(text, value_end, end);
-          if (!lead) return Result::failure(lead.error());
-          if (*lead) {
-            FoundName roman;
-            auto e2 = take_name(text, (*lead)->end, end, r, roman);
-            if (!e2) return Result::failure(e2.error());
-            if (*e2 > (*lead)->end) {
-              value_end = *e2;
-              findings.names.push_back(std::move(roman));
+    const PiiKind* kind = hit.kind;
+    const std::size_t value_start = start;
+    for (const PiiKind* k : {hit.kind, hit.alt}) {
+      if (!k || value_end > start) continue;
+      kind = k;
+      start = value_start;
+      value_end = start;
+      name = FoundName{};
+      switch (kind->value) {
+        case ValueShape::Name: {
+          auto e = take_name(text, start, end, r, name);
+          if (!e) return Result::failure(e.error());
+          value_end = *e;
+          if (kind->needs_capitals && !looks_like_a_full_name(name, r)) value_end = start;
+          // A Han name followed by its romanised form (黃美玲 WONG Mei Ling): both are the person's.
+          if (value_end > start && !name.tokens.empty() && starts_with_han(name.tokens[0], r)) {
+            auto lead = r.latin_after_han.find(text, value_end, end);
+            if (!lead) return Result::failure(lead.error());
+            if (*lead) {
+              FoundName roman;
+              auto e2 = take_name(text, (*lead)->end, end, r, roman);
+              if (!e2) return Result::failure(e2.error());
+              if (*e2 > (*lead)->end) {
+                value_end = *e2;
+                findings.names.push_back(std::move(roman));
+              }
             }
           }
-        }
-        // A romanised name followed by its Han form (WONG Mei Ling 黃美玲).
-        if (value_end > start && !name.tokens.empty() && !starts_with_han(name.tokens[0], r)) {
-          auto lead = r.han_after_latin.find(text, value_end, end);
-          if (!lead) return Result::failure(lead.error());
-          if (*lead) {
-            FoundName han;
-            auto e2 = take_name(text, (*lead)->end, end, r, han);
-            if (!e2) return Result::failure(e2.error());
-            if (*e2 > (*lead)->end) {
-              value_end = *e2;
-              findings.names.push_back(std::move(han));
+          // A romanised name followed by its Han form (WONG Mei Ling 黃美玲).
+          if (value_end > start && !name.tokens.empty() && !starts_with_han(name.tokens[0], r)) {
+            auto lead = r.han_after_latin.find(text, value_end, end);
+            if (!lead) return Result::failure(lead.error());
+            if (*lead) {
+              FoundName han;
+              auto e2 = take_name(text, (*lead)->end, end, r, han);
+              if (!e2) return Result::failure(e2.error());
+              if (*e2 > (*lead)->end) {
+                value_end = *e2;
+                findings.names.push_back(std::move(han));
+              }
             }
           }
-        }
-        // The other form in brackets: 陳大文 (CHAN Tai Man), LAU Ka Yee (劉嘉儀).
-        if (value_end > start) {
-          auto open = r.bracket_open.find(text, value_end, end);
-          if (!open) return Result::failure(open.error());
-          if (*open) {
-            FoundName other;
-            auto e2 = take_name(text, (*open)->end, end, r, other);
-            if (!e2) return Result::failure(e2.error());
-            auto close = r.bracket_close.find(text, *e2, end);
-            if (!close) return Result::failure(close.error());
-            // Only a form in the other script: 林美玲（女儿） names her relation, not her.
-            const bool other_script = !other.tokens.empty() && starts_with_han(other.tokens[0], r) != starts_with_han(name.tokens[0], r);
-            if (*e2 > (*open)->end && *close && other_script) {
-              value_end = *e2;
-              findings.names.push_back(std::move(other));
+          // The other form in brackets: 陳大文 (CHAN Tai Man), LAU Ka Yee (劉嘉儀).
+          if (value_end > start) {
+            auto open = r.bracket_open.find(text, value_end, end);
+            if (!open) return Result::failure(open.error());
+            if (*open) {
+              FoundName other;
+              auto e2 = take_name(text, (*open)->end, end, r, other);
+              if (!e2) return Result::failure(e2.error());
+              auto close = r.bracket_close.find(text, *e2, end);
+              if (!close) return Result::failure(close.error());
+              // Only a form in the other script: 林美玲（女儿） names her relation, not her.
+              const bool other_script = !other.tokens.empty() && starts_with_han(other.tokens[0], r) != starts_with_han(name.tokens[0], r);
+              if (*e2 > (*open)->end && *close && other_script) {
+                value_end = *e2;
+                findings.names.push_back(std::move(other));
+              }
             }
           }
+          // One capitalised word on the next line is as likely a heading as a name.
+          if (next_line && name.tokens.size() < 2) {
+            auto han = r.han_start.find(text, start, end);
+            if (!han) return Result::failure(han.error());
+            if (!*han) value_end = start;
+          }
+          break;
         }
-        // One capitalised word on the next line is as likely a heading as a name.
-        if (next_line && name.tokens.size() < 2) {
+        case ValueShape::None:
+          break;
+        case ValueShape::Line:
+        case ValueShape::Date:
+        case ValueShape::Code:
+        case ValueShape::Postcode:
+        case ValueShape::Phone:
+        case ValueShape::Email: {
           auto han = r.han_start.find(text, start, end);
           if (!han) return Result::failure(han.error());
-          if (!*han) value_end = start;
-        }
-        break;
-      }
-      case ValueShape::None:
-        break;
-      case ValueShape::Line:
-      case ValueShape::Date:
-      case ValueShape::Code:
-      case ValueShape::Postcode:
-      case ValueShape::Phone:
-      case ValueShape::Email: {
-        auto han = r.han_start.find(text, start, end);
-        if (!han) return Result::failure(han.error());
-        const Pattern& p = hit.kind->value == ValueShape::Line    ? (*han ? r.han_line : r.line_words.at(std::max(1, hit.kind->max_words)))
-                           : hit.kind->value == ValueShape::Date  ? r.date
-                           : hit.kind->value == ValueShape::Code  ? r.code
-                           : hit.kind->value == ValueShape::Postcode ? r.postcode
-                           : hit.kind->value == ValueShape::Phone ? r.phone
-                                                                  : r.email;
-        auto m = p.find(text, start, end);
-        if (!m) return Result::failure(m.error());
-        // A lead such as the dot of "No. 5512" stays with the label.
-        if (*m) start = (*m)->start, value_end = (*m)->end;
-        // An address stops before a result's name that follows it on a page without line ends.
-        if (hit.kind->value == ValueShape::Line && !*han) {
-          for (std::size_t at = text.find(' ', start); at != std::string_view::npos && at < value_end; at = text.find(' ', at + 1)) {
-            if (at + 1 >= value_end || text[at + 1] == ' ') continue;
-            auto result = r.result_ahead.find(text, at + 1, text.size());
-            if (!result) return Result::failure(result.error());
-            if (*result) {
-              value_end = at;
-              break;
+          const Pattern& p = kind->value == ValueShape::Line    ? (*han ? r.han_line : r.line_words.at(std::max(1, kind->max_words)))
+                             : kind->value == ValueShape::Date  ? r.date
+                             : kind->value == ValueShape::Code  ? r.code
+                             : kind->value == ValueShape::Postcode ? r.postcode
+                             : kind->value == ValueShape::Phone ? r.phone
+                                                                    : r.email;
+          auto m = p.find(text, start, end);
+          if (!m) return Result::failure(m.error());
+          // A lead such as the dot of "No. 5512" stays with the label.
+          if (*m) start = (*m)->start, value_end = (*m)->end;
+          // An address stops before a result's name that follows it on a page without line ends.
+          if (kind->value == ValueShape::Line && !*han) {
+            for (std::size_t at = text.find(' ', start); at != std::string_view::npos && at < value_end; at = text.find(' ', at + 1)) {
+              if (at + 1 >= value_end || text[at + 1] == ' ') continue;
+              auto result = r.result_ahead.find(text, at + 1, text.size());
+              if (!result) return Result::failure(result.error());
+              if (*result) {
+                value_end = at;
+                break;
+              }
             }
           }
+          if (kind->value == ValueShape::Phone) {
+            const std::size_t digits = count_digits(text.substr(start, value_end - start), r);
+            if (digits < kMinPhoneDigits || digits > kMaxPhoneDigits) value_end = start;
+          }
+          break;
         }
-        if (hit.kind->value == ValueShape::Phone) {
-          const std::size_t digits = count_digits(text.substr(start, value_end - start), r);
-          if (digits < kMinPhoneDigits || digits > kMaxPhoneDigits) value_end = start;
-        }
-        break;
       }
     }
     if (value_end <= start) continue;
-    findings.values.push_back({hit.span, Span{start, value_end}, hit.kind});
+    findings.values.push_back({hit.span, Span{start, value_end}, kind});
     // An address that fills its line goes on under it (the town, the postcode).
-    if (hit.kind->value == ValueShape::Line && only_blanks(text.substr(value_end, line_end(text, value_end) - value_end))) {
-      auto block = address_lines(text, line_end(text, value_end), *hits, r, hit.kind, false);
+    if (kind->value == ValueShape::Line && only_blanks(text.substr(value_end, line_end(text, value_end) - value_end))) {
+      auto block = address_lines(text, line_end(text, value_end), *hits, r, kind, false);
       if (!block) return Result::failure(block.error());
       continued.insert(continued.end(), block->begin(), block->end());
     }
-    if (hit.kind->value == ValueShape::Name) findings.names.push_back(std::move(name));
+    if (kind->value == ValueShape::Name) findings.names.push_back(std::move(name));
   }
   auto unlabelled = find_unlabelled(text, r, *hits, findings.names);
   if (!unlabelled) return Result::failure(unlabelled.error());

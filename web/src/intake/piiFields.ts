@@ -187,6 +187,13 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       last = t.end;
       continue;
     }
+    // A bracket glued to a word ends the name there: "(CHAN Chi Ming)", "LAU Ka Yee（劉嘉儀）".
+    const glued = /^([^()（）]+)[()（）]/u.exec(t.text);
+    if (glued && isNameWord(glued[1])) {
+      words++;
+      last = t.start + glued[1].length;
+      break;
+    }
     if (!isNameWord(t.text)) break;
     // After two words of a name, a word that heads a result ends it (a page without line ends).
     if (words >= 2 && resultHead.test(text.slice(t.start))) break;
@@ -262,6 +269,8 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       let first = true;
       let town = 0;
       for (const t of tokens(text, start, end)) {
+        // A number printed masked but for its last digits (XXXX XXXX 4821) goes with its mask.
+        if (town === 0 && valueShape(kind) === 'code' && /^[Xx*•]{2,}-?$/u.test(t.text)) continue;
         if (town === 0 && (codeToken.test(t.text) || (first && /^[A-Z\d]{1,4}$/u.test(t.text)))) {
           last = t.end;
           first = false;
@@ -318,10 +327,27 @@ function firstField(text: string, facts: LineFacts): Range {
   return [start, fieldEnd(start, facts.labels, facts.gaps, text.length)];
 }
 
+// A label followed by more label words (聯絡人 Contact:, Tel 電話:) is one label; the value after
+// them is read as the first's kind, else as the second's ("contact" also labels a phone).
+function joinLabelPairs(text: string, labels: readonly LabelMatch[]): (LabelMatch & { alt?: PiiKind })[] {
+  const out: (LabelMatch & { alt?: PiiKind })[] = [];
+  for (let k = 0; k < labels.length; k++) {
+    const l = labels[k];
+    const next = labels[k + 1];
+    if (next && l.kind !== null && next.kind !== null && !l.letter && !next.letter && /^ ?$/u.test(text.slice(l.end, next.start)) && !/[:：\-–]\s*$/u.test(text.slice(l.start, l.end))) {
+      out.push({ ...l, end: next.end, alt: next.kind });
+      k++;
+    } else {
+      out.push(l);
+    }
+  }
+  return out;
+}
+
 function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
   lines.forEach(({ text, valueLine }, i) => {
     const { labels, gaps } = facts[i];
-    labels.forEach((label) => {
+    joinLabelPairs(text, labels).forEach((label) => {
       if (label.kind === null) return;
       let line = i;
       let from = skipBlanks(text, label.end);
@@ -339,7 +365,9 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
           [from, end] = firstField(lines[line].text, facts[line]);
         }
       }
-      const r = label.letter ? letterValue(lines[line].text, from, end, names) : valueRange(label.kind, lines[line].text, from, end, names);
+      const r = label.letter
+        ? letterValue(lines[line].text, from, end, names)
+        : (valueRange(label.kind, lines[line].text, from, end, names) ?? (label.alt ? valueRange(label.alt, lines[line].text, from, end, names) : null));
       if (r) out.push({ line, start: r[0], end: r[1] });
       // A value that recognition could not read (a Han name on a page of English labels) may be
       // anything: the whole field goes.

@@ -146,6 +146,8 @@ describe('shapes without a label', () => {
     // Results, ranges and decimals are no dates or phones.
     ['Hemoglobin 13.5 g/dL 12.0-16.0', 'Hemoglobin 13.5 g/dL 12.0-16.0'],
     ['Leucócitos 9844 /mm³ 4000 a 10000', 'Leucócitos 9844 /mm³ 4000 a 10000'],
+    ['Neutrófilos\t7601 H\t/mm³\t1800-7000', 'Neutrófilos\t7601 H\t/mm³\t1800-7000'],
+    ['Glicose 90 mg/dL, ligar 3042-8525', 'Glicose 90 mg/dL, ligar █████████'],
     ['Platelets 254 x10^9/L 150 - 400', 'Platelets 254 x10^9/L 150 - 400'],
     ['Version 1.2.3 of 12/2023', 'Version 1.2.3 of 12/2023'],
   ])('%j', (line, expected) => {

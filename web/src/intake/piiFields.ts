@@ -516,6 +516,14 @@ function addressShapeSpans(i: number, text: string, facts: LineFacts, out: PiiSp
   }
 }
 
+// A reference range after a result's unit ("/mm³ 1800-7000") has a phone's shape; a phone
+// number has no unit before it and seldom ascends.
+const unitBefore = /\S*[/%µ]\S*\s+$/u;
+function referenceRange(text: string, start: number, end: number): boolean {
+  const range = /^(\d+)\s?[-–]\s?(\d+)$/u.exec(text.slice(start, end));
+  return range !== null && Number(range[1]) < Number(range[2]) && unitBefore.test(text.slice(0, start));
+}
+
 function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   const folded = fold(text);
   for (const re of [emailPatternAll, datePattern, phonePattern]) {
@@ -525,6 +533,7 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
         re.lastIndex++;
         continue;
       }
+      if (re === phonePattern && referenceRange(text, m.index, m.index + m[0].length)) continue;
       out.push({ line: i, start: m.index, end: m.index + m[0].length });
     }
   }

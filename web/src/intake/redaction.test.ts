@@ -102,6 +102,17 @@ describe('redactionRects: what a line blacks out', () => {
     expect(redactionRects([line])).toEqual([{ x: 94, y: -5, width: 107, height: 30 }]);
   });
 
+  it('gives a box the height of the words it covers, not of a leaning line', () => {
+    // A photographed line that climbs 30 px over its length: its box is 50 px high, its words 20.
+    const words = [
+      { text: 'Tel:', x0: 0, x1: 40, y0: 130, y1: 150 },
+      { text: '07700', x0: 400, x1: 450, y0: 110, y1: 130 },
+      { text: '900417', x0: 460, x1: 520, y0: 108, y1: 128 },
+    ];
+    const line: OcrLine = { text: 'Tel: 07700 900417', x0: 0, y0: 100, x1: 520, y1: 150, words };
+    expect(redactionRects([line])).toEqual([{ x: 395, y: 103, width: 130, height: 32 }]);
+  });
+
   it('takes the value of a label without a colon from the next cell of its row', () => {
     const label = laidOut('NOM', 100, 0);
     const value = laidOut('MERCIER', 102, 400);
@@ -171,7 +182,10 @@ describe('collectOcrLines', () => {
       { text: 'x', bbox: { x0: 1 } },
       { text: 'Jo', bbox: { x0: 35, y0: 0, x1: 50, y1: 9 } },
     ] }] }] }];
-    expect(collectOcrLines(blocks)[0].words).toEqual([{ text: 'Name:', x0: 10, x1: 30 }, { text: 'Jo', x0: 35, x1: 50 }]);
+    expect(collectOcrLines(blocks)[0].words).toEqual([
+      { text: 'Name:', x0: 10, x1: 30, y0: 0, y1: 9 },
+      { text: 'Jo', x0: 35, x1: 50, y0: 0, y1: 9 },
+    ]);
   });
 
   it.each([[null], [undefined], [{}], ['text']])('yields no lines for %j', (blocks) => {

@@ -2,12 +2,14 @@
 import { personalSpans, type FieldLine, type PiiSpan } from './piiFields';
 import { confidentWord } from './readablePage';
 
-// One recognised word: its text and its left and right edges in image pixels, and how sure the
-// recogniser was of it (0 to 100), when it said.
+// One recognised word: its text, its left and right edges (and top and bottom, when given) in
+// image pixels, and how sure the recogniser was of it (0 to 100), when it said.
 export interface OcrWord {
   text: string;
   x0: number;
   x1: number;
+  y0?: number;
+  y1?: number;
   confidence?: number;
 }
 
@@ -59,7 +61,7 @@ function collectWords(line: unknown): OcrWord[] {
     const box = usableBox(word);
     const confidence = field(word, 'confidence');
     if (typeof text === 'string' && text !== '' && box) {
-      words.push({ text, x0: box.x0, x1: box.x1, ...(typeof confidence === 'number' ? { confidence } : {}) });
+      words.push({ text, x0: box.x0, x1: box.x1, y0: box.y0, y1: box.y1, ...(typeof confidence === 'number' ? { confidence } : {}) });
     }
   }
   return words;
@@ -90,6 +92,8 @@ interface Piece {
   end: number;
   x0: number;
   x1: number;
+  y0?: number;
+  y1?: number;
 }
 
 interface Layout {
@@ -118,7 +122,7 @@ export function lineLayout(line: OcrLine): Layout {
   words.forEach((w, i) => {
     if (i > 0) text += gaps[i - 1] > columnGap ? '\t' : ' ';
     const t = w.text.trim();
-    pieces.push({ start: text.length, end: text.length + t.length, x0: w.x0, x1: w.x1 });
+    pieces.push({ start: text.length, end: text.length + t.length, x0: w.x0, x1: w.x1, y0: w.y0, y1: w.y1 });
     if (w.confidence !== undefined && w.confidence < confidentWord) unsure.push([text.length, text.length + t.length]);
     text += t;
   });
@@ -177,6 +181,15 @@ function gapsBefore(lines: readonly OcrLine[]): boolean[] {
   });
 }
 
+// The height of the words a span covers, where recognition gave their boxes: on a photographed
+// page the line leans, and its whole box, as high as the lean, would reach into the lines above
+// and below beside the words.
+function heightOf(layout: Layout, line: OcrLine, span: PiiSpan): [number, number] {
+  const covered = (layout.pieces ?? []).filter((p) => p.start < span.end && p.end > span.start);
+  if (covered.length === 0 || covered.some((p) => p.y0 === undefined || p.y1 === undefined || p.y1 <= p.y0)) return [line.y0, line.y1];
+  return [Math.min(...covered.map((p) => p.y0!)), Math.max(...covered.map((p) => p.y1!))];
+}
+
 // Padded by 5 px, but sideways never more than a third of the way to a word that stays: a box
 // that touches the next word makes it unreadable ("el" before a blacked date).
 function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
@@ -192,7 +205,8 @@ function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
   const inEnd = within(span.end);
   const left = inStart ? Math.min(5, letter(inStart) / 4) : before ? Math.min(5, Math.max(1, (x0 - before.x1) / 3)) : 5;
   const right = inEnd ? Math.min(5, letter(inEnd) / 4) : after ? Math.min(5, Math.max(1, (after.x0 - x1) / 3)) : 5;
-  return { x: x0 - left, y: line.y0 - 5, width: x1 - x0 + left + right, height: line.y1 - line.y0 + 10 };
+  const [top, bottom] = heightOf(layout, line, span);
+  return { x: x0 - left, y: top - 5, width: x1 - x0 + left + right, height: bottom - top + 10 };
 }
 
 function fieldLines(lines: readonly OcrLine[], layouts: readonly Layout[]): FieldLine[] {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { collectOcrLines, lineLayout, redactionRects, type OcrLine } from './redaction';
+import { collectOcrLines, lineLayout, pageNames, redactionRects, type OcrLine } from './redaction';
 
 // A line laid out from its text: each character 10 px wide, a blank 15 px, and a tab a column
 // gap of 100 px; the line is 20 px high at `y`.
@@ -73,6 +73,29 @@ describe('redactionRects: a value that recognition could not read', () => {
   it('leaves unsure words that follow no personal label', () => {
     const line = unsure(laidOut('Hemoglobin 13.5 g/dL ~ ei'), '~', 'ei');
     expect(redactionRects([line])).toEqual([]);
+  });
+
+  // A Han name on a page of English labels, read as different garbage at each place.
+  const label = () => unsure(laidOut('Patient Name: F/}B	Sex: M', 0), 'F/}B');
+  const result = () => unsure(laidOut('Acido Grico 4,7 mg/dL', 30), 'Grico');
+  const comment = () => unsure(laidOut('Comment: discussed with E)|B (/}B) by phone. Sex: F', 60), 'E)|B', '(/}B)', 'Sex:');
+
+  it('blacks unreadable words shaped like the unreadable name on lines without a result', () => {
+    const lines = [label(), result(), comment()];
+    const rects = redactionRects(lines);
+    expect(rects).toContainEqual(over(lines[2], 'E)|B'));
+    expect(rects).toContainEqual(over(lines[2], '(/}B)'));
+    // The result line keeps its word, as does a label read uncertainly.
+    expect(rects.filter((r) => r.y === lines[1].y0 - 5)).toEqual([]);
+    expect(rects).not.toContainEqual(over(lines[2], 'Sex:'));
+  });
+
+  it('carries the unreadable name to the report\'s other pages', () => {
+    const page2 = [result(), comment()];
+    expect(redactionRects(page2)).toEqual([]);
+    const rects = redactionRects(page2, pageNames([label()]));
+    expect(rects).toContainEqual(over(page2[1], 'E)|B'));
+    expect(rects.filter((r) => r.y === page2[0].y0 - 5)).toEqual([]);
   });
 });
 

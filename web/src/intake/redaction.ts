@@ -1,5 +1,6 @@
 // Where the privacy scan paints: a pure function of the lines that text recognition found.
 import { personalSpans, type FieldLine, type PiiSpan } from './piiFields';
+import { findLabels } from './piiPatterns';
 import { confidentWord } from './readablePage';
 
 // One recognised word: its text, its left and right edges (and top and bottom, when given) in
@@ -214,11 +215,72 @@ function fieldLines(lines: readonly OcrLine[], layouts: readonly Layout[]): Fiel
   return lines.map((_, i) => ({ text: layouts[i].text, valueLine: valueLineOf(lines, i), gapBefore: gaps[i], unsure: layouts[i].unsure }));
 }
 
+// A name in a script the recogniser has no model for (Han on a page of English labels) comes
+// back as different garbage wherever it stands, so its text cannot be looked for again. What is
+// remembered of it is its shape: its width over its height, carried with the report's names
+// behind this mark.
+const unreadableNameMark = '\u{FFFC}';
+
+function pieceAspect(p: Piece, line: OcrLine): number {
+  const height = p.y0 !== undefined && p.y1 !== undefined && p.y1 > p.y0 ? p.y1 - p.y0 : line.y1 - line.y0;
+  return (p.x1 - p.x0) / Math.max(1, height);
+}
+
+// The unreadable values of name labels on one line, as the aspects of their words.
+function unreadableNameAspects(layout: Layout, line: OcrLine): number[] {
+  if (!layout.pieces || layout.unsure.length === 0) return [];
+  const labels = findLabels(layout.text);
+  const out: number[] = [];
+  labels.forEach((label, k) => {
+    if (label.kind !== 'name' || label.letter) return;
+    const tab = layout.text.indexOf('\t', label.end);
+    const end = Math.min(labels[k + 1]?.start ?? layout.text.length, tab < 0 ? layout.text.length : tab);
+    const first = layout.unsure.find(([s]) => s >= label.end && s < end);
+    const piece = first && layout.pieces!.find((p) => p.start === first[0]);
+    if (piece) out.push(pieceAspect(piece, line));
+  });
+  return out;
+}
+
+// A result line's marks: a unit, a percent, a decimal, a range. Such a line keeps its words.
+const resultMark = /[%‰µ]|\p{L}\/\p{L}|\/\p{L}|\d[.,]\d|\d\s*[-–]\s*\d/u;
+
+// Where a name label's value could not be read, the words recognition could not read elsewhere
+// on the report's pages, shaped like that name or its given part (at least half as wide), on
+// lines that hold no result; neither labels nor what is already blacked.
+function unreadableNameSpans(lines: readonly OcrLine[], layouts: readonly Layout[], aspects: readonly number[], taken: readonly PiiSpan[]): PiiSpan[] {
+  if (aspects.length === 0) return [];
+  const out: PiiSpan[] = [];
+  layouts.forEach((layout, i) => {
+    if (!layout.pieces || layout.unsure.length === 0) return;
+    let readable = '';
+    let at = 0;
+    for (const [s, e] of layout.unsure) {
+      readable += `${layout.text.slice(at, s)} `;
+      at = e;
+    }
+    if (resultMark.test(readable + layout.text.slice(at))) return;
+    const labels = findLabels(layout.text);
+    const overlaps = (r: { start: number; end: number }, s: number, e: number) => r.start < e && r.end > s;
+    for (const [s, e] of layout.unsure) {
+      const piece = layout.pieces.find((p) => p.start === s);
+      if (!piece || labels.some((l) => overlaps(l, s, e)) || taken.some((t) => t.line === i && overlaps(t, s, e))) continue;
+      const aspect = pieceAspect(piece, lines[i]);
+      if (aspects.some((a) => aspect >= 0.5 * a && aspect <= 1.3 * a)) out.push({ line: i, start: s, end: e });
+    }
+  });
+  return out;
+}
+
 // The parts of the names that one page's labels, titles and letter lines give: the first of the
 // scan's two passes over a report's pages.
 export function pageNames(lines: readonly OcrLine[]): Set<string> {
   const names = new Set<string>();
-  personalSpans(fieldLines(lines, lines.map(lineLayout)), names);
+  const layouts = lines.map(lineLayout);
+  personalSpans(fieldLines(lines, layouts), names);
+  layouts.forEach((layout, i) => {
+    for (const aspect of unreadableNameAspects(layout, lines[i])) names.add(`${unreadableNameMark}${aspect}`);
+  });
   return names;
 }
 
@@ -227,5 +289,14 @@ export function pageNames(lines: readonly OcrLine[]): Set<string> {
 // stand, each by its own words. `names` holds the name parts found on the report's other pages.
 export function redactionRects(lines: readonly OcrLine[], names: ReadonlySet<string> = new Set()): Rect[] {
   const layouts = lines.map(lineLayout);
-  return personalSpans(fieldLines(lines, layouts), new Set(names)).map((span) => rectOf(layouts[span.line], lines[span.line], span));
+  const plain = new Set<string>();
+  const aspects: number[] = [];
+  for (const n of names) {
+    if (n.startsWith(unreadableNameMark)) aspects.push(Number(n.slice(unreadableNameMark.length)));
+    else plain.add(n);
+  }
+  layouts.forEach((layout, i) => aspects.push(...unreadableNameAspects(layout, lines[i])));
+  const spans = personalSpans(fieldLines(lines, layouts), plain);
+  spans.push(...unreadableNameSpans(lines, layouts, aspects, spans));
+  return spans.map((span) => rectOf(layouts[span.line], lines[span.line], span));
 }

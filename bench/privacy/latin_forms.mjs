@@ -153,6 +153,8 @@ const en = {
   auSurnames: ['MACDONALD', 'NGUYEN', 'PAPADOPOULOS', 'CHEN-WILLIAMS', "D'ARCY", 'TRAN'],
   auPlaces: [['Fitzroy', 'VIC', '3065'], ['Paddington', 'NSW', '2021'], ['West End', 'QLD', '4101'], ['Subiaco', 'WA', '6008']],
   auStreets: ['Smith Street', 'Oxford Street', 'Boundary Road', 'Rokeby Road', 'Brunswick Street'],
+  caPlaces: [['Toronto', 'ON', 'M5H 2N2'], ['Halifax', 'NS', 'B3H 1V7'], ['Calgary', 'AB', 'T2N 1N4'], ['Vancouver', 'BC', 'V6K 2G8']],
+  caStreets: ['Queen St W', 'Spring Garden Road', 'Kensington Rd NW', 'W 4th Ave'],
 };
 
 const enLayouts = {
@@ -291,6 +293,62 @@ const enLayouts = {
     d.blank();
     for (const x of rows(r, auTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${x.flag ? ` ${x.flag}` : ''}${cell(r)}${x.unit}${cell(r)}(${x.lo}-${x.hi})`);
   },
+  // North American commercial laboratory: a row of section headings, the name alone in the first
+  // cell of the next row (SURNAME, Given M) before the specimen's number, the address without a
+  // label under the phone, its last line town, state or province and ZIP or postal code.
+  naCommercialLab(r, d) {
+    const female = r.chance(0.5);
+    const country = r.pick(['us', 'ca', 'au']);
+    const given = r.pick(en[`${country === 'ca' ? 'us' : country}Given`][female ? 'f' : 'm']);
+    const surname = r.pick(en[`${country === 'ca' ? 'us' : country}Surnames`]).toUpperCase();
+    const [town, state, zip] = r.pick(en[`${country}Places`]);
+    const street = r.pick(en[`${country}Streets`]);
+    const b = born(r);
+    d.line(r.pick(['PATIENT INFORMATION', 'PATIENT DETAILS', 'PATIENT DEMOGRAPHICS']), gap(r, 3, 8), r.pick(['SPECIMEN INFORMATION', 'SPECIMEN DETAILS', 'REPORT STATUS  FINAL']));
+    const label = r.pick(['Specimen: ', 'Accession #: ', 'Lab No: ', 'Specimen: ']);
+    d.line(d.item('name', `${surname}, ${given}`), ` ${String.fromCharCode(65 + r.int(0, 25))}`, gap(r, 3, 8), label, d.item('id', `${r.pick(['WX', 'QP', 'KL', 'EN'])}${r.digits(6, false)}${r.pick(['T', 'S', 'R'])}`));
+    d.line('DOB: ', d.item('dob', writtenDate(r, country === 'us' ? 'us' : 'en', b)), gap(r, 3, 6), `Age: ${2026 - b.y}`, gap(r, 3, 6), `Gender: ${female ? 'Female' : 'Male'}`, gap(r, 3, 6), `Collected: ${mdy(recent(r))} 07:42`);
+    d.line('Phone: ', d.item('phone', country === 'au' ? `04${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}` : `(${r.int(201, 989)}) ${r.digits(3)}-${r.digits(4, false)}`), gap(r, 3, 6), `Received: ${mdy(recent(r))} 13:05`);
+    d.line('Account #: ', d.item('id', r.digits(11)));
+    d.line(d.item('address', `${r.int(12, 9800)} ${street}`));
+    d.line(d.item('address', country === 'au' ? `${town} ${state} ${zip}` : `${town}, ${state} ${zip}`));
+    d.line('TEST NAME', cell(r), 'IN RANGE', cell(r), 'OUT OF RANGE', cell(r), 'REFERENCE RANGE');
+    for (const x of rows(r, country === 'au' ? auTable : enTable, r.int(5, 8))) d.result(`${x.name}${cell(r)}${x.value}${x.flag ? ` ${x.flag}` : ''}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    const prev = mdy(recent(r));
+    d.result(`Prior result Creatinine 0.91 mg/dL on ${prev}`, prev);
+  },
+  // Specialist's letter to the patient (Australia, Canada, Ireland): the addressee block, then a
+  // salutation whose comma runs into the first sentence on a page without line ends, and results
+  // written as sentences that open with the same words.
+  specialistLetter(r, d) {
+    const female = r.chance(0.5);
+    const country = r.pick(['au', 'ca', 'ie']);
+    const given = r.pick(en[`${country === 'ca' ? 'us' : country}Given`][female ? 'f' : 'm']);
+    const surname = cap(r.pick(en[`${country === 'ca' ? 'us' : country}Surnames`]));
+    const title = female ? r.pick(['Mrs', 'Ms', 'Miss']) : 'Mr';
+    d.line(r.pick(['Northside Endocrine Rooms', 'Lakeshore Internal Medicine', 'Clontarf Diabetes Clinic']), gap(r, 3, 8), 'Tel (clinic): 1300 555 014');
+    d.blank();
+    d.line(`${title} `, d.item('name', given), ' ', d.item('name', surname.toUpperCase()));
+    if (country === 'ie') {
+      const [area, town, eircode] = r.pick(en.iePlaces);
+      d.line(d.item('address', `${r.int(1, 99)} ${r.pick(['Kenilworth Square', 'Church View', 'Oakley Road'])}`));
+      d.line(d.item('address', `${area}, ${town}`));
+      d.line(d.item('address', eircode));
+    } else {
+      const [town, state, zip] = r.pick(en[`${country}Places`]);
+      d.line(d.item('address', `${r.int(2, 400)} ${r.pick(en[`${country}Streets`])}`));
+      d.line(d.item('address', country === 'au' ? `${town.toUpperCase()} ${state} ${zip}` : `${town}, ${state} ${zip}`));
+    }
+    d.blank();
+    d.line(`${r.int(1, 28)} ${months.en[r.int(0, 11)]} 2026`);
+    const opener = r.pick(['Your', 'The', 'Thank', 'As']);
+    d.line(`Dear ${title} ${surname}, ${opener === 'Thank' ? 'Thank you for coming in.' : opener === 'As' ? 'As promised, here are your results.' : `${opener} results of your recent blood tests are below.`}`);
+    for (const x of rows(r, country === 'au' ? auTable : enTable, r.int(4, 6))) d.result(`${x.name}${gap(r, 3, 6)}${x.value}${gap(r, 3, 6)}${x.unit}${gap(r, 3, 6)}${x.lo}-${x.hi}`);
+    const prev = dmy(recent(r));
+    d.result(`${opener === 'The' ? 'The' : 'Your'} last kidney test (Creatinine 0.84 mg/dL) was taken ${prev}.`, prev);
+    d.line('Kind regards,');
+    d.line('Dr A. Mehta');
+  },
 };
 
 // ---------------------------------------------------------------- French
@@ -392,6 +450,56 @@ const frLayouts = {
     for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
     const prev = ymd(recent(r));
     d.result(`Résultat antérieur ${prev} : 6,8 %`, prev);
+  },
+  // French hospital identity cells without colons (Nom, Nom de naissance, Prénom(s), N° séjour), an
+  // address line followed by the table's heading, results flagged H or L with units without a slash.
+  frHospitalCells(r, d) {
+    const female = r.chance(0.6);
+    const given = r.pick(fr.given[female ? 'f' : 'm']);
+    const surname = r.pick(fr.frSurnames);
+    const birth = female ? r.pick(['GUILLOT', 'TESSIER', 'MARCHAND']) : '';
+    const [cp, town] = r.pick(fr.frPlaces);
+    const b = born(r);
+    d.line('CENTRE HOSPITALIER — ', r.pick(['BIOCHIMIE', 'HÉMATOLOGIE', 'LABORATOIRE']));
+    d.line('Nom', cell(r), d.item('name', surname), cell(r), female ? 'Nom de naissance' : 'Nom d\'usage', cell(r), female ? d.item('name', birth) : d.item('name', surname));
+    d.line(r.pick(['Prénom(s)', 'Prénom', 'Prénoms']), cell(r), d.item('name', given), cell(r), 'DDN', cell(r), d.item('dob', writtenDate(r, 'fr', b)));
+    d.line(r.pick(['N° séjour', 'N° d\'hospitalisation', 'N° de passage', 'N° admission']), cell(r), d.item('id', `${r.digits(2)}S${r.digits(6, false)}`), cell(r), 'N° SS', cell(r), d.item('id', ids.nir(r, b, female)));
+    d.line('Adresse : ', d.item('address', `${r.int(1, 80)}, ${r.pick(fr.frStreets)} ${cp} ${town}`));
+    d.line('Paramètre', cell(r), 'Résultat', cell(r), 'Unité', cell(r), 'Normes');
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${x.flag ? ` ${x.flag}` : ''}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // Swiss, Belgian or Québec letter: the addressee block with a four-digit postcode or a postal code,
+  // the dateline with the town, a salutation whose comma runs into the sentence on a page.
+  frLetter(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.given[female ? 'f' : 'm']);
+    const where = r.pick(['ch', 'be', 'qc']);
+    const surname = r.pick(fr[`${where}Surnames`]);
+    const street = r.pick(fr[`${where}Streets`]);
+    const title = female ? 'Madame' : 'Monsieur';
+    d.line(r.pick(['Cabinet médical des Alpes', 'Clinique Saint-Luc — Endocrinologie', 'Clinique médicale du Plateau']));
+    d.blank();
+    d.line(`${title} `, d.item('name', given), ' ', d.item('name', surname));
+    let town;
+    if (where === 'qc') {
+      const [t, postcode] = r.pick(fr.qcPlaces);
+      town = t;
+      d.line(d.item('address', `${r.int(100, 9999)}, ${street}`));
+      d.line(d.item('address', `${t} (Québec) ${postcode}`));
+    } else {
+      const [npa, t] = r.pick(fr[`${where}Places`]);
+      town = t;
+      d.line(d.item('address', `${street} ${r.int(1, 90)}`));
+      d.line(d.item('address', `${where === 'be' && r.chance(0.5) ? 'B-' : ''}${npa} ${t}`));
+    }
+    d.blank();
+    d.line(`${town}, le ${r.int(1, 28)} ${months.fr[r.int(0, 11)]} 2026`);
+    const opener = r.pick(['Vos', 'Les', 'Voici']);
+    d.line(`${title} ${cap(surname)}, ${opener === 'Voici' ? 'voici vos résultats.' : `${opener} résultats sont les suivants.`}`);
+    for (const x of rows(r, frTable, r.int(4, 6))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    const prev = dmy(recent(r));
+    d.result(`${opener === 'Voici' ? 'Les' : opener} valeurs du ${prev} étaient comparables.`, prev);
+    d.line('Veuillez agréer, ', title, ', mes salutations distinguées.');
   },
 };
 

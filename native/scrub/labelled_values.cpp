@@ -163,8 +163,9 @@ struct Rules {
     const std::string apartment =
         R"((?:(?i:apto|apt|app|appt|piso|dto|dpto|int|bte|esc|bloco|andar|puerta|pta|flat|unit|suite)\.?\h*\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|)"
         R"(\p{N}{1,2}[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente)\.?))?))";
-    street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"()){0,5})"
-                               R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N})|)" + cap +
+    // A word glued to a number (B-1348) is a postcode's country, not the street's name.
+    street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))){0,5})"
+                               R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N})|)" + cap +
                                R"((?![\p{L}\p{M}'’\-])(?!\h+[\p{N}<>(]|\h+\p{L}[\p{L}\p{M}]*\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,6})");
   }
 };

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "text/utf8.h"
+
 namespace vantrel::scrub {
 namespace {
 
@@ -20,16 +22,6 @@ constexpr std::size_t kMaxPhoneDigits = 15;
 constexpr int kAddresseeLines = 5;
 constexpr int kAddressLineWords = 8;
 
-Pattern must_compile(const std::string& source) {
-  auto p = Pattern::compile(source);
-  if (!p) {
-    // The patterns are fixed or built from the embedded table: a failure is a build fault.
-    std::fprintf(stderr, "[vantrel] scrub pattern does not compile: %s: %s\n", p.error().c_str(), source.c_str());
-    std::abort();
-  }
-  return *p;
-}
-
 // A token of an identifier: letters, digits and joiners, at least one digit; a comma only between
 // digits (B33,9929396) and a check character in brackets (A123456(7)).
 const std::string kCodeToken =
@@ -37,8 +29,10 @@ const std::string kCodeToken =
 
 struct Rules {
   const PiiTable& table = pii_table();
+  // Each kind's labels and bare labels, anchored: they tell what stands where any_label matched.
   std::vector<Pattern> labels;  // one per kind, in table order
   std::vector<std::optional<Pattern>> bare_labels;  // one per kind
+  Pattern any_label;  // where a label of any kind, or of the other fields, starts
   Pattern blanks = must_compile(R"(\G\h*)");
   Pattern line_break = must_compile(R"(\G\r?\n)");
   Pattern date = must_compile(
@@ -113,15 +107,17 @@ struct Rules {
       R"(\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}\z)");
   Pattern decimal = must_compile(R"(\p{N}[.,]\p{N})");
 
-  Pattern other_fields = must_compile(label_pattern_text(table, table.other_fields));
+  Pattern other_fields = must_compile_anchored(label_pattern_text(table, table.other_fields));
   // A tab or a wide gap ends a field's value, as a table cell does.
   Pattern field_gap = must_compile(R"([\t\x{3000}]|\h{2,})");
 
   Rules() {
+    std::vector<const PiiKind*> all_kinds{&table.other_fields};
     for (const auto& kind : table.kinds) {
-      labels.push_back(must_compile(label_pattern_text(table, kind)));
+      all_kinds.push_back(&kind);
+      labels.push_back(must_compile_anchored(label_pattern_text(table, kind)));
       const std::string bare = bare_label_pattern_text(kind);
-      bare_labels.push_back(bare.empty() ? std::nullopt : std::optional<Pattern>(must_compile(bare)));
+      bare_labels.push_back(bare.empty() ? std::nullopt : std::optional<Pattern>(must_compile_anchored(bare)));
       if (kind.value == ValueShape::Line) {
         int n = std::max(1, kind.max_words);
         // A decimal number is a result, never part of an address: where a page has lost its
@@ -132,6 +128,7 @@ struct Rules {
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }
+    any_label = must_compile(any_label_pattern_text(table, all_kinds));
     auto alternatives = [](const std::vector<std::string>& words) {
       std::string out;
       for (const auto& w : words) out += (out.empty() ? "" : "|") + w;
@@ -206,28 +203,44 @@ bool starts_with_han_text(std::string_view s) {
 
 Expected<std::vector<Hit>> find_hits(std::string_view text, const Rules& r) {
   using Result = Expected<std::vector<Hit>>;
-  std::vector<Hit> hits;
   // Each kind's labels, then its bare labels, then the fields that are not personal.
-  const std::size_t n = r.table.kinds.size();
-  for (std::size_t k = 0; k <= 2 * n; ++k) {
-    const bool other = k == 2 * n;
-    const PiiKind& kind = other ? r.table.other_fields : r.table.kinds[k % n];
-    if (!other && k >= n && !r.bare_labels[k - n]) continue;
-    const Pattern& label = other ? r.other_fields : k < n ? r.labels[k] : *r.bare_labels[k - n];
-    std::size_t from = 0;
-    while (from <= text.size()) {
-      auto m = label.find(text, from, text.size());
+  struct Search {
+    const PiiKind* kind;
+    const Pattern* label;
+    std::size_t from = 0;  // where this search goes on: after its previous label
+  };
+  std::vector<Search> searches;
+  for (std::size_t k = 0; k < r.table.kinds.size(); ++k) searches.push_back({&r.table.kinds[k], &r.labels[k]});
+  for (std::size_t k = 0; k < r.table.kinds.size(); ++k) {
+    if (r.bare_labels[k]) searches.push_back({&r.table.kinds[k], &*r.bare_labels[k]});
+  }
+  searches.push_back({&r.table.other_fields, &r.other_fields});
+
+  // One pass over the text for every kind: any_label stops where some label starts, and there each
+  // search whose previous label lies behind it tries its own. A kind's labels are found as a pass
+  // of its own would find them, so overlaps between kinds resolve as below.
+  std::vector<Hit> hits;
+  for (std::size_t at = 0; at < text.size();) {
+    auto candidate = r.any_label.find(text, at, text.size());
+    if (!candidate) return Result::failure(candidate.error());
+    if (!*candidate) break;
+    const std::size_t start = (*candidate)->start;
+    for (auto& search : searches) {
+      if (search.from > start) continue;
+      auto m = search.label->find(text, start, text.size());
       if (!m) return Result::failure(m.error());
-      if (!*m) break;
-      Span s = **m;
+      if (!*m) continue;
+      const Span s = **m;
+      const PiiKind& kind = *search.kind;
       // The words that make a label no label are words of cased scripts and Hindi: a Han label
       // stands for itself, whatever heading runs into it.
       const bool excluded = !kind.not_after.empty() && !starts_with_han_text(text.substr(s.start)) &&
                             std::find(kind.not_after.begin(), kind.not_after.end(), previous_word(text, s.start)) !=
                                 kind.not_after.end();
       if (!excluded) hits.push_back({s, &kind});
-      from = s.end > s.start ? s.end : s.start + 1;
+      search.from = s.end > s.start ? s.end : s.start + 1;
     }
+    at = start + text::decode(text, start).length;
   }
   // The earliest label wins; at equal starts the longest.
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {

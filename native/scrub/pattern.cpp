@@ -3,6 +3,9 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vantrel::scrub {
 namespace {
 
@@ -26,14 +29,18 @@ PCRE2_SPTR as_sptr(std::string_view s) { return reinterpret_cast<PCRE2_SPTR>(s.d
 
 }  // namespace
 
-Expected<Pattern> Pattern::compile(std::string_view pattern) {
+Expected<Pattern> Pattern::compile(std::string_view pattern) { return compile_with(pattern, 0); }
+
+Expected<Pattern> Pattern::compile_anchored(std::string_view pattern) { return compile_with(pattern, PCRE2_ANCHORED); }
+
+Expected<Pattern> Pattern::compile_with(std::string_view pattern, uint32_t options) {
   std::unique_ptr<pcre2_compile_context, CompileContextDeleter> context(pcre2_compile_context_create(nullptr));
   if (!context) return Expected<Pattern>::failure("out of memory");
   pcre2_set_newline(context.get(), PCRE2_NEWLINE_LF);
 
   int error = 0;
   PCRE2_SIZE offset = 0;
-  pcre2_code* code = pcre2_compile(as_sptr(pattern), pattern.size(), PCRE2_UTF | PCRE2_UCP, &error, &offset,
+  pcre2_code* code = pcre2_compile(as_sptr(pattern), pattern.size(), PCRE2_UTF | PCRE2_UCP | options, &error, &offset,
                                    context.get());
   if (!code) {
     return Expected<Pattern>::failure(engine_message(error) + " at offset " + std::to_string(offset));
@@ -87,8 +94,27 @@ Expected<std::optional<Span>> Pattern::find(std::string_view subject, std::size_
   return std::optional<Span>(Span{ovector[0], ovector[1]});
 }
 
+namespace {
+
+Pattern compiled_or_abort(Expected<Pattern> p, std::string_view source) {
+  if (!p) {
+    std::fprintf(stderr, "[vantrel] scrub pattern does not compile: %s: %.*s\n", p.error().c_str(),
+                 static_cast<int>(source.size()), source.data());
+    std::abort();
+  }
+  return *p;
+}
+
+}  // namespace
+
+Pattern must_compile(std::string_view pattern) { return compiled_or_abort(Pattern::compile(pattern), pattern); }
+
+Pattern must_compile_anchored(std::string_view pattern) {
+  return compiled_or_abort(Pattern::compile_anchored(pattern), pattern);
+}
+
 Expected<bool> check_utf8(std::string_view text) {
-  static const Pattern start = *Pattern::compile("\\A");
+  static const Pattern start = must_compile("\\A");
   std::unique_ptr<pcre2_match_data, MatchDataDeleter> match(pcre2_match_data_create_from_pattern(start.get(), nullptr));
   if (!match) return Expected<bool>::failure(std::string(kScrubFailed) + "out of memory");
   int rc = pcre2_match(start.get(), as_sptr(text), text.size(), 0, 0, match.get(), nullptr);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ class Pattern {
  public:
   // The error is the engine's description, with the offset in the pattern.
   static Expected<Pattern> compile(std::string_view pattern);
+  // A pattern whose matches start only where the search starts: find(subject, at, end) tells
+  // whether it matches at `at`.
+  static Expected<Pattern> compile_anchored(std::string_view pattern);
 
   // Every match replaced by `replacement`, taken literally. Fails when the engine
   // reports an error while matching (invalid UTF-8, resource limits).
@@ -40,9 +44,17 @@ class Pattern {
   const std::string& source() const { return source_; }
 
  private:
+  static Expected<Pattern> compile_with(std::string_view pattern, uint32_t options);
+
   std::shared_ptr<pcre2_code_8> code_;
   std::string source_;
 };
+
+// For patterns fixed in the code or built from the embedded label table: one that does not compile
+// is a fault of the build, and a scrubber that silently matches nothing must not run. Reports the
+// engine's description and the pattern on standard error and ends the process.
+Pattern must_compile(std::string_view pattern);
+Pattern must_compile_anchored(std::string_view pattern);
 
 // Fails with the engine's description when the text is not valid UTF-8.
 Expected<bool> check_utf8(std::string_view text);

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "text/utf8.h"
 
@@ -14,10 +16,6 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr std::string_view kBlanks = "[^\\S\\r\\n]*";
-// Han text has no blanks between words, so a Han label inside a run of it may be a word of a
-// sentence (患者家属已知情): a personal one counts where a field starts (the line's start, after a
-// blank, a tab or a table's bar), or anywhere with its separator after it (姓名：王小明性别：男).
-constexpr std::string_view kHanFieldStart = "(?<![^\\s|｜│])";
 constexpr std::string_view kWordChar = "[\\p{L}\\p{M}\\p{N}]";
 
 // The code point at the start of a UTF-8 text (0 when empty or malformed).
@@ -31,6 +29,11 @@ char32_t last_code_point(std::string_view s) {
   return s.empty() ? 0 : first_code_point(s.substr(text::char_start_before(s, s.size())));
 }
 
+// Han text has no blanks between words, so a Han label inside a run of it may be a word of a
+// sentence (患者家属已知情): a personal one counts where a field starts (the line's start, after a
+// blank, a tab or a table's bar), or anywhere with its separator after it (姓名：王小明性别：男).
+constexpr std::string_view kHanFieldStart = "(?<![^\\s|｜│])";
+constexpr std::string_view kHanAhead = "(?=[\\x{2E80}-\\x{2FDF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{20000}-\\x{3FFFF}])";
 bool is_han(char32_t c) {
   return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
@@ -235,50 +238,193 @@ std::string literal_alternatives(const std::vector<std::string>& words) {
   return out;
 }
 
-std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
+namespace {
+
+// One label as the pieces of a pattern: its characters and the blanks between its words, then
+// what must follow it (an end of word, the separator).
+struct Piece {
+  std::string text;
+  bool character = true;  // else the blanks between two words
+};
+struct Alternative {
+  std::vector<Piece> pieces;
+  std::string tail;
+};
+
+// The character's case class under case-insensitive matching, named by one member, for the
+// scripts of the table; none for a character whose class may hold a character of another key.
+std::optional<char32_t> case_class(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
+  // Latin-1 letters pair, 0x20 apart; the other members of a class (K, ſ, Å, ẞ, Ÿ, μ) are never keys.
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c < 0x100) return c;
+  if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;  // full-width capitals
+  const bool uncased = (c >= 0x0900 && c <= 0x097F) || (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x30FF) ||
+                       (c >= 0xFF00 && c <= 0xFFEF) || is_han(c);
+  if (uncased) return c;
+  return std::nullopt;
+}
+
+std::optional<char32_t> key_at(const Alternative& a, std::size_t at) {
+  if (at >= a.pieces.size() || !a.pieces[at].character) return std::nullopt;
+  return case_class(first_code_point(a.pieces[at].text));
+}
+
+// With `any_order`, any white space stands for the blanks: the engine writes \s much shorter than
+// the class, and the pattern of every label must stay within the engine's size.
+std::string rest_of(const Alternative& a, std::size_t at, bool any_order) {
+  std::string out;
+  for (std::size_t i = at; i < a.pieces.size(); ++i) {
+    out += a.pieces[i].character ? escape_text(a.pieces[i].text) : any_order ? "\\s*" : std::string(kBlanks);
+  }
+  return out + a.tail;
+}
+
+// The alternatives from piece `at` on, as a prefix tree: those that start with the same character
+// share it, so the engine tries a handful of branches at each place instead of every label.
+// Alternatives that start with different characters never match at the same place, so only their
+// order among each other changes: the first alternative that matches still wins, as in the list.
+// With `any_order` only whether some alternative matches counts, not which: all that start with
+// the same character share it.
+std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std::size_t at, bool any_order) {
+  // A label that ends here matches whatever the longer ones would add.
+  if (any_order && std::any_of(alternatives.begin(), alternatives.end(), [&](const Alternative* a) {
+        return at == a->pieces.size() && a->tail.empty();
+      })) {
+    return "";
+  }
+  std::vector<std::string> branches;
+  for (std::size_t i = 0; i < alternatives.size();) {
+    if (!key_at(*alternatives[i], at)) {
+      branches.push_back(rest_of(*alternatives[i], at, any_order));
+      ++i;
+      continue;
+    }
+    std::vector<std::pair<char32_t, std::vector<const Alternative*>>> groups;
+    for (; i < alternatives.size(); ++i) {
+      const auto key = key_at(*alternatives[i], at);
+      if (!key) {
+        if (!any_order) break;
+        branches.push_back(rest_of(*alternatives[i], at, any_order));
+        continue;
+      }
+      auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.first == *key; });
+      if (g == groups.end()) {
+        groups.push_back({*key, {alternatives[i]}});
+      } else {
+        g->second.push_back(alternatives[i]);
+      }
+    }
+    for (const auto& [key, members] : groups) {
+      branches.push_back(members.size() == 1 ? rest_of(*members[0], at, any_order)
+                                             : escape_text(members[0]->pieces[at].text) + prefix_tree(members, at + 1, any_order));
+    }
+  }
+  if (branches.size() == 1) return branches[0];
+  std::string out = "(?:";
+  for (std::size_t i = 0; i < branches.size(); ++i) out += (i ? "|" : "") + branches[i];
+  return out + ")";
+}
+
+// The labels of the kind, those of blank-separated scripts and Han ones apart.
+// A label's characters, and the blanks between its words (between each character of a Han label).
+Alternative pieces_of(std::string_view label) {
+  Alternative alt;
+  for (const auto& word : is_han(first_code_point(label)) ? han_characters(label) : split_blanks(label)) {
+    if (!alt.pieces.empty()) alt.pieces.push_back({"", false});
+    for (std::size_t i = 0; i < word.size();) {
+      const std::size_t n = text::decode(word, i).length;
+      alt.pieces.push_back({word.substr(i, n), true});
+      i += n;
+    }
+  }
+  return alt;
+}
+
+// With `any_order` the alternatives only tell whether a label may start at a place: what may
+// follow a label (an end of word, an optional separator) is left out.
+// Han labels of personal kinds without their separator go to `han_free`: they count only where a
+// field starts (with `any_order`, they join the other Han labels).
+void add_label_alternatives(const PiiKind& kind, bool any_order, std::vector<Alternative>& others,
+                            std::vector<Alternative>& han_labels, std::vector<Alternative>& han_free) {
   // The separator is written once and called by each label: written out after each of hundreds
   // of labels it makes the pattern too large for the engine.
   const std::string separator = "(?&sep)";
-  // The labels of other scripts share one look-behind: a look-behind in front of each of hundreds
-  // of alternatives keeps the engine from skipping ahead to where a label can start. A Han label
-  // and another never start at the same place, so the grouping keeps the order that matters.
-  std::string others, han_labels, han_free;
   for (const auto& label : kind.labels) {
     const bool needs_separator = label.ends_with(':');
     std::string_view core(label);
     if (needs_separator) core.remove_suffix(1);
-    std::string body;
     const bool han = is_han(first_code_point(label));
-    for (const auto& word : han ? han_characters(core) : split_blanks(core)) {
-      if (!body.empty()) body += kBlanks;
-      body += escape_text(word);
-    }
-    std::string alt = body;
+    Alternative alt = pieces_of(core);
     if (needs_separator) {
-      alt += separator;
+      alt.tail = separator;
     } else if (han && kind.value != ValueShape::None) {
-      han_free += (han_free.empty() ? "" : "|") + body;
+      (any_order ? han_labels : han_free).push_back(std::move(alt));
       continue;
     } else {
-      if (!han && ends_in_word_char(core)) alt += "(?!" + std::string(kWordChar) + ")";
-      alt += "(?:" + separator + ")?";
+      if (!any_order) {
+        if (!han && ends_in_word_char(core)) alt.tail = "(?!" + std::string(kWordChar) + ")";
+        alt.tail += "(?:" + separator + ")?";
+      }
     }
-    std::string& to = han ? han_labels : others;
-    to += (to.empty() ? "" : "|") + alt;
+    (han ? han_labels : others).push_back(std::move(alt));
   }
+}
+
+// The labels as one case-insensitive alternation, without the separator's definition.
+std::string label_alternation(const std::vector<Alternative>& others, const std::vector<Alternative>& han_labels,
+                              const std::vector<Alternative>& han_free, bool any_order) {
+  auto tree = [any_order](const std::vector<Alternative>& alternatives) {
+    std::vector<const Alternative*> list;
+    for (const auto& a : alternatives) list.push_back(&a);
+    return "(?:" + prefix_tree(list, 0, any_order) + ")";
+  };
+  // The labels of other scripts share one look-behind: a look-behind in front of each of hundreds
+  // of alternatives keeps the engine from skipping ahead to where a label can start. A Han label
+  // and another never start at the same place, so the grouping keeps the order that matters.
   std::string pattern = "(?i)(?:";
-  if (!others.empty()) pattern += "(?<!" + std::string(kWordChar) + ")(?:" + others + ")";
-  if (!han_labels.empty()) pattern += std::string(others.empty() ? "" : "|") + "(?:" + han_labels + ")";
+  if (!others.empty()) pattern += "(?<!" + std::string(kWordChar) + ")" + tree(others);
+  // Every Han label starts with a Han character: one test of that spares trying each of them.
+  if (!han_labels.empty()) pattern += std::string(others.empty() ? "" : "|") + std::string(kHanAhead) + tree(han_labels);
   // Written once: the list twice (at a field start, and with a separator) makes the pattern too
   // large for the engine. The groups record where it stands and whether a separator follows.
   if (!han_free.empty()) {
-    pattern += std::string(others.empty() && han_labels.empty() ? "" : "|") + "(?:" + std::string(kHanFieldStart) +
-               "(?<hanstart>))?(?:" + han_free + ")(?:" + separator + "(?<hansep>))?(?(<hanstart>)|(?(<hansep>)|(*FAIL)))";
+    pattern += std::string(others.empty() && han_labels.empty() ? "" : "|") + std::string(kHanAhead) + "(?:" +
+               std::string(kHanFieldStart) + "(?<hanstart>))?" + tree(han_free) +
+               "(?:(?&sep)(?<hansep>))?(?(<hanstart>)|(?(<hansep>)|(*FAIL)))";
   }
-  pattern += ")";
-  // Defined after the labels, so that the engine still sees where a label can start.
-  pattern += "(?(DEFINE)(?<sep>" + separator_pattern(table.separators) + "))";
-  return pattern;
+  return pattern + ")";
+}
+
+// Defined after the labels, so that the engine still sees where a label can start.
+std::string separator_definition(const PiiTable& table) {
+  return "(?(DEFINE)(?<sep>" + separator_pattern(table.separators) + "))";
+}
+
+}  // namespace
+
+std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
+  std::vector<Alternative> others, han_labels, han_free;
+  add_label_alternatives(kind, false, others, han_labels, han_free);
+  return label_alternation(others, han_labels, han_free, false) + separator_definition(table);
+}
+
+std::string any_label_pattern_text(const PiiTable& table, const std::vector<const PiiKind*>& kinds) {
+  std::vector<Alternative> others, han_labels, han_free;
+  for (const PiiKind* kind : kinds) {
+    add_label_alternatives(*kind, true, others, han_labels, han_free);
+    // A bare label stands where its words do, whatever follows them.
+    for (const auto& label : kind->bare_labels) {
+      (is_han(first_code_point(label)) ? han_labels : others).push_back(pieces_of(label));
+    }
+  }
+  // Inside a word of these scripts no label starts (a Han one starts at a Han character, the others
+  // after a character that is no letter, mark or digit): the search skips the rest of the word
+  // instead of trying each of its characters.
+  constexpr std::string_view kRestOfWord =
+      "[0-9A-Za-z\\x{C0}-\\x{D6}\\x{D8}-\\x{F6}\\x{F8}-\\x{24F}\\x{900}-\\x{963}\\x{966}-\\x{96F}\\x{971}-\\x{97F}]++(*SKIP)(*FAIL)";
+  return "(?:" + label_alternation(others, han_labels, han_free, true) + "|" + std::string(kRestOfWord) + ")" +
+         separator_definition(table);
 }
 
 }  // namespace vantrel::scrub

@@ -63,4 +63,8 @@ std::string literal_alternatives(const std::vector<std::string>& words);
 // match covers the label and its separator. The page builds the same expression.
 std::string label_pattern_text(const PiiTable& table, const PiiKind& kind);
 
+// One pattern that matches wherever a label of any of the kinds, or one of their bare labels,
+// starts; which kind it is, and how far the label goes, the kinds' own patterns tell.
+std::string any_label_pattern_text(const PiiTable& table, const std::vector<const PiiKind*>& kinds);
+
 }  // namespace vantrel::scrub

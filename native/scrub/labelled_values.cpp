@@ -72,7 +72,8 @@ struct Rules {
   Pattern initial = must_compile(R"(\G\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-])\.?)");
   Pattern word;
   Pattern particle;
-  Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+))");
+  // Initials may stand glued to each other (R.K. SHARMA).
+  Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+|(?<=\.)(?=\p{Lu})))");
   Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
   // A value with a decimal, or a number with a unit, another number or a range after it; a house
   // number (FAURE Gérard 104 rue ...) has words after it.
@@ -750,6 +751,12 @@ Expected<Findings> find_labelled_values(std::string_view text) {
           if (value_end > start && !name.tokens.empty() && starts_with_han(name.tokens[0], r)) {
             auto lead = r.latin_after_han.find(text, value_end, end);
             if (!lead) return Result::failure(lead.error());
+            // Not a result's name that follows on a page without line ends (黃小明 Haemoglobin 13.1 g/dL).
+            if (*lead) {
+              auto result = r.result_ahead.find(text, (*lead)->end, text.size());
+              if (!result) return Result::failure(result.error());
+              if (*result) lead = std::optional<Span>{};
+            }
             if (*lead) {
               FoundName roman;
               auto e2 = take_name(text, (*lead)->end, end, r, roman);

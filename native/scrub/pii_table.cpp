@@ -58,16 +58,19 @@ std::string escape_text(std::string_view text) {
   return out;
 }
 
-std::string separator_pattern(const std::vector<std::string>& separators) {
+std::string separator_pattern(const std::vector<std::string>& separators, bool han_gloss) {
   std::string cls;
   for (const auto& s : separators) {
     if (s == "\\" || s == "]" || s == "-" || s == "^") cls.push_back('\\');
     cls += s;
   }
   // A tab or a wide gap separates a label from its value as a colon does (table cells).
-  // A short note in brackets may stand between a label and its colon: "Date of Birth (dd/mm/yyyy):".
-  return "(?:(?:" + std::string(kBlanks) + "\\([^()\\r\\n]{1,40}\\))?" + std::string(kBlanks) + "[" + cls +
-         "]|(?=[\\t\\x{3000}]|\\h{2}))";
+  // A short note in brackets may stand between a label and its colon: "Date of Birth (dd/mm/yyyy):";
+  // after a label of another script, so may its Han gloss ("Surname 姓:", "Given Name 名:").
+  // Forms also write the colon with a dash after it ("Name:- ").
+  const std::string note = han_gloss ? "(?:\\([^()\\r\\n]{1,40}\\)|\\p{Han}{1,4})" : "\\([^()\\r\\n]{1,40}\\)";
+  return "(?:(?:" + std::string(kBlanks) + note + ")?" + std::string(kBlanks) + "[" + cls + "](?:[\\-–](?!\\p{N}))?" +
+         "|(?=[\\t\\x{3000}]|\\h{2}))";
 }
 
 // Han labels are written with blanks between their characters too (姓　　名).
@@ -350,21 +353,23 @@ void add_label_alternatives(const PiiKind& kind, bool any_order, std::vector<Alt
   // The separator is written once and called by each label: written out after each of hundreds
   // of labels it makes the pattern too large for the engine.
   const std::string separator = "(?&sep)";
+  const std::string glossed = "(?&glossed)";
   for (const auto& label : kind.labels) {
     const bool needs_separator = label.ends_with(':');
     std::string_view core(label);
     if (needs_separator) core.remove_suffix(1);
     const bool han = is_han(first_code_point(label));
     Alternative alt = pieces_of(core);
+    const std::string& label_separator = !han && last_code_point(core) < 0x250 ? glossed : separator;
     if (needs_separator) {
-      alt.tail = separator;
+      alt.tail = label_separator;
     } else if (han && kind.value != ValueShape::None) {
       (any_order ? han_labels : han_free).push_back(std::move(alt));
       continue;
     } else {
       if (!any_order) {
         if (!han && ends_in_word_char(core)) alt.tail = "(?!" + std::string(kWordChar) + ")";
-        alt.tail += "(?:" + separator + ")?";
+        alt.tail += "(?:" + label_separator + ")?";
       }
     }
     (han ? han_labels : others).push_back(std::move(alt));
@@ -398,7 +403,8 @@ std::string label_alternation(const std::vector<Alternative>& others, const std:
 
 // Defined after the labels, so that the engine still sees where a label can start.
 std::string separator_definition(const PiiTable& table) {
-  return "(?(DEFINE)(?<sep>" + separator_pattern(table.separators) + "))";
+  return "(?(DEFINE)(?<sep>" + separator_pattern(table.separators, false) + ")(?<glossed>" +
+         separator_pattern(table.separators, true) + "))";
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
     if (letters > 4) stop = start + (letters === 5 ? 3 : 4);
     if (letters < 2) return null;
     // A romanised form may follow (黃美玲 WONG Mei Ling), also in brackets.
-    const rest = takeName(text, stop, end, false) ?? otherForm(text, stop, end, false);
+    // Not a result's name that follows it (黃小明 Haemoglobin 13.1 g/dL).
+    const rest = resultHead.test(text.slice(skipBlanks(text, stop, end))) ? null : (takeName(text, stop, end, false) ?? otherForm(text, stop, end, false));
     return rest && !isHan(text[skipBlanks(text, stop, end)]) ? [start, rest[1]] : [start, stop];
   }
   let last = -1;
@@ -183,8 +184,15 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       continue;
     }
     if (nameParticles.has(b) && words > 0) continue;
-    if (/^\p{Lu}\.?$/u.test(t.text)) {
+    // Initials, also glued to each other or to the name after them (R.K. SHARMA, R.K.Sharma).
+    if (/^(?:\p{Lu}\.){1,3}\p{Lu}?\.?$/u.test(t.text) || /^\p{Lu}\.?$/u.test(t.text)) {
       last = t.end;
+      continue;
+    }
+    const initialled = /^(?:\p{Lu}\.){1,3}(\p{Lu}[\p{L}\p{M}'’\-]+)[,;]?$/u.exec(t.text);
+    if (initialled && isNameWord(initialled[1])) {
+      words++;
+      last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
       continue;
     }
     // A bracket glued to a word ends the name there: "(CHAN Chi Ming)", "LAU Ka Yee（劉嘉儀）".

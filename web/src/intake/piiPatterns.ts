@@ -77,7 +77,7 @@ const wordChar = '[\\p{L}\\p{M}\\p{N}]';
 export const cellGap = /\t|\u3000|[^\S\r\n]{2,}/gu;
 const gapAhead = `(?=${blanks}(?:\\t|\\u3000|[^\\S\\r\\n]{2,}|$))`;
 // Forms also write the colon with a dash after it ("Name:- ").
-const separator = `${blanks}[${table.separators.map(escapeInClass).join('')}](?:[\\-–](?!\\p{N}))?`;
+const separator = `${blanks}[${table.separators.map(escapeInClass).join('')}](?:[\\-–](?!\\d))?`;
 
 function escapeInClass(c: string): string {
   return /[\\\]\-^]/.test(c) ? `\\${c}` : c;
@@ -141,7 +141,7 @@ function makeLabel(label: string, personal: boolean): { core: string; label: Lab
   // A label that needs a separator may go without one where a column gap follows it.
   // A short note in brackets may stand between a label and its separator ("Date of Birth (dd.mm.yyyy):").
   // After a label of another script, so may its Han gloss ("Surname 姓:", "Given Name 名:").
-  const gloss = !han && /[a-z.]$/u.test(fold(label.replace(/:$/, ''))) ? '|\\p{Script=Han}{1,4}' : '';
+  const gloss = !han && /[a-z.]$/u.test(fold(label.replace(/:$/, ''))) ? '|[\\u3400-\\u9fff\\uf900-\\ufaff]{1,4}' : '';
   const note = `(?:${blanks}(?:\\([^()\\n]{1,30}\\)${gloss})(?=${separator}))?`;
   const tail = needsSeparator ? `(?:${note}${separator}|${gapAhead})` : `(?:${note}${separator})?`;
   return {

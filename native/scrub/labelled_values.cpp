@@ -40,7 +40,7 @@ struct Rules {
       R"(|(?:民國|民国)?\h*\p{N}{2,4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日?)?)"
       R"(|[〇零一二三四五六七八九]{2,4}年[一二三四五六七八九十]{1,2}月(?:[一二三四五六七八九十]{1,3}日)?)"
       R"(|\p{N}{1,2}[\-/.\h][\p{L}\p{M}]{3,}\.?[\-/.\h]\p{N}{2,4})"
-      R"(|\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?\h+(?:de\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?\p{N}{4})"
+      R"(|\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?\h+(?:(?:de|of)\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?\p{N}{4})"
       R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2},?\h+\p{N}{4})"
       R"(|\p{N}{8})"
       // A year of birth alone (Año de nacimiento: 1958).
@@ -149,8 +149,9 @@ struct Rules {
     // A house number, the street's own words around a street word, then the town and postcode.
     const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
     const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on)(?![\p{L}\p{M}]))";
-    // The year of a date (10/03/2026 Prescripteur Dr Roux) is no house number.
-    street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.\-])(?:\p{N}{1,4}/)?\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
+    // The year of a date (10/03/2026 Prescripteur Dr Roux) or the last digit of a decimal (16,0 Chemin
+    // des Vignes) is no house number.
+    street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.,\-])(?:\p{N}{1,4}/)?\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
                           small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
                           R"()\.?(?![\p{L}\p{M}]))");
     // "C/ Mayor, 12", "Rua Augusta, nº 123", "Calle 72 # 10-34": the street word leads, capitalised.
@@ -161,10 +162,12 @@ struct Rules {
     const std::string apartment =
         R"((?:(?i:apto|apt|app|appt|piso|dto|dpto|int|bte|esc|bloco|andar|puerta|pta|flat|unit|suite)\.?\h*\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|)"
         R"(\p{N}{1,2}[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente)\.?))?))";
-    // A word glued to a number (B-1348) is a postcode's country, not the street's name.
+    // A word glued to a number (B-1348) is a postcode's country, not the street's name. A town
+    // stops before a result (Paris Hémoglobine 13,2 g/dL) but is no result's first word itself
+    // unless the word after it is (Acide urique, Vitamine D).
     street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))){0,5})"
                                R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N})|)" + cap +
-                               R"((?![\p{L}\p{M}'’\-])(?!\h+[\p{N}<>(]|\h+\p{L}[\p{L}\p{M}]*\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,6})");
+                               R"((?![\p{L}\p{M}'’\-])(?!\h+[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,6})");
   }
 };
 

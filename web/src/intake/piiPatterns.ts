@@ -353,8 +353,8 @@ export const datePattern = new RegExp(
     `${notInNumber}\\d{1,2}\\.\\d{1,2}\\.\\d{4}${notBeforeNumber}`,
     // 2023-03-04, 2023/3/4
     `${notInNumber}\\d{4}([/.\\-])\\d{1,2}\\2\\d{1,2}${notBeforeNumber}`,
-    // 03-Sep-1971, 11/jun/1985, 3 de junio de 1985, 3 juin 1985, 1er mars 1990
-    `${notInNumber}\\d{1,2}(?:st|nd|rd|th|er|º|°)?[^\\S\\r\\n]*[\\-/.]?[^\\S\\r\\n]*(?:de[^\\S\\r\\n]+)?${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]*[\\-/.,]?[^\\S\\r\\n]*(?:de[^\\S\\r\\n]+)?\\d{2,4}${notBeforeNumber}`,
+    // 03-Sep-1971, 11/jun/1985, 3 de junio de 1985, 3 juin 1985, 1er mars 1990, 7th of March 1965
+    `${notInNumber}\\d{1,2}(?:st|nd|rd|th|er|º|°)?[^\\S\\r\\n]*[\\-/.]?[^\\S\\r\\n]*(?:(?:de|of)[^\\S\\r\\n]+)?${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]*[\\-/.,]?[^\\S\\r\\n]*(?:de[^\\S\\r\\n]+)?\\d{2,4}${notBeforeNumber}`,
     // September 3, 1971
     `(?<![\\p{L}\\p{M}])${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]+\\d{1,2}(?:st|nd|rd|th)?,?[^\\S\\r\\n]+\\d{4}${notBeforeNumber}`,
     // 1990年3月4日, 民國57年4月16日, with blanks between the parts; a year of birth alone (1985年生)
@@ -397,7 +397,8 @@ export const addressShapes: { pattern: RegExp; fieldStart: boolean }[] = (Array.
 
 // A street: a house number, up to three of the street's own words, a street word ("12 Tennyson
 // Road", "71 bis boulevard de la Croix-Rousse"), then the street's other words and its town and
-// postcode. The year of a date (10/03/2026 Prescripteur Dr Roux) is no house number.
+// postcode. The year of a date (10/03/2026 Prescripteur Dr Roux) or the last digit of a decimal
+// (16,0 Chemin des Vignes) is no house number.
 const capWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
 const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on)(?![\\p{L}\\p{M}])';
 const streetWords = labelList(extra.streetWords)
@@ -409,10 +410,10 @@ const apartment =
   '(?:(?:[Aa]pto|[Aa]pt|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite)\\.?[^\\S\\r\\n]*\\p{N}{1,4}[A-Za-z]?(?![\\p{N}.,]\\p{N})' +
   '|\\p{N}{1,2}[º°ª]\\.?(?:[^\\S\\r\\n]*(?:[A-Z](?!\\p{L})|(?:[Ii]zq|[Ii]zda|[Dd]cha|[Dd]ch|[Dd]to|[Ee]sq|[Ff]rente)\\.?))?)';
 export const streetPattern = new RegExp(
-  `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.\\-])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
+  `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.,\\-])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
     `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-]))){0,5}` +
-    `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+[\\p{N}<>(]|[^\\S\\r\\n]+\\p{L}[\\p{L}\\p{M}]*[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`,
+    `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`,
   'gu',
 );
 
@@ -427,7 +428,7 @@ const streetFirstSource =
   `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?)){1,5},?[^\\S\\r\\n]+(?:[nN][º°oO]|[nN][rR]|[nN][úu]m)?\\.?[^\\S\\r\\n]*\\p{N}{1,5}[A-Za-z]?` +
   `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3})(?!\\p{N}|[.,]\\p{N})` +
   `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-]))){0,5}` +
-  `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+[\\p{N}<>(]|[^\\S\\r\\n]+\\p{L}[\\p{L}\\p{M}]*[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`;
+  `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`;
 // Folded, the words that lead a street: after a name they start its address (Rua, Calle).
 export const streetLeads: ReadonlySet<string> = new Set(labelList(extra.streetFirstWords).map((w) => fold(w)));
 export const streetFirstPattern = new RegExp(streetFirstSource, 'gu');

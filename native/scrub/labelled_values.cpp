@@ -371,7 +371,12 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     }
     if (!m) return Expected<std::size_t>::failure(m.error());
     if (!*m) break;
-    if (kind == NameToken::Word && is_name_stop(text.substr(at, (*m)->end - at), r)) break;
+    // A stop word of a script without case is also a given name (सीमा, range, and Seema): as the
+    // first word of a name it is the name.
+    if (kind == NameToken::Word && is_name_stop(text.substr(at, (*m)->end - at), r) &&
+        !(words == 0 && is_uncased(text.substr(at, (*m)->end - at), r))) {
+      break;
+    }
     // A capitalised word with a colon after it is the next field's label; one with a number after
     // it names a result (a page without line ends runs the name into the table).
     auto colon = r.followed_by_colon.find(text, (*m)->end, end);

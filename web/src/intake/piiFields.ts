@@ -184,6 +184,14 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       continue;
     }
     if (nameParticles.has(b) && words > 0) continue;
+    // A title glued to the name by its dot (Mr.Rajesh, Smt.Kamla).
+    const titled = /^([\p{L}]+)\.(\p{Lu}[\p{L}\p{M}'’\-]*[,;]?)$/u.exec(t.text);
+    if (titled && honorifics.has(fold(titled[1])) && isNameWord(titled[2])) {
+      if (begin < 0 || words === 0) begin = t.start + titled[1].length + 1;
+      words++;
+      last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
+      continue;
+    }
     // Initials, also glued to each other or to the name after them (R.K. SHARMA, R.K.Sharma).
     if (/^(?:\p{Lu}\.){1,3}\p{Lu}?\.?$/u.test(t.text) || /^\p{Lu}\.?$/u.test(t.text)) {
       last = t.end;
@@ -202,7 +210,10 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       last = t.start + glued[1].length;
       break;
     }
-    if (!isNameWord(t.text)) break;
+    // A stop word of a script without case is also a given name (सीमा, range, and Seema): as the
+    // first word of a name it is the name.
+    const uncasedFirst = words === 0 && caselessStart.test(t.text) && /^[\p{L}\p{M}]+[.,;]?$/u.test(t.text);
+    if (!isNameWord(t.text) && !uncasedFirst) break;
     // After two words of a name, a word that heads a result ends it (a page without line ends).
     if (words >= 2 && resultHead.test(text.slice(t.start))) break;
     if (++words > 8) break;

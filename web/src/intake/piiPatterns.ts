@@ -255,6 +255,8 @@ function labelAt(folded: string, at: number, labels: readonly Label[]): [number,
     // inside a run of words it is a word ("Francisca Nascimento").
     if (label.needsSeparator && m[0].length === m[1].length && !atCellStart(folded, at)) continue;
     if (label.fieldStart && m[0].length === m[1].length && !hanFieldStart(folded, at) && !gapAt(folded, at + m[0].length)) continue;
+    // A hyphen glued between letters and digits joins a code (HC-889123), it separates no label.
+    if (/^[\-–]$/u.test(m[0].slice(m[1].length)) && /^[\p{L}\p{N}]/u.test(folded.slice(at + m[0].length, at + m[0].length + 1))) continue;
     return [at, at + m[0].length];
   }
   return null;

@@ -44,6 +44,8 @@ describe('findLabel', () => {
     ['Enderego: Rua das Flores 12', 'address', 'Enderego:'],
     ['Direccién: Calle Mayor 5', 'address', 'Direccién:'],
     ['Cartao SUS: 898 0012 3456 7890', 'id', 'Cartao SUS:'],
+    ['Prontuério: 5892629', 'id', 'Prontuério:'],
+    ['Cartdo SUS: 126 2001 5620 0005', 'id', 'Cartdo SUS:'],
     ['TELEPHONE : 01 23 45 67 89', 'phone', 'TELEPHONE :'],
     ['N0 de securite sociale : 1 85 05', 'id', 'N0 de securite sociale :'],
     ['NHC: 6805629 N2 SS: 04/33648731/46', 'id', 'NHC:'],

@@ -16,8 +16,9 @@ export interface LabelMatch {
 }
 
 // How the English model reads the letters it has no glyphs for, beyond dropping the accent:
-// "Endereço" comes back as "Enderego", "Dirección" as "Direccién" or "Direccidn". Each entry
-// lists the folded letters a label's letter may be read as.
+// "Endereço" comes back as "Enderego", "Dirección" as "Direccién" or "Direccidn", "Prontuário"
+// as "Prontuério", "Cartão" as "Cartdo". Each entry lists the folded letters a label's letter
+// may be read as.
 const ocrReadings: Record<string, string> = {
   ç: 'cg',
   ó: 'oed',
@@ -27,10 +28,10 @@ const ocrReadings: Record<string, string> = {
   é: 'e',
   è: 'e',
   ê: 'e',
-  á: 'a',
-  à: 'a',
-  â: 'a',
-  ã: 'a',
+  á: 'aed',
+  à: 'ae',
+  â: 'ae',
+  ã: 'aed',
   í: 'il1|',
   ì: 'il1|',
   ú: 'u',

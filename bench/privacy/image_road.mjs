@@ -53,9 +53,12 @@ function ensureTesseract() {
   return has();
 }
 
+// Read as one block of rows (page segmentation mode 6): in its automatic layout the read-back
+// takes a table whose header cells carry black boxes for columns, and loses whole columns of it;
+// both the sent image and the unredacted one are read the same way.
 function readBack(file) {
   return new Promise((done) =>
-    execFile('tesseract', [file, 'stdout', '-l', 'eng'], { encoding: 'utf8', env: { ...process.env, OMP_THREAD_LIMIT: '1' }, maxBuffer: 1 << 24 }, (error, stdout) =>
+    execFile('tesseract', [file, 'stdout', '-l', 'eng', '--psm', '6'], { encoding: 'utf8', env: { ...process.env, OMP_THREAD_LIMIT: '1' }, maxBuffer: 1 << 24 }, (error, stdout) =>
       done(error ? '' : stdout),
     ),
   );

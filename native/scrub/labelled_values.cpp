@@ -569,6 +569,35 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     out.insert(out.end(), block->begin(), block->end());
   }
 
+  // An addressee without a title (Eleanor Whitfield, then the street and town under it): a line
+  // that opens a block and holds only a name is the patient's when an address with a street
+  // follows it.
+  for (std::size_t ls = 0; ls < text.size();) {
+    const std::size_t le = line_end(text, ls);
+    const std::size_t next = le < text.size() ? le + 1 : text.size();
+    const bool opens_block = ls == 0 || (ls >= 2 && text[ls - 2] == '\n') || (ls >= 3 && text.substr(ls - 3, 3) == "\n\r\n");
+    std::size_t a = ls, b = le;
+    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t' || text[b - 1] == '\r')) --b;
+    auto label = std::lower_bound(hits.begin(), hits.end(), a, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+    if (opens_block && b > a && (label == hits.end() || label->span.start >= b)) {
+      FoundName name;
+      auto e = take_name(text, a, b, r, name);
+      if (!e) return Result::failure(e.error());
+      const auto words = std::count(name.kinds.begin(), name.kinds.end(), NameToken::Word);
+      if (*e == b && words >= 2 && words <= 4) {
+        auto block = address_lines(text, le, hits, r, address_kind, true);
+        if (!block) return Result::failure(block.error());
+        if (!block->empty()) {
+          out.push_back({Span{a, a}, Span{a, b}, name_kind});
+          names.push_back(std::move(name));
+          out.insert(out.end(), block->begin(), block->end());
+        }
+      }
+    }
+    ls = next;
+  }
+
   // A name in a cell of its own before a personal field (BLACKWOOD, Nigel R      Specimen: ...): the
   // cell holds nothing but the name, in capitals and in mixed case as names stand.
   for (const Hit& hit : hits) {

@@ -488,26 +488,46 @@ function addressLike(text: string): boolean {
 const townLike = (text: string) => townLine.test(text.trim()) && !text.trim().split(/\s+/u).some((w) => nameStops.has(fold(w.replace(/[.,]+$/u, ''))));
 const townLine = /^(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?[^\S\r\n]+|,?$)){1,5}$/u;
 
-// The street and postcode lines under a line that names the patient, up to the block's end.
-function addressBlocks(lines: readonly FieldLine[], facts: readonly LineFacts[], nameLines: Set<number>, out: PiiSpan[]): void {
-  for (const i of nameLines) {
-    const block: PiiSpan[] = [];
-    let street = false;
-    for (let j = i + 1; j < lines.length && j <= i + 5; j++) {
-      const { text, gapBefore } = lines[j];
-      const words = tokens(text, 0, text.length);
-      if (gapBefore || words.length === 0 || words.length > 10 || facts[j].labels.length > 0) break;
-      datePattern.lastIndex = 0;
-      if (datePattern.test(fold(text))) break;
-      // Running text under the name ends the block.
-      const address = addressLike(text);
-      if (!address && !townLike(text)) break;
-      street ||= address;
-      block.push({ line: j, start: words[0].start, end: words[words.length - 1].end });
-    }
-    // A block is an address only when a street or a postcode stands in it.
-    if (street) out.push(...block);
+// The street and postcode lines under line `i`, up to the block's end; null when no street or
+// postcode stands among them.
+function addressBlock(lines: readonly FieldLine[], facts: readonly LineFacts[], i: number): PiiSpan[] | null {
+  const block: PiiSpan[] = [];
+  let street = false;
+  for (let j = i + 1; j < lines.length && j <= i + 5; j++) {
+    const { text, gapBefore } = lines[j];
+    const words = tokens(text, 0, text.length);
+    if (gapBefore || words.length === 0 || words.length > 10 || facts[j].labels.length > 0) break;
+    datePattern.lastIndex = 0;
+    if (datePattern.test(fold(text))) break;
+    // Running text under the name ends the block.
+    const address = addressLike(text);
+    if (!address && !townLike(text)) break;
+    street ||= address;
+    block.push({ line: j, start: words[0].start, end: words[words.length - 1].end });
   }
+  return street ? block : null;
+}
+
+// The address under each line that names the patient.
+function addressBlocks(lines: readonly FieldLine[], facts: readonly LineFacts[], nameLines: Set<number>, out: PiiSpan[]): void {
+  for (const i of nameLines) out.push(...(addressBlock(lines, facts, i) ?? []));
+}
+
+// An addressee without a title (Eleanor Whitfield, then the street and town under it): a line that
+// opens a block and holds only a name is the patient's when an address with a street follows it.
+function untitledAddressees(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
+  lines.forEach(({ text, gapBefore }, i) => {
+    if (!(i === 0 || gapBefore || lines[i - 1].text.trim() === '') || facts[i].labels.length > 0) return;
+    const start = skipBlanks(text, 0);
+    const end = trimEnd(text, start, text.length);
+    const r = takeName(text, start, end, false);
+    const words = tokens(text, start, end).filter((t) => !nameParticles.has(bare(t.text)) && !/^\p{Lu}\.?$/u.test(t.text));
+    if (!r || r[0] !== start || r[1] !== end || words.length < 2 || words.length > 4) return;
+    const block = addressBlock(lines, facts, i);
+    if (!block) return;
+    out.push({ line: i, start, end }, ...block);
+    for (const part of nameParts(text.slice(start, end))) names.add(part);
+  });
 }
 
 // Whether `at` starts the line or a field: only blanks before it, or a column gap.
@@ -611,6 +631,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   labelledValues(lines, facts, names, out);
   const nameLines = unlabelledNames(lines, facts, [...out], names, out);
   addressBlocks(lines, facts, nameLines, out);
+  untitledAddressees(lines, facts, names, out);
   lines.forEach(({ text }, i) => {
     shapeSpans(i, text, out);
     addressShapeSpans(i, text, facts[i], out);

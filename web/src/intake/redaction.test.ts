@@ -173,9 +173,11 @@ describe('redactionRects: what a line blacks out', () => {
       laidOut('Name: Rose HILL   Mother: Ana HILL', 30),
       laidOut('Seen with Rose; hill walking and rest', 60),
     ];
+    const hill = over(lines[1], 'HILL', 1);
     expect(redactionRects(lines)).toEqual([
       spanning(lines[1], 'Rose', 'HILL'),
-      over(lines[1], 'HILL', 1),
+      // The mother's name is personal too.
+      { ...over(lines[1], 'Ana'), width: hill.x + hill.width - over(lines[1], 'Ana').x },
       // The word's letters, not its semicolon: a quarter of a letter's width beyond them.
       { ...over(lines[2], 'Rose;'), width: 47.5 },
     ]);

@@ -535,6 +535,20 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
   const PiiKind* address_kind = kind_of(r.table, "address");
   if (!name_kind || !address_kind) return out;
 
+  // Whether a name has a word in capitals (of `min_capitals` bytes at least) and one in mixed case,
+  // as names stand (BLACKWOOD, Nigel R), unlike headings in capitals or results (Serum ALT).
+  auto capitals_and_mixed = [&](const FoundName& name, std::size_t min_capitals) -> Expected<bool> {
+    bool capitals = false, mixed = false;
+    for (std::size_t i = 0; i < name.tokens.size(); ++i) {
+      if (name.kinds[i] != NameToken::Word) continue;
+      auto caps = r.capitals_word.find(name.tokens[i], 0, name.tokens[i].size());
+      if (!caps) return Expected<bool>::failure(caps.error());
+      capitals = capitals || (*caps && name.tokens[i].size() >= min_capitals);
+      mixed = mixed || (!*caps && !is_uncased(name.tokens[i], r));
+    }
+    return capitals && mixed;
+  };
+
   for (std::size_t from = 0; from < text.size();) {
     auto m = r.honorific.find(text, from, text.size());
     if (!m) return Result::failure(m.error());
@@ -580,12 +594,26 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
     while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t' || text[b - 1] == '\r')) --b;
     auto label = std::lower_bound(hits.begin(), hits.end(), a, [](const Hit& h, std::size_t at) { return h.span.start < at; });
-    if (opens_block && b > a && (label == hits.end() || label->span.start >= b)) {
+    if (b > a && (label == hits.end() || label->span.start >= b)) {
       FoundName name;
       auto e = take_name(text, a, b, r, name);
       if (!e) return Result::failure(e.error());
       const auto words = std::count(name.kinds.begin(), name.kinds.end(), NameToken::Word);
-      if (*e == b && words >= 2 && words <= 4) {
+      // A name alone on its line over a line that opens with a personal field (WHITFIELD, Eleanor
+      // Jane, then DOB: ... NHS No: ...).
+      std::size_t below = next;
+      while (below < text.size() && (text[below] == ' ' || text[below] == '\t')) ++below;
+      auto under = std::lower_bound(hits.begin(), hits.end(), below, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+      if (*e == b && words >= 2 && words <= 5 && under != hits.end() && under->span.start == below &&
+          under->kind != &r.table.other_fields && under->kind->value != ValueShape::None) {
+        auto fits = capitals_and_mixed(name, 2);
+        if (!fits) return Result::failure(fits.error());
+        if (*fits) {
+          out.push_back({Span{a, a}, Span{a, b}, name_kind});
+          names.push_back(name);
+        }
+      }
+      if (opens_block && *e == b && words >= 2 && words <= 4) {
         auto block = address_lines(text, le, hits, r, address_kind, true);
         if (!block) return Result::failure(block.error());
         if (!block->empty()) {
@@ -598,10 +626,13 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     ls = next;
   }
 
-  // A name in a cell of its own before a personal field (BLACKWOOD, Nigel R      Specimen: ...): the
-  // cell holds nothing but the name, in capitals and in mixed case as names stand.
+
+  // A name in a cell of its own before a field (BLACKWOOD, Nigel R      Specimen: ...): the cell holds
+  // nothing but the name, in capitals and in mixed case as names stand. Before a field that is not
+  // personal (Age:) only the line's first cell counts, with a surname of four capitals or more.
   for (const Hit& hit : hits) {
-    if (hit.kind == &r.table.other_fields || hit.kind->value == ValueShape::None) continue;
+    const bool other = hit.kind == &r.table.other_fields;
+    if (!other && hit.kind->value == ValueShape::None) continue;
     std::size_t gap_start = hit.span.start;
     while (gap_start > 0 && (text[gap_start - 1] == ' ' || text[gap_start - 1] == '\t')) --gap_start;
     if (gap_start == 0 || text[gap_start - 1] == '\n' || !at_field_start(text, hit.span.start)) continue;
@@ -609,6 +640,7 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     while (cell > 0 && text[cell - 1] != '\n' && text[cell - 1] != '\t' && !(text[cell - 1] == ' ' && cell >= 2 && text[cell - 2] == ' ')) --cell;
     auto inside = std::lower_bound(hits.begin(), hits.end(), cell, [](const Hit& h, std::size_t at) { return h.span.start < at; });
     if (inside != hits.end() && inside->span.start < gap_start) continue;
+    if (other && cell > 0 && text[cell - 1] != '\n') continue;
     // The name may stand after the heading words of its cell (SPECIMEN INFORMATION BLACKWOOD, Nigel R).
     for (std::size_t at = cell; at < gap_start; at = text.find(' ', at) == std::string_view::npos ? gap_start : text.find(' ', at) + 1) {
       if (text[at] == ' ') continue;
@@ -623,13 +655,9 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
         if (*initial && (*initial)->end == gap_start) name_end = gap_start;
       }
       if (name_end != gap_start) continue;
-      int mixed = 0;
-      for (std::size_t i = 0; i < name.tokens.size(); ++i) {
-        auto caps = r.capitals_word.find(name.tokens[i], 0, name.tokens[i].size());
-        if (!caps) return Result::failure(caps.error());
-        if (name.kinds[i] == NameToken::Word && !*caps && !is_uncased(name.tokens[i], r)) ++mixed;
-      }
-      if (looks_like_a_full_name(name, r) && mixed > 0) {
+      auto fits = capitals_and_mixed(name, other ? 4 : 2);
+      if (!fits) return Result::failure(fits.error());
+      if (*fits) {
         out.push_back({Span{at, at}, Span{at, name_end}, name_kind});
         names.push_back(std::move(name));
       }

@@ -453,15 +453,29 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
     if (first && first.start === fs && first.kind === 'name' && spans.some((s) => s.line === i && s.start < fieldEnd(skipBlanks(text, first.end), labels.slice(1), gaps, text.length) + 1)) {
       nameLines.add(i);
     }
-    // "WONG Mei Ling   DOB: 03/04/1971": a name before a personal label on the same line.
+    // "WONG Mei Ling   DOB: 03/04/1971": a name before a personal label on the same line. Before a
+    // field that is not personal (Age:), only with a surname of four capitals or more (not Serum ALT).
     const personal = labels.find((l) => l.kind !== null);
-    if (personal && fe > fs && fe <= personal.start && !labels.some((l) => l.start < fe && l.start >= fs)) {
+    const after = labels.find((l) => l.start >= fe);
+    const beforeOther = after !== undefined && after.kind === null;
+    if (((personal && fe <= personal.start) || beforeOther) && fe > fs && !labels.some((l) => l.start < fe && l.start >= fs)) {
       const r = takeName(text, fs, fe, false);
       const words = tokens(text, fs, fe);
-      if (r && r[0] === fs && trimEnd(text, fs, fe) === r[1] && words.length >= 2 && words.length <= 6 && (isHan(text[fs]) || letterName(text, r, true))) {
+      const fits = (r: Range) =>
+        personal && fe <= personal.start ? isHan(text[fs]) || letterName(text, r, true) : letterName(text, r, true) && words.some((t) => /^\p{Lu}[\p{Lu}'’\-]{3,}[,;.]?$/u.test(t.text));
+      if (r && r[0] === fs && trimEnd(text, fs, fe) === r[1] && words.length >= 2 && words.length <= 6 && fits(r)) {
         add(r[0], r[1], r[0]);
         nameLines.add(i);
       }
+    }
+    // A name alone on its line over a line that opens with a personal field (WHITFIELD, Eleanor
+    // Jane, then DOB: ... NHS No: ...).
+    const below = facts[i + 1]?.labels[0];
+    if (labels.length === 0 && below && below.kind !== null && below.start === skipBlanks(lines[i + 1].text, 0)) {
+      const end = trimEnd(text, fs, text.length);
+      const r = takeName(text, fs, end, false);
+      const words = tokens(text, fs, end).length;
+      if (r && r[0] === fs && r[1] === end && words >= 2 && words <= 5 && letterName(text, r, true)) add(r[0], r[1], r[0]);
     }
   });
   return nameLines;

@@ -235,12 +235,6 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
   return out;
 }
 
-std::string literal_alternatives(const std::vector<std::string>& words) {
-  std::string out;
-  for (const auto& w : words) out += (out.empty() ? "" : "|") + escape_text(w);
-  return out;
-}
-
 namespace {
 
 // One label as the pieces of a pattern: its characters and the blanks between its words, then
@@ -408,6 +402,22 @@ std::string separator_definition(const PiiTable& table) {
 }
 
 }  // namespace
+
+std::string literal_alternatives(const std::vector<std::string>& words) {
+  if (words.empty()) return "";
+  std::vector<Alternative> alternatives;
+  for (const auto& w : words) {
+    Alternative& a = alternatives.emplace_back();
+    for (std::size_t i = 0; i < w.size();) {
+      const std::size_t n = text::decode(w, i).length;
+      a.pieces.push_back({w.substr(i, n), true});
+      i += n;
+    }
+  }
+  std::vector<const Alternative*> list;
+  for (const auto& a : alternatives) list.push_back(&a);
+  return prefix_tree(list, 0, false);
+}
 
 std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
   std::vector<Alternative> others, han_labels, han_free;

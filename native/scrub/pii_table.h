@@ -56,7 +56,8 @@ const PiiTable& pii_table();
 // The kind's bare labels as one pattern (empty when it has none); a match covers the label and the blank.
 std::string bare_label_pattern_text(const PiiKind& kind);
 
-// The words as alternatives of a pattern, each standing for itself, in the order given.
+// The words as alternatives of a case-insensitive pattern, each standing for itself; the first
+// in the order given that matches wins.
 std::string literal_alternatives(const std::vector<std::string>& words);
 
 // One pattern (case-insensitive, PCRE2 syntax) that finds any label of the kind; a

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -171,13 +170,8 @@ const std::vector<std::pair<const Scheme*, Pattern>>& scheme_patterns() {
     std::vector<std::pair<const Scheme*, Pattern>> out;
     for (const auto& scheme : kSchemes) {
       // Not a part of a longer run of digits, nor of a longer grouped number.
-      auto p = Pattern::compile(std::string(R"((?<![\p{L}\p{N}])(?<!\p{N}[ \-./]))") + "(?:" + scheme.shape + ")" +
-                                R"((?![\p{L}\p{N}])(?![ \-./]\p{N}))");
-      if (!p) {
-        std::fprintf(stderr, "[vantrel] identifier pattern does not compile: %s\n", p.error().c_str());
-        std::abort();
-      }
-      out.emplace_back(&scheme, *p);
+      out.emplace_back(&scheme, must_compile(std::string(R"((?<![\p{L}\p{N}])(?<!\p{N}[ \-./]))") + "(?:" + scheme.shape +
+                                             ")" + R"((?![\p{L}\p{N}])(?![ \-./]\p{N}))"));
     }
     return out;
   }();

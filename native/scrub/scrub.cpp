@@ -28,7 +28,7 @@ constexpr std::string_view kNotHeadingAResult =
     R"((?!(?:\h+\S+){0,3}\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\h*\S*[/%µ]|\h*[-–]\h*\p{N})))";
 
 bool is_uncased_word(std::string_view w) {
-  static const Pattern cased_or_han = *Pattern::compile(R"([\p{Lu}\p{Ll}\p{Lt}\p{Han}])");
+  static const Pattern cased_or_han = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}\p{Han}])");
   auto m = cased_or_han.find(w, 0, w.size());
   return m && !*m;
 }
@@ -44,7 +44,7 @@ std::size_t first_character_size(std::string_view s) {
 }
 
 bool starts_with_han(std::string_view s) {
-  static const Pattern han = *Pattern::compile(R"(\A\p{Han})");
+  static const Pattern han = must_compile(R"(\A\p{Han})");
   auto m = han.find(s, 0, s.size());
   return m && *m;
 }
@@ -91,7 +91,7 @@ std::vector<std::string> word_parts(const std::string& word) {
   }
   std::vector<std::string> kept;
   for (auto& p : parts) {
-    static const Pattern two_letters = *Pattern::compile(R"(\p{L}\p{M}*['’]?\p{L})");
+    static const Pattern two_letters = must_compile(R"(\p{L}\p{M}*['’]?\p{L})");
     auto m = two_letters.find(p, 0, p.size());
     if (m && *m && std::find(kept.begin(), kept.end(), p) == kept.end()) kept.push_back(std::move(p));
   }
@@ -198,15 +198,15 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   }
   out.append(text.substr(at));
 
-  static const Pattern dob = *Pattern::compile(DOB_PATTERN);
+  static const Pattern dob = must_compile(DOB_PATTERN);
   // A phone number inside a longer run of digits, or of digit groups, takes the whole run: a
   // value goes whole or not at all, never leaving its first digits behind.
   static const Pattern phone =
-      *Pattern::compile(R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
+      must_compile(R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
                         R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)" + std::string(kExtension));
-  static const Pattern email = *Pattern::compile(pii_table().email_pattern);
-  static const Pattern worded_date = *Pattern::compile(worded_date_pattern());
-  static const Pattern phone_shapes = *Pattern::compile(phone_shapes_pattern());
+  static const Pattern email = must_compile(pii_table().email_pattern);
+  static const Pattern worded_date = must_compile(worded_date_pattern());
+  static const Pattern phone_shapes = must_compile(phone_shapes_pattern());
   // Numbers with a check digit first: a date or phone pattern would take a part of one.
   Result result = replace_checked_ids(out, tag_of("id"));
   if (!result) return result;

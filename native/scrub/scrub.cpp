@@ -7,6 +7,7 @@
 
 #include "scrub/national_ids.h"
 #include "scrub/pii_table.h"
+#include "text/utf8.h"
 
 namespace vantrel::scrub {
 namespace {
@@ -36,12 +37,7 @@ bool is_uncased_word(std::string_view w) {
 // Letters of a cased script must start with a capital; letters of other scripts stand as they are.
 constexpr std::string_view kAsName = R"((?!\p{Ll}))";
 
-std::size_t first_character_size(std::string_view s) {
-  if (s.empty()) return 0;
-  std::size_t n = 1;
-  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
-  return n;
-}
+std::size_t first_character_size(std::string_view s) { return s.empty() ? 0 : text::decode(s, 0).length; }
 
 bool starts_with_han(std::string_view s) {
   static const Pattern han = must_compile(R"(\A\p{Han})");

@@ -69,7 +69,8 @@ struct Rules {
   Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
   Pattern bracket_close = must_compile(R"(\G\h*[)）])");
   Pattern han_start = must_compile(R"(\G\p{Han})");
-  Pattern initial = must_compile(R"(\G\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-])\.?)");
+  // "C/" leads a street (C/ Mayor), it is no initial.
+  Pattern initial = must_compile(R"(\G\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-/])\.?)");
   Pattern word;
   Pattern particle;
   // Initials may stand glued to each other (R.K. SHARMA).
@@ -85,9 +86,10 @@ struct Rules {
   // name's end (Irfan Ansari Haemoglobin).
   // A flag may follow the value (2,55 H mmol/L); a unit without a slash counts with its range
   // after it (VGM 82 fL 80 - 100).
+  // A comma after the number makes a list (nº 798, 3800-200 Aveiro), not a result and its range.
   Pattern result_ahead = must_compile(
       R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?)"
-      R"((?:\h+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%|\S*\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*[-–]\h*\p{N}))");
+      R"((?:\h+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%|(?:[^\s\p{N},;]\S*)?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*[-–]\h*\p{N}))");
   Pattern digit = must_compile(R"(\p{N})");
   Pattern cased_letter = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}])");
   Pattern capitals_word = must_compile(R"(\G\p{Lu}\p{M}*(?:[\p{Lu}'’\-]\p{M}*)+(?![\p{L}\p{M}]))");
@@ -136,9 +138,9 @@ struct Rules {
       return out;
     };
     // A capital (or a letter of a script without case) starts a name word; a glued particle
-    // (d’Almeida) may stand before it.
+    // (d’Almeida) may stand before it. A word before a slash leads a street (C/ Mayor).
     word = must_compile(R"(\G(?:(?i:)" + alternatives(table.name_prefixes) +
-                        R"())?[\p{Lu}\p{Lt}\p{Lo}][\p{L}\p{M}]*(?:['’\-]\p{L}[\p{L}\p{M}]*)*(?![\p{L}\p{M}\p{N}]))");
+                        R"())?[\p{Lu}\p{Lt}\p{Lo}][\p{L}\p{M}]*(?:['’\-]\p{L}[\p{L}\p{M}]*)*(?![\p{L}\p{M}\p{N}/]))");
     particle = must_compile(R"((?i)\G(?:)" + alternatives(table.name_particles) + R"()(?![\p{L}\p{M}\p{N}])\.?)");
     // An honorific, anywhere, before a capitalised word or a word of a script without case.
     honorific = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
@@ -150,8 +152,9 @@ struct Rules {
     const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
     const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on)(?![\p{L}\p{M}]))";
     // The year of a date (10/03/2026 Prescripteur Dr Roux) or the last digit of a decimal (16,0 Chemin
-    // des Vignes) is no house number.
-    street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.,\-])(?:\p{N}{1,4}/)?\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
+    // des Vignes) is no house number, nor the third group of digits or a later one: a phone number's
+    // or an identifier's (+52 81 7835 1029 Domicilio Calle).
+    street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.,\-])(?<!\p{N}\h\p{N}{2}\h)(?<!\p{N}\h\p{N}{3}\h)(?<!\p{N}\h\p{N}{4}\h)(?:\p{N}{1,4}/)?\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
                           small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
                           R"()\.?(?![\p{L}\p{M}]))");
     // "C/ Mayor, 12", "Rua Augusta, nº 123", "Calle 72 # 10-34": the street word leads, capitalised.
@@ -166,7 +169,9 @@ struct Rules {
     // stops before a result (Paris Hémoglobine 13,2 g/dL) but is no result's first word itself
     // unless the word after it is (Acide urique, Vitamine D).
     street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))){0,5})"
-                               R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N})|)" + cap +
+                               R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N}))"
+                               // An abbreviated word of the address (Col. Centro, Bº Norte) keeps its dot.
+                               R"(|\p{Lu}\p{L}{0,3}\.(?=\h+\p{Lu})|)" + cap +
                                R"((?![\p{L}\p{M}'’\-])(?!\h+[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,6})");
   }
 };
@@ -892,8 +897,9 @@ Expected<Findings> find_labelled_values(std::string_view text) {
           if (!m) return Result::failure(m.error());
           // A lead such as the dot of "No. 5512" stays with the label.
           if (*m) start = (*m)->start, value_end = (*m)->end;
-          // An address stops before a result's name that follows it on a page without line ends.
-          if (kind->value == ValueShape::Line && !*han) {
+          // An address, or a postcode's town, stops before a result's name that follows it on a
+          // page without line ends.
+          if ((kind->value == ValueShape::Line || kind->value == ValueShape::Postcode) && !*han) {
             for (std::size_t at = text.find(' ', start); at != std::string_view::npos && at < value_end; at = text.find(' ', at + 1)) {
               if (at + 1 >= value_end || text[at + 1] == ' ') continue;
               auto result = r.result_ahead.find(text, at + 1, text.size());

@@ -197,8 +197,10 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   static const Pattern dob = must_compile(DOB_PATTERN);
   // A phone number inside a longer run of digits, or of digit groups, takes the whole run: a
   // value goes whole or not at all, never leaving its first digits behind.
+  // A reference range after a unit (/mm³ 1800-7000) is no phone number: it is skipped whole.
   static const Pattern phone =
-      must_compile(R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
+      must_compile(R"((?<!\S)\S*(?:\p{L}/|/\p{L}|µ|%|\^)\S*\h+\p{N}{4}[\-\h]\p{N}{4}(?!\p{N})(*SKIP)(*FAIL)|)"
+                   R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
                         R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)" + std::string(kExtension));
   static const Pattern email = must_compile(pii_table().email_pattern);
   static const Pattern worded_date = must_compile(worded_date_pattern());

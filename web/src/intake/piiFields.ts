@@ -253,8 +253,9 @@ const decimal = /\d[.,]\d/u;
 // A result's name of one word or two, the second in lower case or a short abbreviation (Colesterol
 // total, Colesterol HDL), its value, then a unit or a percent; an age (45 Y/M) is no unit. A flag
 // may follow the value (2,55 H mmol/L); a unit without a slash counts with its range (VGM 82 fL 80 - 100).
+// A comma after the number makes a list (nº 798, 3800-200 Aveiro), not a result and its range.
 const resultHead =
-  /^[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\s+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\s*(?:\S*(?:\p{Ll}\/|\/\p{Ll}|µ|\^)|%|\S*\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\s*[-–]\s*\p{N})/u;
+  /^[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\s+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\s*(?:\S*(?:\p{Ll}\/|\/\p{Ll}|µ|\^)|%|(?:[^\s\p{N},;]\S*)?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\s*[-–]\s*\p{N})/u;
 // Identifier tokens: a digit, or an O the recogniser read for a zero, among digits.
 const codeToken = /^[(\[#]?[A-Za-z\p{N}\-/.#(),]*\p{N}[A-Za-z\p{N}\-/.#(),]*[)\]]?[.,;]?$/u;
 
@@ -297,7 +298,8 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
         }
         // A postcode's town goes with it (C.P. 46002 Valencia, 03020 Ciudad de México); a result never does.
         if (valueShape(kind) === 'postcode' && last > start && town > 0 && town < 3 && /^(?:de|del|da|do|dos|la|le|sur|upon)$/u.test(t.text)) continue;
-        if (valueShape(kind) === 'postcode' && last > start && town < 3 && isNameWord(t.text) && !decimal.test(text.slice(t.start, end))) {
+        // Nor a result's name that follows it where a page lost its line ends and cells (Calcio 9,4 mg/dL).
+        if (valueShape(kind) === 'postcode' && last > start && town < 3 && isNameWord(t.text) && !decimal.test(text.slice(t.start, end)) && !resultHead.test(text.slice(t.start))) {
           last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
           town++;
           continue;

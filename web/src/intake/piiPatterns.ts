@@ -401,22 +401,25 @@ export const addressShapes: { pattern: RegExp; fieldStart: boolean }[] = (Array.
 // A street: a house number, up to three of the street's own words, a street word ("12 Tennyson
 // Road", "71 bis boulevard de la Croix-Rousse"), then the street's other words and its town and
 // postcode. The year of a date (10/03/2026 Prescripteur Dr Roux) or the last digit of a decimal
-// (16,0 Chemin des Vignes) is no house number.
+// (16,0 Chemin des Vignes) is no house number, nor the third group of digits or a later one: a
+// phone number's or an identifier's (+52 81 7835 1029 Domicilio Calle).
 const capWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
 const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on)(?![\\p{L}\\p{M}])';
 const streetWords = labelList(extra.streetWords)
   .sort((x, y) => y.length - x.length)
   .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
   .join('|');
+// An abbreviated word of an address (Col. Centro, Bº Norte) keeps its dot.
+const abbreviatedWord = '\\p{Lu}\\p{L}{0,3}\\.(?=[^\\S\\r\\n]+\\p{Lu})';
 // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3).
 const apartment =
   '(?:(?:[Aa]pto|[Aa]pt|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite)\\.?[^\\S\\r\\n]*\\p{N}{1,4}[A-Za-z]?(?![\\p{N}.,]\\p{N})' +
   '|\\p{N}{1,2}[º°ª]\\.?(?:[^\\S\\r\\n]*(?:[A-Z](?!\\p{L})|(?:[Ii]zq|[Ii]zda|[Dd]cha|[Dd]ch|[Dd]to|[Ee]sq|[Ff]rente)\\.?))?)';
 export const streetPattern = new RegExp(
-  `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.,\\-])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
+  `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.,\\-])(?<!\\p{N}[^\\S\\r\\n]\\p{N}{2,4}[^\\S\\r\\n])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
     `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-]))){0,5}` +
-    `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`,
+    `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`,
   'gu',
 );
 
@@ -431,7 +434,7 @@ const streetFirstSource =
   `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?)){1,5},?[^\\S\\r\\n]+(?:[nN][º°oO]|[nN][rR]|[nN][úu]m)?\\.?[^\\S\\r\\n]*\\p{N}{1,5}[A-Za-z]?` +
   `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3})(?!\\p{N}|[.,]\\p{N})` +
   `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-]))){0,5}` +
-  `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`;
+  `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`;
 // Folded, the words that lead a street: after a name they start its address (Rua, Calle).
 export const streetLeads: ReadonlySet<string> = new Set(labelList(extra.streetFirstWords).map((w) => fold(w)));
 export const streetFirstPattern = new RegExp(streetFirstSource, 'gu');

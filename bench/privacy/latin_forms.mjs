@@ -108,6 +108,15 @@ const more = {
     const v = p.slice(1).match(/[AEIOU]/)?.[0] ?? 'X';
     return `${p[0]}${v}${up(maternal)[0]}${up(given)[0]}${pad(b.y % 100)}${pad(b.m)}${pad(b.d)}${r.pick(['A', 'H', 'K'])}${r.pick(['1', '7', 'B'])}${r.int(0, 9)}`;
   },
+  // Chilean RUT: seven or eight digits with dots, a mod-11 check character (0-9 or K).
+  rut(r) {
+    const body = String(r.int(5000000, 25999999));
+    let sum = 0;
+    [...body].reverse().forEach((d, i) => (sum += Number(d) * (2 + (i % 6))));
+    const c = 11 - (sum % 11);
+    const check = c === 11 ? '0' : c === 10 ? 'K' : String(c);
+    return `${body.slice(0, -6)}.${body.slice(-6, -3)}.${body.slice(-3)}-${check}`;
+  },
   // US social security number (no check digit; area not 000, 666 or 9xx).
   ssn(r) {
     return `${pad(r.int(100, 665), 3)}-${pad(r.int(1, 99))}-${pad(r.int(1, 9999), 4)}`;
@@ -635,6 +644,51 @@ const esLayouts = {
     const prev = dmy(recent(r));
     d.result(`Control anterior ${prev}: Glucosa 118 mg/dL`, prev);
   },
+  // Spanish specialist letter: "A/A" addressee with a one-letter title, a "C/" street under the name,
+  // the postcode line, a salutation that repeats the surname.
+  esCartaAA(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1, a2] = r.shuffle(es.surnames);
+    const [cp, town] = r.pick(es.esPlaces);
+    d.line('Hospital Universitario Río Hortega', gap(r), 'Servicio de Endocrinología');
+    d.blank();
+    d.line(r.pick(['A/A ', 'A la atención de ']), female ? r.pick(['Dña. ', 'D.ª ']) : 'D. ', d.item('name', `${cap(given)} ${a1} ${a2}`));
+    d.line(d.item('address', `C/ ${r.pick(['San Bernardo', 'Ronda de Toledo', 'Mayor', 'de la Paz'])} ${r.int(1, 160)}, ${r.int(1, 9)}º${r.pick(['A', 'B', 'C', ' izq.', ' dcha.'])}`));
+    d.line(d.item('address', `${cp} ${town}`));
+    d.blank();
+    d.line(`Estimado/a ${female ? 'Sra.' : 'Sr.'} ${d.item('name', a1.split(' ').pop())}:`);
+    d.line('Le remitimos los resultados de su analítica de control:');
+    for (const x of rows(r, esTable, r.int(4, 7))) d.result(`${x.name}${gap(r, 2, 4)}${comma(x.value)}${gap(r, 2, 4)}${x.unit}${gap(r, 2, 4)}${comma(x.lo)} - ${comma(x.hi)}`);
+    d.line('Atentamente, Dr. Julián Herrero');
+  },
+  // Mexican registration row: split name cells (Apellido paterno, Apellido materno, Nombre(s)), the
+  // phone before the address, a boulevard or causeway with its colonia, the C.P. before the results.
+  mxCeldas(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1, a2] = r.shuffle(es.surnames.filter((x) => !x.includes(' ')));
+    const b = born(r);
+    d.line('LABORATORIO MÉDICO DEL CHOPO', gap(r), 'Sucursal Satélite');
+    d.line('Apellido paterno', cell(r), d.item('name', a1), cell(r), 'Apellido materno', cell(r), d.item('name', a2), cell(r), 'Nombre(s)', cell(r), d.item('name', given.toUpperCase()));
+    d.line('Fecha de nacimiento', cell(r), d.item('dob', writtenDate(r, 'es', b)), cell(r), 'Sexo', cell(r), female ? 'F' : 'M');
+    d.line('Teléfono', cell(r), d.item('phone', `+52 ${r.pick(['55', '33', '81'])} ${r.digits(4, false)} ${r.digits(4, false)}`));
+    d.line('Domicilio', cell(r), d.item('address', `${r.pick(['Blvd. Adolfo López Mateos', 'Calz. de Tlalpan', 'Av. Insurgentes Sur', 'Calle Orizaba'])} No. ${r.int(10, 3000)}, Col. ${r.pick(['Portales', 'Del Carmen', 'Roma Norte', 'Centro'])}`), cell(r), 'C.P.', cell(r), d.item('address', r.pick(['03300', '04100', '06700', '44100'])));
+    for (const x of rows(r, esTable, r.int(5, 8))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+  },
+  // Chilean laboratory: RUT with its check character, Pasaje and comuna, a mobile with +56 9.
+  clLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(es.given[female ? 'f' : 'm']);
+    const [a1, a2] = r.shuffle(es.surnames.filter((x) => !x.includes(' ')));
+    const b = born(r);
+    d.line('Laboratorio Clínico Red Salud', gap(r), 'Informe de resultados');
+    d.line('Paciente: ', d.item('name', `${a1} ${a2} ${given.toUpperCase()}`), gap(r, 3, 6), 'RUT: ', d.item('id', more.rut(r)));
+    d.line('Fecha Nac.: ', d.item('dob', writtenDate(r, 'es', b)), gap(r, 3, 6), 'Edad: ', `${2026 - b.y} años`);
+    d.line('Dirección: ', d.item('address', `${r.pick(['Pasaje Los Aromos', 'Avenida Grecia', 'Calle Irarrázaval'])} ${r.int(100, 4000)}, ${r.pick(['Ñuñoa', 'Providencia', 'La Florida'])}`), gap(r, 3, 6), 'Celular: ', d.item('phone', `+56 9 ${r.digits(4, false)} ${r.digits(4, false)}`));
+    d.blank();
+    for (const x of rows(r, esTable, r.int(5, 8))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
 };
 
 // ---------------------------------------------------------------- Portuguese
@@ -713,6 +767,43 @@ const ptLayouts = {
     for (const x of rows(r, ptTable, r.int(4, 7))) d.result(`${x.name}: ${comma(x.value)} ${x.unit} (${comma(x.lo)}-${comma(x.hi)})`);
     d.line('Com os melhores cumprimentos,');
     d.line('Dra. Inês Moreira, Médica de Família');
+  },
+  // Brazilian hemogram: white cells with four-digit reference ranges after /mm³, a mobile with the
+  // 9 apart, a Logradouro line with its district, city/UF and CEP.
+  brHemograma(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.given[female ? 'f' : 'm']);
+    const surname = r.pick(pt.surnames);
+    const [bairro, city, uf, cep] = r.pick(pt.brPlaces);
+    const b = born(r);
+    const cns = ids.cns(r);
+    d.line('Hospital Municipal', gap(r), 'Laboratório de Análises Clínicas');
+    d.line('Paciente: ', d.item('name', `${given.toUpperCase()} ${surname}`), gap(r, 3, 6), 'Nº Atendimento: ', d.item('id', r.digits(8)));
+    d.line('Dt. Nasc.: ', d.item('dob', writtenDate(r, 'pt', b)), gap(r, 3, 6), 'CNS: ', d.item('id', `${cns.slice(0, 3)} ${cns.slice(3, 7)} ${cns.slice(7, 11)} ${cns.slice(11)}`));
+    d.line('Celular', cell(r), d.item('phone', `(${r.pick(['11', '21', '71'])}) 9 ${r.digits(4, false)}-${r.digits(4, false)}`));
+    d.line('Logradouro: ', d.item('address', `${r.pick(['R. Voluntários da Pátria', 'Av. Sete de Setembro', 'R. Barão de Itapetininga'])}, nº ${r.int(10, 999)}, ${r.pick(['casa 2', 'apto 302', 'fundos'])} - ${bairro}, ${city}/${uf}`), ' - CEP: ', d.item('address', cep));
+    d.blank();
+    d.line('Exame', cell(r), 'Resultado', cell(r), 'Unidade', cell(r), 'Referência');
+    d.result(`Leucócitos${cell(r)}${r.int(3500, 11000)}${cell(r)}/mm³${cell(r)}4000-11000`);
+    d.result(`Neutrófilos${cell(r)}${r.int(1500, 7500)}${cell(r)}/mm³${cell(r)}1800-7000`);
+    d.result(`Linfócitos${cell(r)}${r.int(900, 4000)}${cell(r)}/mm³${cell(r)}1000-4500`);
+    for (const x of rows(r, ptTable, r.int(3, 5))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // Portuguese hospital sheet: N.º written with a dot before its labels, a Morada line with the house
+  // number, floor and postcode after commas.
+  ptFolha(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.given[female ? 'f' : 'm']);
+    const surname = r.pick(pt.surnames);
+    const [cp, town] = r.pick(pt.ptPlaces);
+    const b = born(r);
+    d.line('Centro Hospitalar Universitário', gap(r), 'Serviço de Patologia Clínica');
+    d.line('Nome: ', d.item('name', `${given} ${cap(surname)}`), gap(r, 3, 6), 'N.º Processo: ', d.item('id', r.digits(7)));
+    d.line('N.º SNS: ', d.item('id', r.digits(9)), gap(r, 3, 6), 'N.º de Utente: ', d.item('id', r.digits(9)), gap(r, 3, 6), 'Data de nascimento: ', d.item('dob', writtenDate(r, 'pt', b)));
+    d.line('Morada: ', d.item('address', `${r.pick(pt.ptStreets)}, n.º ${r.int(1, 400)}, ${r.int(1, 8)}.º ${r.pick(['Esq.', 'Dto.', 'Frente'])}, ${cp} ${town}`));
+    d.line('Telemóvel: ', d.item('phone', `9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`));
+    d.blank();
+    for (const x of rows(r, ptTable, r.int(5, 8))) d.result(`${x.name}${gap(r, 2, 5)}${comma(x.value)}${gap(r, 2, 5)}${x.unit}${gap(r, 2, 5)}${comma(x.lo)} - ${comma(x.hi)}`);
   },
 };
 

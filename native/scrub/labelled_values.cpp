@@ -530,6 +530,18 @@ Expected<std::vector<LabelledValue>> address_lines(std::string_view text, std::s
   return block;
 }
 
+// Where a value in [start, end) stops before a word that heads a result (a page without line ends
+// runs the address or the postcode's town into the table).
+Expected<std::size_t> before_result(std::string_view text, std::size_t start, std::size_t end, const Rules& r) {
+  for (std::size_t at = text.find(' ', start); at != std::string_view::npos && at < end; at = text.find(' ', at + 1)) {
+    if (at + 1 >= end || text[at + 1] == ' ') continue;
+    auto result = r.result_ahead.find(text, at + 1, text.size());
+    if (!result) return Expected<std::size_t>::failure(result.error());
+    if (*result) return at;
+  }
+  return end;
+}
+
 // Personal data that stands without a label: names led by an honorific (and the address block
 // under an addressee's name), street addresses and postcodes with their town.
 Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, const Rules& r, const std::vector<Hit>& hits,
@@ -686,6 +698,10 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
         auto t = tail->find(text, stop, *end);
         if (!t) return Expected<bool>::failure(t.error());
         if (*t) stop = (*t)->end;
+      } else {
+        auto cut = before_result(text, (*m)->start, stop, r);
+        if (!cut) return Expected<bool>::failure(cut.error());
+        stop = *cut;
       }
       from = std::max(from, stop);
       while (stop > (*m)->start && (text[stop - 1] == ' ' || text[stop - 1] == ',')) --stop;
@@ -900,15 +916,9 @@ Expected<Findings> find_labelled_values(std::string_view text) {
           // An address, or a postcode's town, stops before a result's name that follows it on a
           // page without line ends.
           if ((kind->value == ValueShape::Line || kind->value == ValueShape::Postcode) && !*han) {
-            for (std::size_t at = text.find(' ', start); at != std::string_view::npos && at < value_end; at = text.find(' ', at + 1)) {
-              if (at + 1 >= value_end || text[at + 1] == ' ') continue;
-              auto result = r.result_ahead.find(text, at + 1, text.size());
-              if (!result) return Result::failure(result.error());
-              if (*result) {
-                value_end = at;
-                break;
-              }
-            }
+            auto cut = before_result(text, start, value_end, r);
+            if (!cut) return Result::failure(cut.error());
+            value_end = *cut;
           }
           if (kind->value == ValueShape::Phone) {
             const std::size_t digits = count_digits(text.substr(start, value_end - start), r);

@@ -201,7 +201,7 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   static const Pattern phone =
       must_compile(R"((?<!\S)\S*(?:\p{L}/|/\p{L}|µ|%|\^)\S*\h+\p{N}{4}[\-\h]\p{N}{4}(?!\p{N})(*SKIP)(*FAIL)|)"
                    R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
-                        R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)" + std::string(kExtension));
+                   R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)" + std::string(kExtension));
   static const Pattern email = must_compile(pii_table().email_pattern);
   static const Pattern worded_date = must_compile(worded_date_pattern());
   static const Pattern phone_shapes = must_compile(phone_shapes_pattern());

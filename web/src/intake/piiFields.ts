@@ -565,6 +565,15 @@ function addressShapeSpans(i: number, text: string, facts: LineFacts, out: PiiSp
       // Written across a gap or into the next label, the shape ends where its field does.
       const end = fieldEnd(m.index + 1, facts.labels, facts.gaps, text.length);
       let stop = Math.min(m.index + m[0].length, end);
+      // A postcode's town stops before a result's name (06700 Hierro 10 µg/dL).
+      if (!(pattern === streetPattern || pattern === streetFirstPattern)) {
+        for (let at = text.indexOf(' ', m.index); at >= 0 && at < stop; at = text.indexOf(' ', at + 1)) {
+          if (text[at + 1] !== ' ' && resultHead.test(text.slice(at + 1))) {
+            stop = at;
+            break;
+          }
+        }
+      }
       while (stop > m.index && /[\s,]/u.test(text[stop - 1])) stop--;
       if (stop > m.index) out.push({ line: i, start: m.index, end: stop });
     }

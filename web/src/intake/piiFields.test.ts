@@ -54,6 +54,8 @@ describe('names', () => {
     // Titles lead a name with or without a label; a maiden name after "née" goes too.
     ['Objet : Mme MERCIER Camille, née LEMAIRE, née le 4 juillet 1951', 'Objet : Mme ███████████████, née ███████, née le ██████████████'],
     ['Re: Mrs Eleanor WHITFIELD', 'Re: Mrs █████████████████'],
+    // "Dña." as the English recognition model reads it.
+    ['A/A Dfia. Remedios CARDENAS ALCANTARA', 'A/A Dfia. ███████████████████████████'],
     // A name standing before a personal label on its line.
     ['WONG Mei Ling   DOB: 03/04/1971', '█████████████   DOB: ██████████'],
     // A Han name followed by its romanised form; the Han name stops before a title.

@@ -334,7 +334,11 @@ const leadingTitles: string[] = extra.honorifics
   ? labelList(extra.honorifics)
   : ['mr', 'mrs', 'ms', 'miss', 'mx', 'mme', 'mlle', 'madame', 'monsieur', 'mademoiselle', 'sr', 'sra', 'srta', 'senor', 'senora',
      'senorita', 'dna', 'dona', 'don', 'shri', 'sri', 'smt', 'kumari', 'श्री', 'श्रीमती', 'कुमारी', 'सुश्री'];
-export const honorifics: ReadonlySet<string> = new Set(leadingTitles.map((t) => fold(t).replace(/\.$/, '')));
+// The English recognition model reads ñ as "fi" or "i" ("Dña." comes back as "Dfia." or "Dia.").
+const titleReadings = (t: string): string[] => (t.includes('ñ') ? ['fi', 'i'].map((r) => t.replaceAll('ñ', r)) : []);
+export const honorifics: ReadonlySet<string> = new Set(
+  leadingTitles.flatMap((t) => [t, ...titleReadings(t.toLowerCase())]).map((t) => fold(t).replace(/\.$/, '')),
+);
 // One-letter titles (M. for Monsieur, D. for Don) only count before a name at the start of a value.
 export const shortHonorifics: ReadonlySet<string> = new Set(['m', 'd']);
 // Another name of the patient or of a relative follows: son, daughter, wife of, care of; née.

@@ -242,6 +242,7 @@ namespace {
 struct Piece {
   std::string text;
   bool character = true;  // else the blanks between two words
+  bool raw = false;       // text is a pattern of its own
 };
 struct Alternative {
   std::vector<Piece> pieces;
@@ -264,6 +265,8 @@ std::optional<char32_t> case_class(char32_t c) {
 
 std::optional<char32_t> key_at(const Alternative& a, std::size_t at) {
   if (at >= a.pieces.size() || !a.pieces[at].character) return std::nullopt;
+  // The pattern pieces are all the same one (the number sign): they share a branch.
+  if (a.pieces[at].raw) return U'\xE000';
   return case_class(first_code_point(a.pieces[at].text));
 }
 
@@ -272,7 +275,10 @@ std::optional<char32_t> key_at(const Alternative& a, std::size_t at) {
 std::string rest_of(const Alternative& a, std::size_t at, bool any_order) {
   std::string out;
   for (std::size_t i = at; i < a.pieces.size(); ++i) {
-    out += a.pieces[i].character ? escape_text(a.pieces[i].text) : any_order ? "\\s*" : std::string(kBlanks);
+    out += a.pieces[i].raw         ? a.pieces[i].text
+           : a.pieces[i].character ? escape_text(a.pieces[i].text)
+           : any_order             ? "\\s*"
+                                   : std::string(kBlanks);
   }
   return out + a.tail;
 }
@@ -314,7 +320,8 @@ std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std
     }
     for (const auto& [key, members] : groups) {
       branches.push_back(members.size() == 1 ? rest_of(*members[0], at, any_order)
-                                             : escape_text(members[0]->pieces[at].text) + prefix_tree(members, at + 1, any_order));
+                                             : (members[0]->pieces[at].raw ? members[0]->pieces[at].text : escape_text(members[0]->pieces[at].text)) +
+                                                   prefix_tree(members, at + 1, any_order));
     }
   }
   if (branches.size() == 1) return branches[0];
@@ -329,6 +336,12 @@ Alternative pieces_of(std::string_view label) {
   Alternative alt;
   for (const auto& word : is_han(first_code_point(label)) ? han_characters(label) : split_blanks(label)) {
     if (!alt.pieces.empty()) alt.pieces.push_back({"", false});
+    // The number sign as forms write it: nº, n°, n.º, nº.
+    if (word == "nº" || word == "n°" || word == "n.º" || word == "n.°") {
+      alt.pieces.push_back({"n", true});
+      alt.pieces.push_back({"\\.?[º°]\\.?", true, true});
+      continue;
+    }
     for (std::size_t i = 0; i < word.size();) {
       const std::size_t n = text::decode(word, i).length;
       alt.pieces.push_back({word.substr(i, n), true});

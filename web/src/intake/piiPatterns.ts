@@ -100,6 +100,8 @@ function letterPattern(c: string): string {
 // of four letters or more; in a shorter one the reading makes a unit of it ("MRN" as the "mm" of
 // "/mm³").
 function wordPattern(word: string, han: boolean): string {
+  // The number sign as forms write it: nº, n°, n.º, nº.
+  if (/^n\.?[º°]$/u.test(word)) return `n\\.?(?:${ordinalReading})\\.?`;
   const letters = [...word];
   const out: string[] = [];
   const readRn = !han && letters.length > 3;

@@ -330,7 +330,6 @@ std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std
   return out + ")";
 }
 
-// The labels of the kind, those of blank-separated scripts and Han ones apart.
 // A label's characters, and the blanks between its words (between each character of a Han label).
 Alternative pieces_of(std::string_view label) {
   Alternative alt;
@@ -351,6 +350,7 @@ Alternative pieces_of(std::string_view label) {
   return alt;
 }
 
+// The labels of the kind, those of blank-separated scripts and Han ones apart.
 // With `any_order` the alternatives only tell whether a label may start at a place: what may
 // follow a label (an end of word, an optional separator) is left out.
 // Han labels of personal kinds without their separator go to `han_free`: they count only where a

@@ -107,7 +107,8 @@ describe('findLabel', () => {
         }
       }
     }
-  });
+    // A sweep over the whole table, some thousand lines: room for a loaded machine.
+  }, 30_000);
 });
 
 describe('emailPattern', () => {

@@ -921,7 +921,16 @@ Expected<Findings> find_labelled_values(std::string_view text) {
             value_end = *cut;
           }
           if (kind->value == ValueShape::Phone) {
-            const std::size_t digits = count_digits(text.substr(start, value_end - start), r);
+            // Where a page lost its line ends, the digits of the next field run on (+33 6 12 34 56 78
+            // 31000 TOULOUSE): the number ends at its last group within the longest number's digits.
+            std::size_t digits = count_digits(text.substr(start, value_end - start), r);
+            while (digits > kMaxPhoneDigits) {
+              std::size_t cut = text.find_last_of(" \t", value_end - 1);
+              if (cut == std::string_view::npos || cut <= start) break;
+              while (cut > start && (text[cut - 1] == ' ' || text[cut - 1] == '\t')) --cut;
+              value_end = cut;
+              digits = count_digits(text.substr(start, value_end - start), r);
+            }
             if (digits < kMinPhoneDigits || digits > kMaxPhoneDigits) value_end = start;
           }
           break;

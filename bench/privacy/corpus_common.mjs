@@ -1,6 +1,9 @@
-// What both report generators of the privacy bench share, and nothing about how a report looks:
-// a seeded random source, national identifiers with valid check digits, and the rule that says
-// which fragments of a personal item must be gone for the item to count as removed.
+// What the report generators of the privacy bench share, and nothing about how a report looks:
+// a seeded random source, national identifiers with valid check digits, the rule that says
+// which fragments of a personal item must be gone for the item to count as removed, and the
+// generators' command line.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { dirname } from 'node:path';
 
 // mulberry32: small, seeded, the same sequence on every machine.
 export function random(seed) {
@@ -319,3 +322,32 @@ export function leakPieces(kind, text) {
 // Blank runs (tabs and U+3000 included) become one blank, so a fragment matches however the
 // output spaced it.
 export const squeeze = (s) => s.replace(/[\s\u3000]+/gu, ' ').trim();
+
+// Fragments in scripts that put blanks between words count only as whole words; others count
+// wherever they stand. The one leak rule of the generators' own checks and of the image bench.
+const scriptOf = (c) =>
+  /[0-9A-Za-z\u00c0-\u024f]/u.test(c) && c !== '\u00d7' && c !== '\u00f7' ? 'latin' : /[\u0900-\u097f]/u.test(c) ? 'deva' : 'other';
+export function standsIn(out, f) {
+  const chars = [...f];
+  const first = scriptOf(chars[0]);
+  const last = scriptOf(chars.at(-1));
+  for (let at = out.indexOf(f); at >= 0; at = out.indexOf(f, at + 1)) {
+    const before = at > 0 ? [...out.slice(Math.max(0, at - 2), at)].at(-1) : ' ';
+    const after = [...out.slice(at + f.length, at + f.length + 2)][0] ?? ' ';
+    if ((first === 'other' || scriptOf(before) !== first) && (last === 'other' || scriptOf(after) !== last)) return true;
+  }
+  return false;
+}
+
+// The command line of every generator: --out FILE [--per-language N] [--seed S].
+export function writeCorpusFromArgs(corpus, generate, { seed, perLanguage }) {
+  const arg = (name, fallback) => {
+    const at = process.argv.indexOf(`--${name}`);
+    return at > 0 ? process.argv[at + 1] : fallback;
+  };
+  const out = arg('out', `build/bench/privacy/${corpus}.json`);
+  const reports = generate({ seed: Number(arg('seed', seed)), perLanguage: Number(arg('per-language', perLanguage)) });
+  mkdirSync(dirname(out), { recursive: true });
+  writeFileSync(out, JSON.stringify({ corpus, reports }, null, 1));
+  console.log(`${reports.length} reports -> ${out}`);
+}

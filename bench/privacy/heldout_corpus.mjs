@@ -19,8 +19,7 @@
 //
 //   node bench/privacy/heldout_corpus.mjs --out build/bench/privacy/heldout.json [--per-language 20] [--seed 914207]
 //   (cmake --build build --target bench_privacy regenerates it)
-import { writeFileSync } from 'node:fs';
-import { ids, leakPieces, luhn, random, squeeze } from './corpus_common.mjs';
+import { ids, leakPieces, luhn, random, squeeze, standsIn, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const SEED = 914207;
 export const LANGUAGES = ['en', 'fr', 'es', 'pt', 'hi', 'zh-CN', 'zh-TW'];
@@ -144,21 +143,6 @@ function sheet(id, lang, layout) {
     },
   };
   return b;
-}
-
-// Same rule as the bench: fragments in scripts that put blanks between words count as whole
-// words only.
-const scriptOf = (c) => (/[0-9A-Za-z\u00c0-\u024f]/u.test(c) && c !== '\u00d7' && c !== '\u00f7' ? 'latin' : /[\u0900-\u097f]/u.test(c) ? 'deva' : 'other');
-function standsIn(out, f) {
-  const chars = [...f];
-  const first = scriptOf(chars[0]);
-  const last = scriptOf(chars.at(-1));
-  for (let at = out.indexOf(f); at >= 0; at = out.indexOf(f, at + 1)) {
-    const before = at > 0 ? [...out.slice(Math.max(0, at - 2), at)].at(-1) : ' ';
-    const after = [...out.slice(at + f.length, at + f.length + 2)][0] ?? ' ';
-    if ((first === 'other' || scriptOf(before) !== first) && (last === 'other' || scriptOf(after) !== last)) return true;
-  }
-  return false;
 }
 
 // The tagging must be right before anything is measured with it: every item is in the text, and
@@ -1439,17 +1423,4 @@ export function generateHeldOut({ seed = SEED, perLanguage = 20 } = {}) {
   return reports;
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
-  const arg = (name) => {
-    const at = process.argv.indexOf(name);
-    return at > 0 ? process.argv[at + 1] : undefined;
-  };
-  const out = arg('--out');
-  if (!out) {
-    console.error('usage: node bench/privacy/heldout_corpus.mjs --out <file> [--per-language N] [--seed S]');
-    process.exit(2);
-  }
-  const reports = generateHeldOut({ seed: Number(arg('--seed') ?? SEED), perLanguage: Number(arg('--per-language') ?? 20) });
-  writeFileSync(out, JSON.stringify({ corpus: 'heldout', reports }, null, 1));
-  console.log(`${reports.length} held-out reports written to ${out}`);
-}
+if (import.meta.url === `file://${process.argv[1]}`) writeCorpusFromArgs('heldout', generateHeldOut, { seed: SEED, perLanguage: 20 });

@@ -21,7 +21,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { distDir, openChromium, serve, webDir } from '../common/browser.mjs';
 import { fakeIpcScript } from '../common/fake_ipc.mjs';
-import { squeeze } from './corpus_common.mjs';
+import { squeeze, standsIn } from './corpus_common.mjs';
 import { generateReview } from './review_corpus.mjs';
 import { generateTuning } from './tuning_corpus.mjs';
 
@@ -66,20 +66,9 @@ function readBack(file) {
 
 // Same rule as the text bench: fragments of scripts with blanks between words count only as
 // whole words; anything else wherever it stands.
-const scriptOf = (c) =>
-  /[0-9A-Za-z\u00c0-\u024f]/u.test(c) && c !== '\u00d7' && c !== '\u00f7' ? 'latin' : /[\u0900-\u097f]/u.test(c) ? 'deva' : 'other';
 function leftIn(out, fragment) {
   const f = squeeze(fragment);
-  if (!f) return false;
-  const chars = [...f];
-  const first = scriptOf(chars[0]);
-  const last = scriptOf(chars.at(-1));
-  for (let at = out.indexOf(f); at >= 0; at = out.indexOf(f, at + 1)) {
-    const before = at > 0 ? [...out.slice(Math.max(0, at - 2), at)].at(-1) : ' ';
-    const after = [...out.slice(at + f.length, at + f.length + 2)][0] ?? ' ';
-    if ((first === 'other' || scriptOf(before) !== first) && (last === 'other' || scriptOf(after) !== last)) return true;
-  }
-  return false;
+  return f !== '' && standsIn(out, f);
 }
 // A result line is readable when its text stands in what was read, blanks and letter case aside,
 // and with the signs that the model reads as their look-alikes (µ as u, × as x, dashes) taken as read.

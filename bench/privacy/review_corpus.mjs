@@ -8,9 +8,7 @@
 //   node bench/privacy/review_corpus.mjs --out build/bench/privacy/review.json [--per-language 20] [--seed 20105]
 //
 // Written to the build folder, never committed.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { dirname } from 'node:path';
-import { ids, leakPieces, random } from './corpus_common.mjs';
+import { ids, leakPieces, random, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const two = (n) => (n < 10 ? `0${n}` : `${n}`);
 
@@ -462,14 +460,4 @@ export function generateReview({ seed = 20105, perLanguage = 20 } = {}) {
   return reports;
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
-  const opt = (name, fallback) => {
-    const at = process.argv.indexOf(`--${name}`);
-    return at > 0 ? process.argv[at + 1] : fallback;
-  };
-  const file = opt('out', 'build/bench/privacy/review.json');
-  const reports = generateReview({ seed: Number(opt('seed', 20105)), perLanguage: Number(opt('per-language', 20)) });
-  mkdirSync(dirname(file), { recursive: true });
-  writeFileSync(file, JSON.stringify({ corpus: 'review', reports }, null, 1));
-  console.log(`${reports.length} reports -> ${file}`);
-}
+if (import.meta.url === `file://${process.argv[1]}`) writeCorpusFromArgs('review', generateReview, { seed: 20105, perLanguage: 20 });

@@ -8,9 +8,7 @@
 //   node bench/privacy/tuning_corpus.mjs --out build/bench/privacy/tuning.json [--per-language 40] [--seed 1104]
 //
 // Written to the build folder, never committed. The held-out corpus comes from another script.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { dirname } from 'node:path';
-import { ids, leakPieces, random } from './corpus_common.mjs';
+import { ids, leakPieces, random, writeCorpusFromArgs } from './corpus_common.mjs';
 import { latinLayouts } from './latin_forms.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
@@ -968,14 +966,4 @@ export function generateTuning({ seed = 1104, perLanguage = 40 } = {}) {
   return out;
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
-  const arg = (name, fallback) => {
-    const i = process.argv.indexOf(`--${name}`);
-    return i > 0 ? process.argv[i + 1] : fallback;
-  };
-  const outFile = arg('out', 'build/bench/privacy/tuning.json');
-  const reports = generateTuning({ seed: Number(arg('seed', 1104)), perLanguage: Number(arg('per-language', 40)) });
-  mkdirSync(dirname(outFile), { recursive: true });
-  writeFileSync(outFile, JSON.stringify({ corpus: 'tuning', reports }, null, 1));
-  console.log(`${reports.length} reports -> ${outFile}`);
-}
+if (import.meta.url === `file://${process.argv[1]}`) writeCorpusFromArgs('tuning', generateTuning, { seed: 1104, perLanguage: 40 });

@@ -833,37 +833,25 @@ Expected<Findings> find_labelled_values(std::string_view text) {
           if (!e) return Result::failure(e.error());
           value_end = *e;
           if (kind->needs_capitals && !looks_like_a_full_name(name, r)) value_end = start;
-          // A Han name followed by its romanised form (黃美玲 WONG Mei Ling): both are the person's.
-          if (value_end > start && !name.tokens.empty() && starts_with_han(name.tokens[0], r)) {
-            auto lead = r.latin_after_han.find(text, value_end, end);
+          // A name followed by its form in the other script (黃美玲 WONG Mei Ling, WONG Mei Ling 黃美玲):
+          // both are the person's.
+          if (value_end > start && !name.tokens.empty()) {
+            const bool han_first = starts_with_han(name.tokens[0], r);
+            auto lead = (han_first ? r.latin_after_han : r.han_after_latin).find(text, value_end, end);
             if (!lead) return Result::failure(lead.error());
             // Not a result's name that follows on a page without line ends (黃小明 Haemoglobin 13.1 g/dL).
-            if (*lead) {
+            if (*lead && han_first) {
               auto result = r.result_ahead.find(text, (*lead)->end, text.size());
               if (!result) return Result::failure(result.error());
               if (*result) lead = std::optional<Span>{};
             }
             if (*lead) {
-              FoundName roman;
-              auto e2 = take_name(text, (*lead)->end, end, r, roman);
+              FoundName other;
+              auto e2 = take_name(text, (*lead)->end, end, r, other);
               if (!e2) return Result::failure(e2.error());
               if (*e2 > (*lead)->end) {
                 value_end = *e2;
-                findings.names.push_back(std::move(roman));
-              }
-            }
-          }
-          // A romanised name followed by its Han form (WONG Mei Ling 黃美玲).
-          if (value_end > start && !name.tokens.empty() && !starts_with_han(name.tokens[0], r)) {
-            auto lead = r.han_after_latin.find(text, value_end, end);
-            if (!lead) return Result::failure(lead.error());
-            if (*lead) {
-              FoundName han;
-              auto e2 = take_name(text, (*lead)->end, end, r, han);
-              if (!e2) return Result::failure(e2.error());
-              if (*e2 > (*lead)->end) {
-                value_end = *e2;
-                findings.names.push_back(std::move(han));
+                findings.names.push_back(std::move(other));
               }
             }
           }

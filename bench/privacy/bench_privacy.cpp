@@ -247,10 +247,7 @@ int main(int argc, char** argv) {
   if (files.empty()) {
     std::string here = argv[0];
     std::string dir = here.find('/') == std::string::npos ? "." : here.substr(0, here.rfind('/'));
-    for (const char* corpus : {"tuning", "review", "heldout"}) {
-      std::string f = dir + "/" + corpus + ".json";
-      if (std::ifstream(f).good()) files.push_back(f);
-    }
+    files = {dir + "/tuning.json", dir + "/review.json", dir + "/heldout.json"};
   }
   std::printf("privacy of the report text: the real scrubber on generated reports; goal recall >= 0.99 and kept >= 0.99\n");
   for (const auto& f : files) {

@@ -16,18 +16,15 @@
 //   ... --misses          also lists what stayed readable or was lost, on the tuning and review pages only
 //   BENCH_KEEP=dir ...    keeps the tuning and review pages there as drawn and as sent, for a look
 import { execFile, spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { distDir, openChromium, serve, webDir } from '../common/browser.mjs';
 import { fakeIpcScript } from '../common/fake_ipc.mjs';
 import { squeeze, standsIn } from './corpus_common.mjs';
+import { generateHeldOut } from './heldout_corpus.mjs';
 import { generateReview } from './review_corpus.mjs';
 import { generateTuning } from './tuning_corpus.mjs';
-
-// The held-out generator may be absent while a new one is written.
-const heldOutScript = new URL('./heldout_corpus.mjs', import.meta.url);
-const heldOut = existsSync(heldOutScript) ? await import(heldOutScript.href) : null;
 
 const PER_LANGUAGE = Number(process.env.BENCH_PER_LANGUAGE ?? 10);
 const REVIEW_PER_LANGUAGE = Number(process.env.BENCH_REVIEW_PER_LANGUAGE ?? 10);
@@ -325,7 +322,7 @@ async function main() {
   const corpora = {
     tuning: take(generateTuning({ perLanguage: 40 }), PER_LANGUAGE),
     review: take(generateReview({ perLanguage: 20 }), REVIEW_PER_LANGUAGE),
-    ...(heldOut ? { heldout: take(heldOut.generateHeldOut({ perLanguage: 20 }), HELDOUT_PER_LANGUAGE) } : {}),
+    heldout: take(generateHeldOut({ perLanguage: 20 }), HELDOUT_PER_LANGUAGE),
   };
   const server = await serve(distDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;

@@ -4,8 +4,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "test/support/loopback_acceptor.h"
 #include "test/support/raw_request.h"
 
 namespace vantrel::analytics::testing {
@@ -127,39 +126,9 @@ class FakeIngestServer {
 // reads and writes the socket as it likes (garbage, a closed connection).
 class RawServer {
  public:
-  explicit RawServer(std::function<void(int fd)> on_connection) : on_connection_(std::move(on_connection)) {
-    listen_fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(listen_fd_, 16);
-    socklen_t len = sizeof addr;
-    ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] {
-      for (;;) {
-        const int fd = ::accept(listen_fd_, nullptr, nullptr);
-        if (fd < 0 || stopping_) {
-          if (fd >= 0) ::close(fd);
-          return;
-        }
-        ++connections_;
-        on_connection_(fd);
-        ::close(fd);
-      }
-    });
-  }
+  explicit RawServer(std::function<void(int fd)> on_connection) : on_connection_(std::move(on_connection)) {}
 
-  ~RawServer() {
-    stopping_ = true;
-    ::shutdown(listen_fd_, SHUT_RDWR);
-    ::close(listen_fd_);
-    thread_.join();
-  }
-
-  std::string ingest_url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/api/v0/events"; }
+  std::string ingest_url() const { return acceptor_.base_url() + "/api/v0/events"; }
   int connections() const { return connections_; }
 
   static std::string read_request(int fd) { return test::read_raw_request(fd); }
@@ -174,25 +143,17 @@ class RawServer {
   }
 
  private:
+  void serve(int fd) {
+    ++connections_;
+    on_connection_(fd);
+    ::close(fd);
+  }
+
   std::function<void(int)> on_connection_;
-  int listen_fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
   std::atomic<int> connections_{0};
-  std::thread thread_;
+  test::LoopbackAcceptor acceptor_{[this](int fd) { serve(fd); }};  // last: starts accepting
 };
 
-// A port on 127.0.0.1 with nothing listening.
-inline int closed_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
+using test::closed_port;
 
 }  // namespace vantrel::analytics::testing

@@ -1,9 +1,7 @@
 #include "net/transport.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "support/connect_proxy.h"
+#include "test/support/loopback_acceptor.h"
 #include "test/support/raw_request.h"
 
 namespace vantrel::net {
@@ -60,38 +59,8 @@ class Peer {
 // one, closes the connection unanswered.
 class Listener {
  public:
-  explicit Listener(std::string reply = {}) : reply_(std::move(reply)) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(fd_, 16);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] {
-      for (;;) {
-        const int client = ::accept(fd_, nullptr, nullptr);
-        if (client < 0) return;
-        ++accepted_;
-        if (!reply_.empty()) {
-          {
-            std::lock_guard lock(mutex_);
-            received_.push_back(read_request(client));
-          }
-          ::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-        }
-        ::close(client);
-      }
-    });
-  }
-  ~Listener() {
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
-    thread_.join();
-  }
-  int port() const { return port_; }
+  explicit Listener(std::string reply = {}) : reply_(std::move(reply)) {}
+  int port() const { return acceptor_.port(); }
   int accepted() const { return accepted_; }
   std::vector<std::string> received() const {
     std::lock_guard lock(mutex_);
@@ -99,15 +68,23 @@ class Listener {
   }
 
  private:
-  static std::string read_request(int fd) { return test::read_raw_request(fd); }
+  void serve(int client) {
+    ++accepted_;
+    if (!reply_.empty()) {
+      {
+        std::lock_guard lock(mutex_);
+        received_.push_back(test::read_raw_request(client));
+      }
+      ::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+    }
+    ::close(client);
+  }
 
   std::string reply_;
-  int fd_ = -1;
-  int port_ = 0;
   std::atomic<int> accepted_{0};
-  std::thread thread_;
   mutable std::mutex mutex_;
   std::vector<std::string> received_;
+  test::LoopbackAcceptor acceptor_{[this](int client) { serve(client); }};  // last: starts accepting
 };
 
 Options short_timeout() {

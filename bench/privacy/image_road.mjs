@@ -11,6 +11,7 @@
 //
 //   node bench/privacy/image_road.mjs        (reads web/dist; build it first with `npx vite build`)
 //   VANTREL_WEB_DIST=build/web-dist BENCH_PER_LANGUAGE=10 BENCH_REVIEW_PER_LANGUAGE=10 BENCH_HELDOUT_PER_LANGUAGE=20 \
+//     BENCH_REVIEW2_PER_LANGUAGE=0 \
 //     BENCH_OTHER_SCRIPTS_PER_LANGUAGE=5 BENCH_CONCURRENCY=3 node bench/privacy/image_road.mjs
 //   (reports per language of each corpus; Chinese and Hindi ones; reports scanned side by side)
 //   ... --misses          also lists what stayed readable or was lost, on the tuning and review pages only
@@ -24,11 +25,14 @@ import { fakeIpcScript } from '../common/fake_ipc.mjs';
 import { squeeze, standsIn } from './corpus_common.mjs';
 import { generateHeldOut } from './heldout_corpus.mjs';
 import { generateReview } from './review_corpus.mjs';
+import { generateReview2 } from './review2_corpus.mjs';
 import { generateTuning } from './tuning_corpus.mjs';
 
 const PER_LANGUAGE = Number(process.env.BENCH_PER_LANGUAGE ?? 10);
 const REVIEW_PER_LANGUAGE = Number(process.env.BENCH_REVIEW_PER_LANGUAGE ?? 10);
 const HELDOUT_PER_LANGUAGE = Number(process.env.BENCH_HELDOUT_PER_LANGUAGE ?? 20);
+// The second review set, written blind; left out unless asked for.
+const REVIEW2_PER_LANGUAGE = Number(process.env.BENCH_REVIEW2_PER_LANGUAGE ?? 0);
 // Chinese and Hindi pages only count refusals: fewer of them.
 const OTHER_PER_LANGUAGE = Number(process.env.BENCH_OTHER_SCRIPTS_PER_LANGUAGE ?? 5);
 // Reports scanned side by side, each in a page of its own.
@@ -323,6 +327,7 @@ async function main() {
     tuning: take(generateTuning({ perLanguage: 40 }), PER_LANGUAGE),
     review: take(generateReview({ perLanguage: 20 }), REVIEW_PER_LANGUAGE),
     heldout: take(generateHeldOut({ perLanguage: 20 }), HELDOUT_PER_LANGUAGE),
+    ...(REVIEW2_PER_LANGUAGE > 0 ? { review2: take(generateReview2({ perLanguage: 20 }), REVIEW2_PER_LANGUAGE) } : {}),
   };
   const server = await serve(distDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;

@@ -160,6 +160,10 @@ const dmy = (x, sep = '/') => `${pad(x.d)}${sep}${pad(x.m)}${sep}${x.y}`;
 const mdy = (x) => `${pad(x.m)}/${pad(x.d)}/${x.y}`;
 const iso = (x) => `${x.y}-${pad(x.m)}-${pad(x.d)}`;
 const gap = (r) => ' '.repeat(r.int(3, 12));
+const ascii = (s) => s.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().replace(/[^a-z]+/gu, '');
+// A personal address as people make them: names, sometimes a year or a number, a common provider.
+const email = (r, given, family, domains) =>
+  `${ascii(given)}${r.pick(['.', '_', ''])}${ascii(family)}${r.pick(['', String(r.int(1, 99)), String(r.int(1960, 1999))])}@${r.pick(domains)}`;
 const tab = '\t';
 
 // ---------------------------------------------------------------- English
@@ -283,7 +287,7 @@ function dischargeUS(r, doc) {
   doc.l(`DOB: ${doc.p('dob', mdy(pt.dob))} (${ageOn(pt.dob)} yo ${pt.female ? 'F' : 'M'})${gap(r)}Admit: ${D(mdy(admit))}${gap(r)}Discharge: ${D(mdy(when(r)))}`);
   doc.l('Attending: Dr M. Cheng, MD (Hospital Medicine)    PCP: Dr S. Iyer');
   doc.l(`Address: ${doc.p('address', `${r.int(10, 2999)} ${r.pick(['Chestnut Hill Ave', 'Elm St', 'Beacon St', 'Salem St', 'Pleasant St'])}, Apt ${r.int(1, 40)}`)}, ${doc.p('address', town)}`);
-  doc.l(`Home phone ${doc.p('phone', phone())}`);
+  doc.l(`Home phone ${doc.p('phone', phone())}${gap(r)}Email: ${doc.p('email', email(r, pt.given, pt.family, ['gmail.com', 'comcast.net', 'yahoo.com']))}`);
   doc.l(`Emergency contact: ${doc.p('name', `${spouseGiven} ${pt.family}`)} (${pt.female ? 'husband' : 'wife'}) ${doc.p('phone', phone())}`, '');
   doc.l('Discharge diagnoses:');
   doc.c('1. Community-acquired pneumonia, right lower lobe', '2. Acute kidney injury, resolved');
@@ -397,6 +401,7 @@ function labFR(r, doc) {
   }
   doc.l(`N° SS : ${doc.p('id', nirShown(nir))}${gap(r)}IPP : ${doc.p('id', r.digits(8))}`);
   doc.l(`Adresse : ${doc.p('address', `${r.int(1, 120)} ${r.pick(['rue des Lilas', 'allée des Tilleuls', 'chemin de la Croix-Rousse', 'impasse Berthelot', 'boulevard Pasteur'])}`)}, ${doc.p('address', `${r.pick(['92130 Issy-les-Moulineaux', '69100 Villeurbanne', '38200 Vienne', '01700 Miribel', '69500 Bron'])}`)}${gap(r)}Tél : ${doc.p('phone', frMobile(r))}`);
+  if (r.chance(0.6)) doc.l(`Courriel : ${doc.p('email', email(r, pt.given, usage, ['orange.fr', 'free.fr', 'laposte.net', 'gmail.com']))}`);
   doc.l('Prescripteur : Dr Anne Fournier, 4 place Bellecour, 69002 Lyon', '');
   doc.l('HÉMATOLOGIE');
   doc.c(`Hémoglobine${tab}11,4 g/dL${tab}(12,0 - 16,0)`, `VGM${tab}78 fL${tab}(80 - 100)`, `Plaquettes${tab}312 G/L${tab}(150 - 400)`);
@@ -487,6 +492,7 @@ function consultQC(r, doc) {
   doc.l(`N° dossier${tab}${doc.p('id', r.digits(7))}${tab}Date de naissance${tab}${doc.p('dob', iso(pt.dob))}`);
   doc.l(`Adresse${tab}${doc.p('address', `${r.int(100, 9999)}, rue ${r.pick(['Beaubien Est', 'King Ouest', 'des Érables', 'Principale'])}, app. ${r.int(1, 12)}`)}, ${doc.p('address', r.pick(['Magog', 'Granby', 'Drummondville', 'Coaticook']))} (Québec) ${doc.p('address', `J${r.int(1, 9)}${r.pick(['X', 'G', 'B'])} ${r.int(1, 9)}${r.pick(['N', 'K', 'P'])}${r.int(1, 9)}`, true)}`);
   doc.l(`Tél. ${doc.p('phone', `(450) ${r.int(200, 989)}-${r.digits(4, false)}`)}${gap(r)}Personne à joindre : ${doc.p('name', `${contact} ${pt.family}`)} (conjoint${pt.female ? '' : 'e'}) ${doc.p('phone', `819 ${r.int(200, 989)}-${r.digits(4, false)}`)}`, '');
+  doc.l(`Courriel : ${doc.p('email', email(r, pt.given, pt.family, ['videotron.ca', 'hotmail.com', 'cgocable.ca']))}`);
   doc.l('RAPPORT DE CONSULTATION - ENDOCRINOLOGIE', 'Médecin traitant : Dre Isabelle Fortin', '');
   doc.l(`Madame, Monsieur, je vois ${pt.female ? 'Mme' : 'M.'} ${pt.family} pour une hyperthyroïdie.`);
   doc.c('TSH < 0,01 mUI/L (0,35 - 5,00)', 'T4 libre 41 pmol/L (9 - 19)', `Anticorps anti-récepteurs de la TSH positifs (${D(iso(when(r)))})`);
@@ -560,6 +566,7 @@ function informeAltaES(r, doc) {
   doc.l(`${idLine}${gap(r)}NUSS: ${doc.p('id', `${nuss.slice(0, 2)} ${nuss.slice(2, 10)} ${nuss.slice(10)}`)}`);
   doc.l(`Fecha de nacimiento: ${doc.p('dob', `${pt.dob.d} de ${months.es[pt.dob.m - 1]} de ${pt.dob.y}`)} (${ageOn(pt.dob)} años)`);
   doc.l(`Domicilio: ${doc.p('address', `C/ ${r.pick(['Alcalá', 'Zamora', 'Toro', 'Gran Vía', 'Pérez Galdós'])}, ${r.int(1, 200)}, ${r.int(1, 9)}º ${r.pick(['A', 'B', 'C', 'Izda.'])}`)}, ${doc.p('address', r.pick(['37900 Santa Marta de Tormes', '37184 Villares de la Reina', '49001 Zamora', '05001 Ávila']))}`);
+  doc.l(`Correo electrónico: ${doc.p('email', email(r, pt.given.split(' ')[0], pt.paternal, ['gmail.com', 'hotmail.es', 'telefonica.net']))}`);
   doc.l(`Teléfono: ${doc.p('phone', `6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}${gap(r)}Persona de contacto: ${doc.p('name', contact)} (hijo)`, '');
   doc.l(`Fecha de ingreso: ${D(dmy(admit))}${gap(r)}Fecha de alta: ${D(dmy(when(r)))}`, 'Médico responsable: Dra. Elena Prieto Gómez', '');
   doc.l('Analítica al ingreso:');
@@ -641,7 +648,7 @@ function laudoBR(r, doc) {
   doc.l(`Data de nasc.: ${doc.p('dob', dmy(p.dob))}${gap(r)}Idade: ${ageOn(p.dob)} anos${gap(r)}Sexo: ${p.female ? 'Feminino' : 'Masculino'}`);
   doc.l(`CPF: ${doc.p('id', cpfShown(ids.cpf(r)))}${gap(r)}RG: ${doc.p('id', `${rg.slice(0, 2)}.${rg.slice(2, 5)}.${rg.slice(5, 8)}-${rg.slice(8)}`)}`);
   doc.l(`CNS: ${doc.p('id', cnsShown(ids.cns(r)))}`);
-  doc.l(`Nome da mãe: ${doc.p('name', mother)}`);
+  doc.l(`Nome da mãe: ${doc.p('name', mother)}${gap(r)}E-mail: ${doc.p('email', email(r, p.given.split(' ')[0], p.family, ['hotmail.com', 'gmail.com', 'uol.com.br', 'bol.com.br']))}`);
   doc.l(`Endereço: ${doc.p('address', `Rua ${r.pick(['Dr. Cesário Mota Júnior', 'Itapeva', 'Tabapuã', 'Cardeal Arcoverde'])}, ${r.int(10, 2500)}, apto ${r.int(11, 184)}`)}${gap(r)}Bairro: ${doc.p('address', r.pick(['Vila Mariana', 'Pinheiros', 'Tatuapé', 'Santana']))}`);
   doc.l(`CEP ${doc.p('address', cep(r))}${gap(r)}Cidade/UF: ${doc.p('address', r.pick(['Osasco', 'Guarulhos', 'Santo André', 'Barueri']))}/SP${gap(r)}Celular: ${doc.p('phone', brMobile(r))}`);
   doc.l(`Pedido nº ${doc.p('id', r.digits(10))}${gap(r)}Coleta: ${D(dmy(collected))}${gap(r)}Solicitante: Dr. Marcelo Tavares - CRM-SP 123456`, '');
@@ -705,7 +712,7 @@ function analisesPT(r, doc) {
   doc.l(`Nº Utente SNS${tab}${doc.p('id', r.digits(9))}${tab}NIF${tab}${doc.p('id', nif)}`);
   doc.l(`Cartão de Cidadão${tab}${doc.p('id', more.cc(r))}`);
   doc.l(`Morada${tab}${doc.p('address', `Rua ${r.pick(['Dr. António José de Almeida', 'de Santa Catarina', 'Costa Cabral', 'da Boavista'])}, ${r.int(1, 400)}, ${r.int(1, 6)}.º ${r.pick(['Esq.', 'Dto.', 'Frente'])}`)}, ${doc.p('address', `${4000 + r.int(100, 999)}-${r.digits(3, false)} ${r.pick(['Matosinhos', 'Maia', 'Vila Nova de Gaia', 'Gondomar'])}`)}`);
-  doc.l(`Contacto${tab}${doc.p('phone', ptMobile(r))}`);
+  doc.l(`Contacto${tab}${doc.p('phone', ptMobile(r))}${tab}Email${tab}${doc.p('email', email(r, p.given, p.family, ['sapo.pt', 'gmail.com', 'netcabo.pt']))}`);
   doc.l(`Requisição nº${tab}${doc.p('id', r.digits(10))}${tab}Colheita${tab}${D(dmy(collected, '-'))}`, 'Médico: Dr. Henrique Vasconcelos', '');
   doc.c(`Hemoglobina${tab}12,1 g/dL${tab}[12,0 - 15,0]`, `Ferritina${tab}11 ng/mL${tab}[15 - 150]`, `Bilirrubina total${tab}1,9 mg/dL${tab}[0,2 - 1,2]`, `TSH${tab}3,2 µUI/mL${tab}[0,4 - 4,0]`);
   doc.c(`Nota: bilirrubina indireta elevada, sugestiva de síndrome de Gilbert. Valor anterior 1,7 mg/dL em ${D(dmy(when(r), '-'))}.`);
@@ -806,6 +813,7 @@ function labChainIN(r, doc) {
   doc.l(`Ref. By : Dr. A. K. Saxena (MD)${gap(r)}Lab No. : ${doc.p('id', `${String(collected.y).slice(2)}${pad(collected.m)}${pad(collected.d)}${r.digits(4)}`)}`);
   doc.l(`UHID : ${doc.p('id', `CCD${r.digits(8)}`)}${gap(r)}Mobile : ${doc.p('phone', `+91 ${r.pick(['9', '8'])}${r.digits(4, false)} ${r.digits(5, false)}`)}`);
   doc.l(`Sample Collected : ${D(dmy(collected))} 08:30${gap(r)}Reported : ${D(dmy(collected))} 17:10`);
+  if (r.chance(0.5)) doc.l(`Email : ${doc.p('email', email(r, p.givenLatin, p.familyLatin, ['gmail.com', 'rediffmail.com', 'yahoo.co.in']))}`);
   doc.l(`Address : ${doc.p('address', `H.No. ${r.int(10, 999)}, ${r.pick(['Shastri Nagar', 'Saket Colony', 'Pallavpuram Phase 2', 'Ganga Nagar'])}`)}, Meerut`, '');
   doc.l('COMPLETE BLOOD COUNT');
   doc.c(`Haemoglobin${gap(r)}10.6${gap(r)}g/dL${gap(r)}13.0 - 17.0`, `लाल रक्त कोशिकाएं (RBC)${gap(r)}4.1${gap(r)}mill/cumm${gap(r)}4.5 - 5.5`, `Total Leucocyte Count${gap(r)}7800${gap(r)}/cumm${gap(r)}4000 - 11000`);
@@ -980,6 +988,7 @@ function dischargeTW(r, doc) {
   doc.l('國立中部醫療中心　出院病歷摘要', '');
   doc.l(`姓名：${doc.p('name', p.han)}　病歷號：${doc.p('id', r.digits(8))}　住院號：${doc.p('id', `A${r.digits(9)}`)}　床號：12A-05`);
   doc.l(`出生：${doc.p('dob', `${p.dob.y}/${pad(p.dob.m)}/${pad(p.dob.d)}`)}（${ageOn(p.dob)}歲）　性別：${p.female ? '女' : '男'}`);
+  if (r.chance(0.5)) doc.l(`電子郵件：${doc.p('email', email(r, p.roman.split(', ')[1], p.roman.split(', ')[0], ['gmail.com', 'yahoo.com.tw', 'hotmail.com']))}`);
   doc.l(`緊急聯絡人：${doc.p('name', contact.han)}（${r.pick(['配偶', '兒子', '女兒', '姊姊'])}）　電話：${doc.p('phone', twMobile(r))}`);
   doc.l(`住址：${doc.p('address', twAddress(r))}　市話：${doc.p('phone', `(0${r.int(2, 4)})${r.digits(4, false)}-${r.digits(4, false)}`)}`);
   doc.l(`入院日期：${D(`${roc(admit)}/${pad(admit.m)}/${pad(admit.d)}`)}　出院日期：${D(`${roc(admit)}/${pad(admit.m)}/${pad(Math.min(28, admit.d + 5))}`)}　主治醫師：賴明德`, '');
@@ -1014,6 +1023,7 @@ function referralHK(r, doc) {
   doc.l(`Thank you for seeing ${title} ${p.family[0] + p.family.slice(1).toLowerCase()}, a ${ageOn(p.dob)}-year-old ${p.female ? 'lady' : 'gentleman'} with epigastric pain for 2 months.`);
   doc.c('Urea breath test: positive', 'Hb 11.2 g/dL', `Stool occult blood positive on ${D(dmy(when(r)))}`);
   doc.l(`${p.female ? 'Her husband' : 'His wife'}, ${spouse.female ? 'Ms' : 'Mr'} ${doc.p('name', `${spouse.family} ${spouse.given}`)}, can be reached on ${doc.p('phone', hkPhone(r))}.`);
+  doc.l(`E-mail: ${doc.p('email', email(r, p.given, p.family, ['yahoo.com.hk', 'netvigator.com', 'gmail.com']))}`);
   doc.l(`Home address: ${doc.p('address', `${r.int(1, 30)}/F, Flat ${r.int(1, 12)}, ${r.pick(['Wah Fu Estate', 'Lok Fu Estate', 'Tsz Oi Court'])}`)}`);
   doc.l('', 'Yours sincerely,', 'Dr Kwok Siu Hong');
 }
@@ -1104,6 +1114,7 @@ function dischargeCN(r, doc) {
   doc.l(`姓名：${doc.p('name', p.han)}　性别：${p.female ? '女' : '男'}　出生日期：${doc.p('dob', `${p.dob.y}年${p.dob.m}月${p.dob.d}日`)}`);
   doc.l(`身份证号：${doc.p('id', ids.shenfenzheng(r, p.dob, p.female, area))}`);
   doc.l(`住址：${doc.p('address', cnAddress(r))}`);
+  if (r.chance(0.5)) doc.l(`电子邮箱：${doc.p('email', `${r.pick(['wang', 'li', 'zhang', 'chen'])}${r.digits(6)}@${r.pick(['qq.com', '163.com', '126.com'])}`)}`);
   doc.l(`联系人：${doc.p('name', contact.han)}（${r.pick(['配偶', '儿子', '女儿'])}）　联系电话：${doc.p('phone', cnMobile(r))}`);
   const admit = when(r);
   doc.l(`入院日期：${D(iso(admit))}　出院日期：${D(iso(when(r)))}　主治医师：罗建平`, '');

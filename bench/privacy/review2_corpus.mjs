@@ -371,6 +371,24 @@ function claimUS(r, doc) {
   doc.l('Signature of physician: Dr P. Vance, MD   NPI 1234567893');
 }
 
+function paediatricLetterUK(r, doc) {
+  const child = { female: r.chance(0.5), family: r.pick(en.surname), dob: birth(r, 2012, 2022) };
+  child.given = r.pick(child.female ? ['Isla', 'Poppy', 'Amara', 'Freya', 'Zainab'] : ['Oliver', 'Alfie', 'Kian', 'Arlo', 'Musa']);
+  const mother = r.pick(en.femaleGiven);
+  const clinic = when(r);
+  const he = child.female ? 'she' : 'he';
+  const his = child.female ? 'her' : 'his';
+  doc.l('Cardiff and Vale University Health Board', "Children's Hospital for Wales, Heath Park, Cardiff CF14 4XW", 'Paediatric Gastroenterology    Tel: 029 2074 7747', '');
+  doc.l(`Clinic date: ${D(dmy(clinic, '.'))}`, '');
+  doc.l('Dr G. Howells', 'Llys Meddyg Surgery', '');
+  doc.l(`Re: ${doc.p('name', `${child.given} ${child.family.toUpperCase()}`)}   DOB ${doc.p('dob', dmy(child.dob, '.'))}   Hosp no. ${doc.p('id', `${r.pick(['C', 'G'])}${r.digits(6)}`)}`);
+  doc.l(`${doc.p('address', `${r.int(1, 120)} ${r.pick(['Heol y Felin', 'Ffordd Las', 'Maes y Coed', 'Bryn Road'])}`)}, ${doc.p('address', `${r.pick(['Caerphilly', 'Barry', 'Penarth', 'Pontypridd'])} ${r.pick(['CF83', 'CF62', 'CF64', 'CF37'])} ${r.int(1, 9)}${r.pick(['NP', 'HW', 'DE'])}`)}`, '');
+  doc.l(`I saw ${child.given} today with ${his} mother, ${doc.p('name', `${mother} ${child.family}`)}. ${child.given}'s mother has been worried about ${his} poor weight gain, and ${he} is now on the 2nd centile.`);
+  doc.c('Tissue transglutaminase IgA >128 U/mL (<7)', 'Total IgA 1.1 g/L (0.3-1.9)', 'Haemoglobin 106 g/L (115-155)', 'Ferritin 6 ug/L (12-140)');
+  doc.c(`Weight 21.4 kg (2nd centile), previously 9th centile on ${D(dmy(when(r), '.'))}.`);
+  doc.l(`I have explained that this picture is typical of coeliac disease and that ${child.given} will need an endoscopy. Mum can be contacted on ${doc.p('phone', ukMobile(r))}.`, '', 'Yours sincerely', '', 'Dr C. Rees-Thomas', 'Consultant Paediatric Gastroenterologist');
+}
+
 // ---------------------------------------------------------------- French
 const fr = {
   femaleGiven: ['Sandrine', 'Marie-Claire', 'Nathalie', 'Aminata', 'Fatima Zahra', 'Élodie', 'Marie-Ève', 'Chantal', 'Awa', 'Géraldine', 'Yasmina', 'Océane'],
@@ -541,6 +559,23 @@ function bulletinWA(r, doc) {
   doc.l('Prescripteur : Dr Ousmane Cissé', '');
   doc.c('Goutte épaisse : présence de trophozoïtes de P. falciparum, densité 2 400 /µL', 'TDR paludisme : positif', 'Hémoglobine : 9,6 g/dL (12 - 16)', 'Électrophorèse de l\'hémoglobine : profil AS');
   doc.l('', 'Le biologiste');
+}
+
+function convocationFR(r, doc) {
+  const pt = frPerson(r);
+  const title = pt.female ? r.pick(['Madame', 'Mme']) : r.pick(['Monsieur', 'M.']);
+  const day = when(r);
+  const street = `${r.int(1, 90)} ${r.pick(['allée des Tilleuls', 'rue Victor Hugo', 'avenue de la République', 'rue du Moulin'])}`;
+  const city = `${r.pick(['59100', '59200', '59650', '59700'])} ${r.pick(['Roubaix', 'Tourcoing', "Villeneuve-d'Ascq", 'Marcq-en-Barœul'])}`;
+  doc.l('CHU DE LILLE - Hôpital Claude Huriez', "Service d'Endoscopie digestive", 'Rue Michel Polonovski, 59037 Lille Cedex - Tél. 03 20 44 59 62', '');
+  doc.l(`                              ${title} ${doc.p('name', `${pt.family.toUpperCase()} ${pt.given}`)}`);
+  doc.l(`                              ${doc.p('address', street)}`, `                              ${doc.p('address', city)}`, '');
+  doc.l(`Lille, le ${D(frLong(when(r)))}`, `N° IPP : ${doc.p('id', r.digits(9))}    N° de venue : ${doc.p('id', r.digits(10))}`, '');
+  doc.l(`${pt.female ? 'Madame' : 'Monsieur'},`, '');
+  doc.l(`Vous êtes convoqué${pt.female ? 'e' : ''} le ${D(frLong(day))} à 8 h 30 pour une coloscopie sous anesthésie générale, à la demande du Dr Vincent Delcroix.`);
+  doc.l('Pour rappel, votre dernier bilan :');
+  doc.c('Hémoglobine 10,2 g/dL', 'Ferritine 7 µg/L', `Recherche de sang occulte dans les selles (${D(dmy(when(r)))}) : positive`);
+  doc.l(`Merci de vous présenter muni${pt.female ? 'e' : ''} de votre carte Vitale et de votre pièce d'identité.`, '', 'Le secrétariat');
 }
 
 // ---------------------------------------------------------------- Spanish
@@ -909,7 +944,8 @@ function histopathIN(r, doc) {
   const relName = rel.replace(/^[SW]\/o (Late )?Sh\. /, '');
   doc.l(`Name: ${p.female ? 'Smt.' : 'Sh.'} ${doc.p('name', `${p.givenLatin} ${p.female ? 'Devi' : p.familyLatin}`)} ${rel.slice(0, rel.indexOf(relName))}${doc.p('name', relName)}`);
   doc.l(`Age/Sex: ${ageOn(p.dob)} yrs/${p.female ? 'F' : 'M'}${gap(r)}IPD No.: ${doc.p('id', r.digits(6))}${gap(r)}Specimen No.: ${doc.p('id', `H-${r.digits(4)}/26`)}`);
-  doc.l(`Address: ${doc.p('address', `House No. ${r.int(10, 400)}, Ward No. ${r.int(1, 40)}, ${r.pick(['Near Hanuman Mandir', 'Opp. Govt. School'])}`)}, ${doc.p('address', r.pick(['Aonla', 'Faridpur', 'Nawabganj', 'Baheri']))}${gap(r)}Ph: ${doc.p('phone', inMobile(r))}`);
+  const careOf = r.chance(0.5) ? `C/o ${doc.p('name', `${hiMale(r, spouse[0])[1]} ${p.familyLatin}`)}, ` : '';
+  doc.l(`Address: ${careOf}${doc.p('address', `House No. ${r.int(10, 400)}, Ward No. ${r.int(1, 40)}, ${r.pick(['Near Hanuman Mandir', 'Behind Ramlila Maidan'])}`)}, ${doc.p('address', r.pick(['Aonla', 'Faridpur', 'Nawabganj', 'Baheri']))}${gap(r)}Ph: ${doc.p('phone', inMobile(r))}`);
   doc.l(`Received on: ${D(dmy(received))}${gap(r)}Clinician: Dr. S. Khanna (Surgery)`, '');
   doc.l('Specimen: Excision biopsy, left cervical lymph node');
   doc.l('Microscopy:');
@@ -1078,6 +1114,21 @@ function prescriptionTW(r, doc) {
   doc.c('最近檢驗：HbA1c 7.1%，LDL 96 mg/dL');
 }
 
+function sickLeaveHK(r, doc) {
+  const p = hkPerson(r);
+  const title = p.female ? 'Ms' : 'Mr';
+  const seen = when(r);
+  const hkid = ids.hkid(r);
+  const day = `${pad(seen.d)}/${pad(seen.m)}/${seen.y}`;
+  doc.l('醫務證明書  MEDICAL CERTIFICATE', 'Dr YIP Kwan Ting 葉君婷醫生 - Shop 12, G/F, Sha Tsui Road, Tsuen Wan - Tel 2412 3456', '');
+  doc.l(`茲證明${doc.p('name', p.han)}${p.female ? '女士' : '先生'}（身份證號碼：${doc.p('id', hkid)}）於${D(`${seen.y}年${seen.m}月${seen.d}日`)}到本診所求診。`);
+  doc.l(`This is to certify that ${title} ${doc.p('name', `${p.family} ${p.given}`)} (HKID No. ${hkid}) attended my clinic on ${D(day)}.`);
+  doc.l(`聯絡電話 Tel: ${doc.p('phone', hkPhone(r))}`, '');
+  doc.l('診斷 Diagnosis:');
+  doc.c('Acute gastroenteritis 急性腸胃炎', 'Temperature 38.2°C', 'Stool occult blood: negative');
+  doc.l(`${title} ${p.family[0] + p.family.slice(1).toLowerCase()} is advised to rest for 2 days. 建議病假兩天。`, '', 'Dr YIP Kwan Ting (Reg. No. M12345)');
+}
+
 // ---------------------------------------------------------------- Simplified Chinese
 const cn = {
   people: [['王小明', false], ['李秀英', true], ['张伟', false], ['刘芳', true], ['陈静', true], ['杨晓东', false], ['赵丽华', true], ['黄建国', false], ['周晓燕', true], ['吴敏', true], ['徐志强', false], ['孙丽', true]],
@@ -1154,13 +1205,13 @@ function imagingCN(r, doc) {
 }
 
 const templates = {
-  en: [gpReferralUK, clinicLetterScot, labUK, dischargeUS, pathologyAU, appointmentIE, imagingCA, claimUS],
-  fr: [labFR, courrierFR, labBE, radioCH, ordonnanceLU, consultQC, clinicMaghreb, bulletinWA],
+  en: [gpReferralUK, clinicLetterScot, labUK, dischargeUS, pathologyAU, appointmentIE, imagingCA, claimUS, paediatricLetterUK],
+  fr: [labFR, courrierFR, labBE, radioCH, ordonnanceLU, consultQC, clinicMaghreb, bulletinWA, convocationFR],
   es: [informeAltaES, analiticaES, laboratorioMX, consultaAR],
   pt: [laudoBR, altaBR, guiaConvenioBR, atestadoBR, analisesPT, notaAltaPT, requisicaoAO, cartaoMZ],
   hi: [opdSlipGovt, labChainIN, dischargeHI, prescriptionIN, pmjayClaim, immunisationCard, referralCHC, histopathIN],
   'zh-CN': [labCN, dischargeCN, outpatientCN, imagingCN],
-  'zh-TW': [labTW, diagnosisCertTW, dischargeTW, labHK, referralHK, healthCheckForeignTW, vaccinationTW, prescriptionTW],
+  'zh-TW': [labTW, diagnosisCertTW, dischargeTW, labHK, referralHK, healthCheckForeignTW, vaccinationTW, prescriptionTW, sickLeaveHK],
 };
 
 // A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.

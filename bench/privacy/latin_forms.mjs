@@ -381,6 +381,12 @@ const fr = {
   chStreets: ['Chemin des Vignes', 'Avenue de Rumine', 'Rue du Rhône', 'Route de Berne'],
   qcPlaces: [['Montréal', 'H2L 2H8'], ['Québec', 'G1R 4P5'], ['Sherbrooke', 'J1H 1Z3'], ['Laval', 'H7N 3X2']],
   qcStreets: ['rue Sainte-Catherine Est', 'boulevard René-Lévesque', 'avenue du Parc', 'rue Saint-Jean'],
+  moreGiven: { f: ['Nathalie', 'Claire', 'Océane', 'Brigitte', 'Maëlle', 'Chantal'], m: ['Thierry', 'Yannick', 'Benoît', 'Loïc', 'Jean-Marc', 'Cédric'] },
+  moreSurnames: ['DURAND', 'LEFÈVRE', 'GIRARD', 'MERCIER', 'LE BRIS', 'FONTAINE', 'DA SILVA', 'BENOÎT-LEROY'],
+  maGiven: { f: ['Fatima Zahra', 'Khadija', 'Salma', 'Meryem'], m: ['Youssef', 'Mohamed Amine', 'Hicham', 'Omar'] },
+  maSurnames: ['EL AMRANI', 'BENNANI', 'EL IDRISSI', 'OUAZZANI', 'BENJELLOUN', 'AIT BENALI'],
+  afGiven: { f: ['Aminata', 'Fatou', 'Awa', 'Adjoua', 'Mariam'], m: ['Mamadou', 'Ousmane', 'Kouassi', 'Ibrahima', 'Moussa'] },
+  afSurnames: ['DIOP', 'NDIAYE', 'KONÉ', "N'GUESSAN", 'TRAORÉ', 'FALL', 'OUATTARA'],
 };
 const frMobile = (r) => `0${r.pick([6, 7])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`;
 
@@ -509,6 +515,160 @@ const frLayouts = {
     const prev = dmy(recent(r));
     d.result(`${opener === 'Voici' ? 'Les' : opener} valeurs du ${prev} étaient comparables.`, prev);
     d.line('Veuillez agréer, ', title, ', mes salutations distinguées.');
+  },
+  // French hospital identity block: birth and used names, IPP / NDA / venue numbers written with
+  // every form of "numéro", the NIR under its many labels, a building and residence before the
+  // street, BP / CS / CEDEX in the town line, a prescriber's RPPS number that is not the patient's.
+  frSejour(r, d) {
+    const female = r.chance(0.6);
+    const given = r.pick(fr.moreGiven[female ? 'f' : 'm']);
+    const surname = r.pick(fr.moreSurnames);
+    const b = born(r);
+    const [cp, town] = r.pick(fr.frPlaces);
+    d.line(`Centre Hospitalier ${r.pick(['Intercommunal', 'Régional', 'de la Côte Basque'])}`, gap(r), 'Laboratoire de biologie médicale');
+    const num = () => r.pick(['N°', 'Nº', 'N° ', 'No', 'n°', 'N.', 'Num.', 'Numéro']);
+    const sep = () => r.pick([' : ', ': ', ' :', '\t', '  ']);
+    const ipp = r.pick(['IPP', `${num()} IPP`, 'Identifiant patient', `${num()} patient`, 'ID patient', `IPP ${num()}`]);
+    const venue = r.pick(['NDA', `${num()} NDA`, `${num()} de venue`, `${num()} séjour`, `${num()} d'épisode`, `${num()} épisode`, `${num()} d'admission`, `${num()} de dossier`]);
+    d.line(ipp, sep(), d.item('id', r.digits(9)), gap(r, 3, 6), venue, sep(), d.item('id', `${r.pick(['', 'V', '26'])}${r.digits(8)}`));
+    if (female && r.chance(0.7)) {
+      d.line('Nom de naissance', sep(), d.item('name', surname), gap(r, 3, 6), r.pick(['Nom d\'usage', 'Nom marital', 'Nom utilisé']), sep(), d.item('name', r.pick(['MOREL', 'FAURE', 'ROUSSEL', 'BLANCHARD'])));
+    } else {
+      d.line(r.pick(['Nom', 'NOM', 'Nom de naissance']), sep(), d.item('name', surname));
+    }
+    d.line(r.pick(['Prénom', 'Prénom(s)', '1er prénom', 'Prénoms']), sep(), d.item('name', given), gap(r, 3, 6), 'Sexe', sep(), female ? 'F' : 'M', gap(r, 3, 6), 'Né(e) le', sep(), d.item('dob', writtenDate(r, 'fr', b)));
+    const nir = ids.nir(r, b, female);
+    const nirText = r.chance(0.5) ? `${nir[0]} ${nir.slice(1, 3)} ${nir.slice(3, 5)} ${nir.slice(5, 7)} ${nir.slice(7, 10)} ${nir.slice(10, 13)} ${nir.slice(13)}` : r.chance(0.5) ? nir : `${nir.slice(0, 13)} ${nir.slice(13)}`;
+    const nirLabel = r.pick(['NIR', `${num()} SS`, `${num()} de Sécurité Sociale`, 'Matricule', `${num()} d'immatriculation`, `${num()} INSEE`, `${num()} assuré`, `${num()} d'assuré social`, 'INS', 'Matricule INS', `${num()} Sécu`]);
+    d.line(nirLabel, sep(), d.item('id', nirText), gap(r, 3, 6), r.pick(['Régime : Général', 'Caisse : CPAM 64', 'Mutuelle : MGEN']));
+    const building = r.pick([`Bât. ${r.pick(['A', 'B', 'C'])}, Apt ${r.int(1, 40)}`, `Résidence ${r.pick(['Les Tilleuls', 'Le Clos Fleuri', 'Les Jardins d\'Arcadie'])}, Bât ${r.int(1, 6)}`, `Escalier ${r.int(1, 4)}, ${r.int(1, 9)}e étage`, `Lieu-dit ${r.pick(['La Brosse', 'Les Granges', 'Le Moulin'])}`]);
+    const street = `${r.int(1, 90)}${r.pick(['', ' bis', ' ter', 'B'])} ${r.pick(fr.frStreets)}`;
+    const postal = r.pick([`${cp} ${town}`, `${cp} ${town} CEDEX`, `BP ${r.int(10, 999)} — ${cp} ${town}`, `CS ${r.int(10000, 99999)} ${cp} ${town} CEDEX ${r.int(1, 9)}`]);
+    if (r.chance(0.5)) {
+      d.line('Adresse', sep(), d.item('address', `${building}, ${street}`));
+      d.line(d.item('address', postal));
+    } else {
+      d.line('Adresse', sep(), d.item('address', `${building} ${street} ${postal}`));
+    }
+    d.line(r.pick(['Tél. portable', 'Portable', 'Tél', 'Téléphone']), sep(), d.item('phone', frMobile(r)), gap(r, 3, 6), 'Prescripteur', sep(), `Dr ${r.pick(['Arnaud', 'Besson', 'Carré'])} (RPPS 10${r.digits(9, false)})`);
+    d.line(r.pick([`${num()} de prélèvement`, `${num()} demande`, `${num()} d'enregistrement`, `Demande ${num()}`, `${num()} échantillon`]), sep(), d.item('id', `${r.digits(2)}${r.pick(['A', 'B', 'P'])}${r.digits(6, false)}`), gap(r, 3, 6), 'Prélevé le', sep(), `${dmy(recent(r))} à 07h${pad(r.int(0, 59))}`);
+    d.blank();
+    d.line('Analyse', cell(r), 'Résultat', cell(r), 'Unité', cell(r), 'Valeurs de référence', cell(r), 'Antériorité');
+    for (const x of rows(r, frTable, r.int(6, 9))) {
+      const before = dmy(recent(r));
+      d.result(`${x.name}${cell(r)}${comma(x.value)}${x.flag ? ` ${x.flag}` : ''}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}${cell(r)}${comma(x.lo)} (${before})`, before);
+    }
+  },
+  // Belgian hospital: national register number under its labels, the mutual's membership number, a
+  // doctor's INAMI number (not the patient's), "Rue … 12 bte 3" and "45/2" house numbers.
+  beHopital(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.moreGiven[female ? 'f' : 'm']);
+    const surname = r.pick([...fr.beSurnames, 'LAMBERT', 'VAN DAMME', 'DE BACKER']);
+    const b = born(r);
+    const [cp, town] = r.pick([...fr.bePlaces, ['6000', 'Charleroi'], ['7000', 'Mons'], ['1180', 'Uccle']]);
+    d.line(r.pick(['Cliniques universitaires Saint-Luc', 'CHU de Liège — Sart Tilman', 'Grand Hôpital de Charleroi']), gap(r), 'Laboratoire');
+    d.line(r.pick(['Patient', 'Nom, prénom', 'Nom et prénom']), r.pick([' : ', '\t']), d.item('name', `${surname} ${given}`), gap(r, 3, 6), 'Sexe : ', female ? 'F' : 'M', gap(r, 3, 6), 'Né(e) le : ', d.item('dob', writtenDate(r, 'fr', b)));
+    const niss = more.niss(r, b);
+    d.line(r.pick(['N° national', 'N° de registre national', 'Registre national', 'NISS', 'N° NISS', 'RN', 'N° RN', 'Numéro national']), r.pick([' : ', ': ', '\t']), d.item('id', r.chance(0.5) ? niss : niss.replace(/[.\-]/g, '')), gap(r, 3, 6),
+      'Mutualité : ', r.pick(['319 Solidaris', '216 MC', '509 Partenamut']), gap(r, 2, 4), r.pick(['N° d\'affiliation', 'N° d\'inscription', 'N° de membre', 'N° mutuelle']), ' : ', d.item('id', `${r.digits(3)}/${r.digits(7)}`));
+    const box = r.pick([` bte ${r.int(1, 30)}`, ` boîte ${r.int(1, 30)}`, `/${r.int(1, 9)}`, ` bus ${r.int(1, 9)}`, '']);
+    d.line('Adresse', r.pick([' : ', '\t']), d.item('address', `${r.pick([...fr.beStreets, 'Rue des Tanneurs', 'Place Saint-Lambert', 'Boulevard d\'Avroy'])} ${r.int(1, 250)}${box}, ${r.chance(0.3) ? 'B-' : ''}${cp} ${town}`));
+    d.line(r.pick(['GSM', 'Tél.', 'Téléphone']), ' : ', d.item('phone', r.chance(0.5) ? `04${r.pick(['70', '77', '85', '96'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}` : `04${r.pick(['70', '77', '85', '96'])}/${r.digits(2, false)}.${r.digits(2, false)}.${r.digits(2, false)}`));
+    d.line('Médecin prescripteur : Dr ', r.pick(['Claes', 'Wouters', 'Lejeune']), ' — INAMI ', `1-${r.digits(5)}-${r.digits(2)}-${r.digits(3)}`, gap(r, 3, 6), 'Prélèvement : ', dmy(recent(r)));
+    d.line(r.pick(['N° de demande', 'N° échantillon', 'Réf. labo', 'N° de requête']), ' : ', d.item('id', r.digits(10)));
+    d.blank();
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // Swiss hospital: AVS/AHV number with its dots or without, the insured card number, a case
+  // number, "Case postale" and a town with its postal district (1211 Genève 4).
+  chHopital(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.moreGiven[female ? 'f' : 'm']);
+    const surname = r.pick([...fr.chSurnames, 'PERRIN', 'JACCARD', 'BÉGUIN']);
+    const b = born(r);
+    d.line(r.pick(['Hôpitaux Universitaires', 'CHUV — Laboratoires', 'Réseau hospitalier cantonal']), gap(r), 'Rapport d\'analyses');
+    d.line(r.pick(['Nom / Prénom', 'Patient(e)', 'Nom, Prénom']), ' : ', d.item('name', `${surname}${r.chance(0.5) ? ',' : ''} ${given}`), gap(r, 3, 6), 'Date de naissance : ', d.item('dob', dmy(b, '.')));
+    const ahv = more.ahv(r);
+    d.line(r.pick(['N° AVS', 'No AVS', 'AVS', 'N° AVS/AHV', 'AHV-Nr.', 'N° d\'assuré AVS', 'NAVS13']), ' : ', d.item('id', r.chance(0.7) ? ahv : ahv.replace(/\./g, '')), gap(r, 3, 6),
+      r.pick(['N° de cas', 'N° d\'épisode', 'N° patient', 'No de séjour', 'N° dossier']), ' : ', d.item('id', r.digits(8)));
+    d.line(r.pick(['N° carte d\'assuré', 'N° d\'assuré', 'Carte d\'assuré', 'N° assuré LAMal']), ' : ', d.item('id', `80756${r.digits(15, false)}`), gap(r, 3, 6), 'Assurance : ', r.pick(['CSS', 'Groupe Mutuel', 'Assura']));
+    const place = r.pick([['1211', 'Genève', ` ${r.int(1, 28)}`], ['1002', 'Lausanne', ''], ['2001', 'Neuchâtel', ''], ['1951', 'Sion', '']]);
+    const line1 = r.chance(0.5) ? `Case postale ${r.int(10, 9999)}` : `${r.pick(fr.chStreets)} ${r.int(1, 90)}`;
+    d.line('Adresse : ', d.item('address', `${line1}, ${place[0]} ${place[1]}${place[2]}`), gap(r, 3, 6), r.pick(['Natel', 'Tél. mobile', 'Portable']), ' : ', d.item('phone', r.chance(0.5) ? `07${r.pick(['6', '8', '9'])} ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}` : `+41 ${r.pick(['76', '78', '79'])} ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`));
+    d.line('Mandant : Dr méd. ', r.pick(['Aebischer', 'Rossier', 'Piguet']), ' (GLN 7601000', r.digits(6), ')', gap(r, 3, 6), 'Prélevé le : ', dmy(recent(r), '.'));
+    d.blank();
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${x.value}${gap(r, 3, 6)}${x.unit}${gap(r, 3, 6)}${x.lo}–${x.hi}`);
+  },
+  // Québec: the RAMQ number grouped and ungrouped under its labels, a file and requisition
+  // number, "app." or "#" for the flat, the province in brackets or abbreviated, a postal code.
+  qcHopital(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.moreGiven[female ? 'f' : 'm']);
+    const surname = r.pick([...fr.qcSurnames, 'PELLETIER', 'OUELLET', 'LÉVESQUE']);
+    const b = born(r);
+    const [town, postcode] = r.pick([...fr.qcPlaces, ['Gatineau', 'J8Y 6S8'], ['Trois-Rivières', 'G9A 5C9']]);
+    d.line(r.pick(['CHU — Université Laval', 'Hôpital Maisonneuve-Rosemont', 'CISSS de l\'Outaouais']), gap(r), 'Biochimie clinique');
+    d.line('Nom : ', d.item('name', surname), gap(r, 3, 6), 'Prénom : ', d.item('name', given), gap(r, 3, 6), 'DDN : ', d.item('dob', writtenDate(r, 'qc', b)));
+    const ramq = more.ramq(r, surname, given, b, female);
+    d.line(r.pick(['RAMQ', 'N° RAMQ', 'No RAMQ', 'NAM', 'N° d\'assurance maladie', 'No assurance maladie', 'Carte soleil']), ' : ', d.item('id', r.chance(0.5) ? ramq : ramq.replace(/ /g, '')), gap(r, 3, 6),
+      r.pick(['No dossier', 'N° de dossier', 'Dossier', 'MRN']), ' : ', d.item('id', r.digits(7)));
+    const flat = r.pick([`, app. ${r.int(1, 40)}`, `, # ${r.int(1, 400)}`, `, appartement ${r.int(1, 40)}`, `-${r.int(1, 12)}`, '']);
+    const province = r.pick([' (Québec)', ' (Qc)', ', QC', ' QC', ' Québec']);
+    d.line('Adresse : ', d.item('address', `${r.int(100, 9999)}${flat}, ${r.pick(fr.qcStreets)}, ${town}${province} ${postcode}`));
+    d.line(r.pick(['Tél. domicile', 'Tél.', 'Cellulaire', 'Téléphone']), ' : ', d.item('phone', r.pick([`(${r.pick(['514', '418', '819'])}) ${r.digits(3)}-${r.digits(4, false)}`, `${r.pick(['514', '438', '450'])} ${r.digits(3)}-${r.digits(4, false)}`, `${r.pick(['514', '418'])}-${r.digits(3)}-${r.digits(4, false)}`])));
+    d.line(r.pick(['No de requête', 'N° requête', 'No d\'épisode', 'No de prélèvement']), ' : ', d.item('id', `${r.pick(['', 'R', 'M'])}${r.digits(9)}`), gap(r, 3, 6), 'Prélevé le : ', ymd(recent(r)), ' 07:45');
+    d.blank();
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // Moroccan laboratory: CIN / CNIE (letters then digits), CNSS / AMO numbers, an address of
+  // residence, building and flat, quarter (Hay) and town, a +212 or 06 mobile.
+  maLabo(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.maGiven[female ? 'f' : 'm']);
+    const surname = r.pick(fr.maSurnames);
+    const b = born(r);
+    d.line(r.pick(['Laboratoire d\'Analyses Médicales Al Amal', 'Laboratoire Central — CHU Ibn Rochd', 'Polyclinique Les Orangers']), gap(r), 'Biologie médicale');
+    d.line(r.pick(['Nom et prénom', 'Nom & Prénom', 'Patient(e)', 'Nom / Prénom']), r.pick([' : ', ': ', '\t']), female ? r.pick(['Mme ', 'Mlle ', '']) : r.pick(['M. ', 'Mr ', '']), d.item('name', `${surname} ${given}`), gap(r, 3, 6), 'Âge : ', `${2026 - b.y} ans`);
+    d.line(r.pick(['CIN', 'N° CIN', 'CNIE', 'N° CNIE', 'C.I.N', 'N° de la CIN', 'Carte nationale']), r.pick([' : ', ': ', ' N° ']), d.item('id', `${r.pick(['BE', 'BK', 'A', 'J', 'EE', 'BH'])}${r.digits(r.int(5, 6))}`), gap(r, 3, 6), 'Date de naissance : ', d.item('dob', writtenDate(r, 'fr', b)));
+    d.line(r.pick(['N° CNSS', 'N° d\'immatriculation CNSS', 'N° AMO', 'Matricule AMO', 'N° d\'affiliation', 'N° CNOPS', 'N° mutuelle']), ' : ', d.item('id', r.digits(9)), gap(r, 3, 6), r.pick(['N° dossier', 'N° de dossier', 'Réf. dossier', 'Code patient']), ' : ', d.item('id', `${r.digits(2)}-${r.digits(5)}`));
+    const addr = r.pick([
+      () => `Résidence ${r.pick(['Al Amal', 'Les Jardins', 'Nassim'])}, Imm ${r.int(1, 40)}, Appt ${r.int(1, 30)}, ${r.pick(['Hay Riad', 'Hay Nahda', 'Hay Hassani'])}, ${r.pick(['Rabat', 'Casablanca'])}`,
+      () => `${r.int(1, 300)}, ${r.pick(['Bd Zerktouni', 'Boulevard Mohammed V', 'Avenue Hassan II', 'Rue Ibn Batouta'])}, ${r.pick(['20000 Casablanca', '10000 Rabat', '40000 Marrakech'])}`,
+      () => `Lot. ${r.pick(['Al Wifaq', 'Essalam', 'Al Qods'])} n° ${r.int(1, 900)}, ${r.pick(['Témara', 'Salé', 'Agadir'])}`,
+      () => `Quartier ${r.pick(['Maârif', 'Gauthier', 'Guéliz'])}, Rue ${r.int(1, 60)} n° ${r.int(1, 99)}, ${r.pick(['Casablanca', 'Marrakech'])}`,
+    ])();
+    d.line('Adresse', r.pick([' : ', '\t']), d.item('address', addr));
+    d.line(r.pick(['Tél', 'GSM', 'Tél. portable', 'Téléphone']), ' : ', d.item('phone', r.pick([`06${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`.replace(/^(\d{2})(\d{2})/, '$1 $2'), `+212 6 ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`, `+212 6${r.digits(2, false)}-${r.digits(6, false)}`, `07 ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`])));
+    d.line('Prescripteur : Dr ', r.pick(['Benjelloun', 'Alaoui', 'Tazi']), gap(r, 3, 6), 'Prélevé le : ', dmy(recent(r)));
+    d.blank();
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${comma(x.value)} ${x.unit}${gap(r, 3, 8)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // West African clinic (Senegal, Côte d'Ivoire, Mali): Prénoms before Nom, a national identity
+  // card number, quarter / villa / lot addresses with a BP, +221 / +225 mobiles in pairs.
+  afLabo(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(fr.afGiven[female ? 'f' : 'm']);
+    const surname = r.pick(fr.afSurnames);
+    const b = born(r);
+    const where = r.pick(['sn', 'ci', 'ml']);
+    d.line(r.pick(['Laboratoire Bio 24', 'Hôpital Principal', 'CHU de Treichville', 'Clinique Pasteur']), gap(r), 'Compte rendu d\'analyses');
+    d.line(r.pick(['Prénom(s)', 'Prénoms']), r.pick([' : ', '\t']), d.item('name', given), gap(r, 3, 6), 'Nom', r.pick([' : ', '\t']), d.item('name', surname), gap(r, 3, 6), 'Sexe : ', female ? 'F' : 'M');
+    d.line('Né(e) le : ', d.item('dob', writtenDate(r, 'fr', b)), r.chance(0.5) ? ` à ${r.pick(['Thiès', 'Bouaké', 'Ségou'])}` : '', gap(r, 3, 6),
+      r.pick(['N° CNI', 'N° carte d\'identité', 'CNI', 'N° pièce d\'identité', 'N° NINA', 'N° CMU']), ' : ', d.item('id', where === 'sn' ? `${r.int(1, 2)} ${r.digits(3)} ${b.y} ${r.digits(5)}` : where === 'ci' ? `C ${r.digits(4)} ${r.digits(4)}` : r.digits(15)));
+    d.line(r.pick(['N° dossier', 'N° patient', 'Dossier n°', 'N° d\'ordre', 'Matricule']), ' : ', d.item('id', `${r.digits(4)}/${r.int(24, 26)}`), gap(r, 3, 6), 'Service : Médecine interne');
+    const addr = where === 'sn'
+      ? r.pick([`Sicap Liberté ${r.int(1, 6)}, Villa n° ${r.int(1, 9999)}, Dakar`, `Cité ${r.pick(['Keur Gorgui', 'Mixta', 'Djily Mbaye'])}, Villa ${r.int(1, 400)}, BP ${r.int(1000, 9999)} Dakar`, `Quartier ${r.pick(['Mermoz', 'Ouakam', 'Médina'])}, Rue ${r.int(1, 99)} x ${r.int(1, 99)}, Dakar`])
+      : where === 'ci'
+        ? r.pick([`Cocody Angré ${r.int(7, 9)}e tranche, lot ${r.int(1, 900)}, 01 BP ${r.int(100, 9999)} Abidjan 01`, `Yopougon ${r.pick(['Maroc', 'Selmer'])}, îlot ${r.int(1, 90)} lot ${r.int(1, 90)}, Abidjan`])
+        : `Quartier ${r.pick(['Hippodrome', 'Badalabougou', 'ACI 2000'])}, Rue ${r.int(100, 999)}, Porte ${r.int(1, 99)}, Bamako`;
+    d.line(r.pick(['Adresse', 'Domicile', 'Quartier']), ' : ', d.item('address', addr));
+    const phone = where === 'sn' ? r.pick([`+221 7${r.pick(['0', '6', '7', '8'])} ${r.digits(3)} ${r.digits(2)} ${r.digits(2)}`, `7${r.pick(['0', '6', '7', '8'])} ${r.digits(3)} ${r.digits(2)} ${r.digits(2)}`])
+      : where === 'ci' ? r.pick([`+225 07 ${r.digits(2)} ${r.digits(2)} ${r.digits(2)} ${r.digits(2)}`, `05 ${r.digits(2)} ${r.digits(2)} ${r.digits(2)} ${r.digits(2)}`]) : `+223 ${r.pick(['66', '76', '79'])} ${r.digits(2)} ${r.digits(2)} ${r.digits(2)}`;
+    d.line(r.pick(['Tél', 'Téléphone', 'Contact', 'Cel']), ' : ', d.item('phone', phone), gap(r, 3, 6), 'Médecin : Dr ', r.pick(['Ndiaye', 'Traoré', 'Koffi']));
+    d.line('Date de prélèvement : ', dmy(recent(r)));
+    d.blank();
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${comma(x.value)}${gap(r, 2, 4)}${x.unit}${gap(r, 3, 8)}[${comma(x.lo)} - ${comma(x.hi)}]`);
   },
 };
 
@@ -704,6 +864,10 @@ const pt = {
   brStreets: ['Rua Augusta', 'Av. Paulista', 'Rua dos Navegantes', 'Rua Pernambuco'],
   ptPlaces: [['4000-123', 'Porto'], ['1700-097', 'Lisboa'], ['3000-214', 'Coimbra'], ['4700-328', 'Braga']],
   ptStreets: ['Rua de Santa Catarina', 'Avenida da Liberdade', 'Travessa do Carmo', 'Rua Dr. António José de Almeida'],
+  moreGiven: { f: ['Ana Paula', 'Josefa', 'Luciana', 'Rita de Cássia', 'Margarida'], m: ['Domingos', 'Nelson', 'Rodrigo', 'Francisco José', 'Tiago'] },
+  moreSurnames: ['PEREIRA LIMA', 'ALVES', 'DE SOUSA', 'RIBEIRO', 'CAVALCANTI', 'TEIXEIRA', 'DO NASCIMENTO', 'VASCONCELOS'],
+  afGiven: { f: ['Esperança', 'Luzia', 'Graça', 'Teresa', 'Albertina'], m: ['Domingos', 'Armando', 'Celestino', 'Joaquim', 'Agostinho'] },
+  afSurnames: ['MUTOLA', 'CHISSANO', 'NETO', 'KIALA', 'MACUÁCUA', 'TEMBE', 'CANGANJO', 'SAMBO'],
 };
 
 const ptLayouts = {
@@ -804,6 +968,155 @@ const ptLayouts = {
     d.line('Telemóvel: ', d.item('phone', `9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`));
     d.blank();
     for (const x of rows(r, ptTable, r.int(5, 8))) d.result(`${x.name}${gap(r, 2, 5)}${comma(x.value)}${gap(r, 2, 5)}${x.unit}${gap(r, 2, 5)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // Brazilian registration sheet: the address in its own cells (Endereço | Número | Complemento |
+  // Bairro | Cidade | UF | CEP), RG with its issuing body, CPF, CNS, the health plan's card, guide
+  // and order numbers, a barcode; the lab's own CNES number is not the patient's.
+  brCadastro(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.moreGiven[female ? 'f' : 'm']);
+    const surname = r.pick(pt.moreSurnames);
+    const b = born(r);
+    const [bairro, city, uf, cep] = r.pick([...pt.brPlaces, ['Vila Mariana', 'São Paulo', 'SP', '04101-000'], ['Jardim América', 'Ribeirão Preto', 'SP', '14020-260'], ['Pituba', 'Salvador', 'BA', '41810-011'], ['Aldeota', 'Fortaleza', 'CE', '60150-160']]);
+    const sep = () => r.pick([': ', ' ', '\t', ':\t']);
+    const num = () => r.pick(['Nº', 'N°', 'Nº.', 'N.º', 'No.', 'Número', 'Num.']);
+    d.line(r.pick(['Laboratório São Lucas', 'Hospital Santa Casa de Misericórdia', 'Diagnósticos da América']), gap(r), `CNES ${r.digits(7)}`);
+    d.line(r.pick(['Paciente', 'Nome do paciente', 'Nome', 'Cliente']), sep(), d.item('name', `${given} ${r.chance(0.5) ? surname : cap(surname)}`), gap(r, 3, 6), 'Sexo', sep(), female ? 'Feminino' : 'Masculino');
+    if (r.chance(0.4)) d.line('Nome social', sep(), d.item('name', r.pick(['Alex', 'Luana', 'Kauê', 'Samira'])), gap(r, 3, 6), 'Nome da mãe', sep(), d.item('name', `${r.pick(['Rosângela', 'Terezinha', 'Marlene'])} ${cap(r.pick(pt.moreSurnames))}`));
+    const rg = ids.rg(r);
+    d.line('RG', sep(), d.item('id', `${rg.slice(0, 2)}.${rg.slice(2, 5)}.${rg.slice(5, 8)}-${rg.slice(8)}`), r.pick([` ${r.pick(['SSP/SP', 'SSP-SP', 'DETRAN/RJ', 'SSP/BA'])}`, '']), gap(r, 3, 6), 'CPF', sep(),
+      d.item('id', (() => { const c = ids.cpf(r); return r.chance(0.7) ? `${c.slice(0, 3)}.${c.slice(3, 6)}.${c.slice(6, 9)}-${c.slice(9)}` : c; })()));
+    const cns = ids.cns(r);
+    d.line(r.pick(['CNS', 'Cartão SUS', `${num()} do Cartão SUS`, 'Cartão Nacional de Saúde', `${num()} CNS`]), sep(), d.item('id', r.chance(0.5) ? cns : `${cns.slice(0, 3)} ${cns.slice(3, 7)} ${cns.slice(7, 11)} ${cns.slice(11)}`), gap(r, 3, 6), 'Data de nascimento', sep(), d.item('dob', writtenDate(r, 'pt', b)));
+    d.line('Convênio', sep(), r.pick(['Unimed', 'Bradesco Saúde', 'Amil', 'SulAmérica']), gap(r, 3, 6), r.pick(['Carteirinha', `${num()} da carteira`, `${num()} da carteirinha`, 'Matrícula', 'Cartão do convênio', 'Carteira']), sep(), d.item('id', `${r.digits(1)} ${r.digits(3)} ${r.digits(12)} ${r.digits(1, false)}`.replace(/ /g, r.chance(0.5) ? ' ' : '')));
+    const cells = [
+      [r.pick(['Endereço', 'Logradouro', 'Rua']), `${r.pick(['Rua', 'Av.', 'Avenida', 'Travessa', 'Alameda'])} ${r.pick(['Domingos de Morais', 'Sete de Setembro', 'das Palmeiras', 'Barão de Jaguara', 'Santos Dumont'])}`],
+      [r.pick(['Número', 'Nº', 'Núm.']), String(r.int(10, 3999))],
+      [r.pick(['Complemento', 'Compl.']), r.pick([`Apto ${r.int(11, 184)}`, `Bloco ${r.pick(['A', 'B', '2'])} Apto ${r.int(11, 184)}`, `Casa ${r.int(1, 9)}`, 'Fundos', `Sala ${r.int(1, 30)}`])],
+      ['Bairro', bairro], ['Cidade', city], ['UF', uf], ['CEP', r.chance(0.7) ? cep : cep.replace('-', '')],
+    ];
+    if (r.chance(0.5)) {
+      for (let i = 0; i < cells.length; i += 2) {
+        const parts = [];
+        for (const [label, value] of cells.slice(i, i + 2)) parts.push(label, sep(), d.item('address', value), gap(r, 3, 6));
+        d.line(...parts);
+      }
+    } else {
+      d.line(cells.map(([label]) => label).join('\t'));
+      d.line(cells.map(([, value]) => d.item('address', value)).join('\t'));
+    }
+    d.line(r.pick(['Celular', 'Telefone', 'Tel.', 'Fone']), sep(), d.item('phone', r.pick([`(${r.pick(['11', '16', '71', '85'])}) 9${r.digits(4, false)}-${r.digits(4, false)}`, `${r.pick(['11', '16', '71', '85'])} 9${r.digits(4, false)}-${r.digits(4, false)}`, `(0${r.pick(['11', '71'])}) 9${r.digits(4, false)}-${r.digits(4, false)}`, `+55 ${r.pick(['11', '85'])} 9${r.digits(4, false)} ${r.digits(4, false)}`])));
+    d.line(r.pick(['Guia', `${num()} da guia`, `${num()} do pedido`, 'Pedido', 'OS', `${num()} do atendimento`, 'Atendimento', 'Registro', 'Código de barras', 'Requisição']), sep(), d.item('id', r.digits(r.int(8, 12))), gap(r, 3, 6), 'Coleta', sep(), `${dmy(recent(r))} ${pad(r.int(6, 11))}:${pad(r.int(0, 59))}`);
+    d.blank();
+    for (const x of rows(r, ptTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} a ${comma(x.hi)}`);
+    const prev = dmy(recent(r));
+    d.result(`Resultado anterior (${prev}): ${comma('5.4')} %`, prev);
+  },
+  // Brazilian one-line address as forms run it together: street, number, flat and block, district,
+  // city and state with a dash or slash, CEP with or without its hyphen; a name after "Sr(a)." and a
+  // record (Prontuário / Registro / Matrícula) number.
+  brLaudoLinha(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.moreGiven[female ? 'f' : 'm']);
+    const surname = r.pick(pt.moreSurnames);
+    const b = born(r);
+    const [bairro, city, uf, cep] = r.pick([...pt.brPlaces, ['Centro', 'Curitiba', 'PR', '80010-000'], ['Copacabana', 'Rio de Janeiro', 'RJ', '22041-001'], ['Petrópolis', 'Porto Alegre', 'RS', '90460-000']]);
+    d.line(r.pick(['LABORATÓRIO DE ANÁLISES CLÍNICAS', 'HOSPITAL UNIVERSITÁRIO', 'CLÍNICA DE IMAGEM']), gap(r), r.pick(['Laudo', 'Resultado de exames']));
+    d.line(r.pick(['Sr(a).', 'Paciente:', 'Nome:', 'Paciente']), ' ', d.item('name', `${given} ${surname}`.toUpperCase()), gap(r, 3, 6), r.pick(['Prontuário', 'Registro', 'Matrícula', 'Nº Prontuário', 'Pront.']), r.pick([': ', ' ', ' nº ']), d.item('id', `${r.digits(r.int(5, 8))}${r.chance(0.4) ? `-${r.digits(1, false)}` : ''}`));
+    d.line('Nascimento: ', d.item('dob', writtenDate(r, 'pt', b)), gap(r, 3, 6), 'Idade: ', `${2026 - b.y} anos`, gap(r, 3, 6), 'Médico solicitante: Dr. ', r.pick(['Paulo Mendes', 'Cláudia Rocha']), ' CRM ', `${r.digits(5)}/${uf}`);
+    const street = `${r.pick(['Rua', 'R.', 'Av.', 'Avenida', 'Travessa', 'Tv.', 'Estrada', 'Rodovia'])} ${r.pick(['Marechal Deodoro', 'XV de Novembro', 'Nossa Senhora de Copacabana', 'Ipiranga', 'Dom Pedro II'])}`;
+    const numberPart = r.pick([`, ${r.int(10, 3999)}`, `, nº ${r.int(10, 3999)}`, ` ${r.int(10, 3999)}`, `, n. ${r.int(10, 3999)}`, ', s/n']);
+    const compl = r.pick(['', `, apto ${r.int(11, 184)}`, ` - Bloco ${r.pick(['A', 'C'])}, Apto ${r.int(11, 184)}`, `, casa ${r.int(1, 9)}`, `, ap. ${r.int(11, 184)}`]);
+    const tail = r.pick([` - ${bairro} - ${city} - ${uf}`, `, ${bairro}, ${city}/${uf}`, ` - ${bairro}, ${city} - ${uf}`, `, Bairro ${bairro}, ${city} (${uf})`]);
+    const cepText = r.pick([` - CEP ${cep}`, `, CEP: ${cep}`, ` CEP ${cep.replace('-', '')}`, ` - ${cep}`]);
+    d.line('Endereço: ', d.item('address', `${street}${numberPart}${compl}${tail}${cepText}`));
+    d.line(r.pick(['Tel.: ', 'Telefone: ', 'Contato: ', 'Cel.: ']), d.item('phone', `(${r.pick(['41', '21', '51'])}) ${r.chance(0.7) ? '9' : '3'}${r.digits(4, false)}-${r.digits(4, false)}`), r.chance(0.5) ? ` / ${d.item('phone', `(${r.pick(['41', '21', '51'])}) 3${r.digits(3, false)}-${r.digits(4, false)}`)}` : '');
+    d.line(`Data da coleta: ${dmy(recent(r))}`, gap(r, 3, 6), `Liberado em: ${dmy(recent(r))}`);
+    d.blank();
+    for (const x of rows(r, ptTable, r.int(6, 9))) d.result(`${x.name}${'.'.repeat(r.int(2, 8))} ${comma(x.value)} ${x.unit}${gap(r, 3, 6)}(VR: ${comma(x.lo)} a ${comma(x.hi)})`);
+  },
+  // Portuguese hospital: Nº de Utente, NIF, Cartão de Cidadão with its check letters, the old BI,
+  // process and episode numbers, an ADSE / SAMS beneficiary number; Morada with R/C or floor and
+  // side, Localidade / Freguesia / Concelho / Distrito in their own fields.
+  ptHospitalEpisodio(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.moreGiven[female ? 'f' : 'm']);
+    const surname = r.pick(pt.moreSurnames);
+    const b = born(r);
+    const [cp, town, freguesia, concelho, distrito] = r.pick([['1000-001', 'Lisboa', 'Arroios', 'Lisboa', 'Lisboa'], ['4150-364', 'Porto', 'Lordelo do Ouro', 'Porto', 'Porto'], ['3810-193', 'Aveiro', 'Glória', 'Aveiro', 'Aveiro'], ['8000-138', 'Faro', 'Sé', 'Faro', 'Faro'], ['2750-642', 'Cascais', 'Estoril', 'Cascais', 'Lisboa']]);
+    const num = () => r.pick(['Nº', 'N.º', 'N°', 'Nº.', 'No.', 'Número']);
+    const sep = () => r.pick([': ', ' ', '\t', ' : ']);
+    d.line(r.pick(['Hospital de Santa Maria', 'Centro Hospitalar de São João', 'Hospital Distrital', 'ULS do Mondego']), gap(r), 'Serviço de Patologia Clínica');
+    d.line('Nome', sep(), d.item('name', `${given} ${cap(surname)}`), gap(r, 3, 6), 'Sexo', sep(), female ? 'F' : 'M');
+    d.line(r.pick([`${num()} Utente`, `${num()} de Utente`, `${num()} SNS`, 'Utente SNS', `${num()} Utente SNS`]), sep(), d.item('id', r.chance(0.5) ? r.digits(9) : `${r.digits(3)} ${r.digits(3)} ${r.digits(3)}`), gap(r, 3, 6),
+      r.pick(['NIF', `${num()} Contribuinte`, 'NIF/NIPC', 'Contribuinte']), sep(), d.item('id', ids.nif(r)));
+    const cc = `${r.digits(8)} ${r.int(0, 9)} ${r.pick(['ZZ', 'ZX', 'ZY', 'XW'])}${r.int(0, 9)}`;
+    d.line(r.pick(['CC', `${num()} CC`, 'Cartão de Cidadão', `${num()} Cartão de Cidadão`, 'BI/CC', `${num()} BI`, 'Doc. Identificação']), sep(), d.item('id', r.chance(0.7) ? cc : r.digits(8)), gap(r, 3, 6), 'Data Nasc.', sep(), d.item('dob', writtenDate(r, 'pt', b)));
+    d.line(r.pick([`${num()} Processo`, 'Processo', `${num()} Proc.`, 'Proc.']), sep(), d.item('id', r.digits(r.int(6, 8))), gap(r, 3, 6), r.pick([`${num()} Episódio`, 'Episódio', `${num()} Epis.`, `${num()} Requisição`]), sep(), d.item('id', `${r.int(24, 26)}${r.digits(6)}`));
+    d.line(r.pick(['Subsistema', 'Entidade', 'Entidade financeira']), sep(), r.pick(['ADSE', 'SAMS', 'Médis', 'Multicare']), gap(r, 3, 6), r.pick([`${num()} Beneficiário`, `${num()} de Beneficiário`, 'Beneficiário nº', `${num()} Apólice`, `${num()} Cartão`]), sep(), d.item('id', r.digits(r.int(8, 10))));
+    const floor = r.pick(['R/C Dto', 'R/C Esq.', `${r.int(1, 9)}º Esq.`, `${r.int(1, 9)}.º Dto.`, `${r.int(1, 9)}º Frente`, `${r.int(1, 9)}º ${r.pick(['A', 'B'])}`, `Cave`, '']);
+    const street = `${r.pick(['Rua', 'Av.', 'Avenida', 'Travessa', 'Largo', 'Praça', 'Estrada', 'Alameda', 'Calçada'])} ${r.pick(['de Santo António', 'Almirante Reis', 'do Bonfim', 'Heróis da Pátria', 'Dr. Manuel de Arriaga', 'das Flores'])}`;
+    const addrLine = `${street}${r.pick([', nº ', ', n.º ', ', ', ' nº ', ' '])}${r.int(1, 250)}${r.chance(0.2) ? '-A' : ''}${floor ? `, ${floor}` : ''}`;
+    if (r.chance(0.5)) {
+      d.line('Morada', sep(), d.item('address', addrLine));
+      d.line(r.pick(['Código Postal', 'Cód. Postal', 'C. Postal', 'CP']), sep(), d.item('address', `${cp} ${town}`), gap(r, 3, 6), 'Localidade', sep(), d.item('address', town));
+      d.line('Freguesia', sep(), d.item('address', freguesia), gap(r, 3, 6), 'Concelho', sep(), d.item('address', concelho), gap(r, 3, 6), 'Distrito', sep(), d.item('address', distrito));
+    } else {
+      d.line('Morada', sep(), d.item('address', `${addrLine}, ${cp} ${town}`));
+    }
+    d.line(r.pick(['Telemóvel', 'Telefone', 'Contacto', 'Tlm.']), sep(), d.item('phone', r.pick([`9${r.pick(['1', '2', '3', '6'])}${r.digits(1)} ${r.digits(3)} ${r.digits(3)}`, `9${r.pick(['1', '2', '3', '6'])}${r.digits(7)}`, `+351 9${r.pick(['1', '2', '3', '6'])}${r.digits(7)}`, `2${r.digits(2)} ${r.digits(3)} ${r.digits(3)}`])));
+    d.line('Colheita', sep(), `${dmy(recent(r))} ${pad(r.int(7, 12))}:${pad(r.int(0, 59))}`, gap(r, 3, 6), 'Médico: Dr. ', r.pick(['Rui Almeida', 'Sofia Pires']), ` (OM ${r.digits(5)})`);
+    d.blank();
+    for (const x of rows(r, ptTable, r.int(6, 9))) d.result(`${x.name}${gap(r, 2, 6)}${comma(x.value)}${gap(r, 2, 6)}${x.unit}${gap(r, 2, 6)}[${comma(x.lo)} - ${comma(x.hi)}]`);
+  },
+  // Angolan hospital: the Bilhete de Identidade (nine digits, two letters, three digits), Bairro /
+  // Rua / Casa addresses with Município and Província, a +244 mobile.
+  aoHospital(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.afGiven[female ? 'f' : 'm']);
+    const surname = r.pick(pt.afSurnames);
+    const b = born(r);
+    const sep = () => r.pick([': ', ' : ', '\t']);
+    d.line(r.pick(['Clínica Girassol', 'Hospital Josina Machel', 'Clínica Sagrada Esperança']), gap(r), 'Análises Clínicas');
+    d.line(r.pick(['Nome', 'Nome completo', 'Paciente', 'Utente']), sep(), d.item('name', `${given} ${r.chance(0.5) ? surname : cap(surname)}`), gap(r, 3, 6), 'Idade', sep(), `${2026 - b.y} anos`);
+    d.line(r.pick(['BI', 'B.I.', 'BI nº', 'Nº do BI', 'Bilhete de Identidade', 'Nº BI', 'BI/Passaporte']), sep(), d.item('id', `${r.digits(9, false)}${r.pick(['LA', 'BA', 'HO', 'BE', 'ME'])}${r.digits(3, false)}`), gap(r, 3, 6), 'Data de nascimento', sep(), d.item('dob', writtenDate(r, 'pt', b)));
+    d.line(r.pick(['Nº de processo', 'Processo nº', 'Nº processo clínico', 'Nº de registo', 'Nº de ficha']), sep(), d.item('id', `${r.digits(5)}/${r.int(24, 26)}`), gap(r, 3, 6), 'Filiação', sep(), d.item('name', `${r.pick(['Domingos', 'Manuel', 'Afonso'])} ${cap(r.pick(pt.afSurnames))}`), ' e ', d.item('name', `${r.pick(['Teresa', 'Luzia', 'Rosa'])} ${cap(r.pick(pt.afSurnames))}`));
+    const bairro = r.pick(['Maianga', 'Rangel', 'Cazenga', 'Talatona', 'Viana', 'Kilamba']);
+    const addr = r.pick([
+      `Bairro ${bairro}, Rua ${r.int(1, 30)}, Casa nº ${r.int(1, 400)}`,
+      `Bairro ${bairro}, Zona ${r.int(1, 20)}, Casa ${r.int(1, 900)}`,
+      `Rua ${r.pick(['Amílcar Cabral', 'Rainha Ginga', 'Major Kanhangulo'])}, nº ${r.int(1, 200)}, ${r.int(1, 9)}º andar, Apt. ${r.int(1, 30)}`,
+      `Condomínio ${r.pick(['Vila Pacífica', 'Jardim de Rosas'])}, Edifício ${r.int(1, 30)}, Apartamento ${r.int(1, 99)}, ${bairro}`,
+    ]);
+    d.line(r.pick(['Morada', 'Endereço', 'Residência']), sep(), d.item('address', addr));
+    d.line('Município', sep(), d.item('address', r.pick(['Luanda', 'Belas', 'Cacuaco', 'Viana'])), gap(r, 3, 6), 'Província', sep(), d.item('address', r.pick(['Luanda', 'Benguela', 'Huíla'])));
+    d.line(r.pick(['Telefone', 'Tel.', 'Telemóvel', 'Contacto']), sep(), d.item('phone', r.pick([`+244 9${r.pick(['2', '3', '4'])}${r.digits(1)} ${r.digits(3)} ${r.digits(3)}`, `9${r.pick(['2', '3', '4'])}${r.digits(1)} ${r.digits(3)} ${r.digits(3)}`, `(+244) 9${r.pick(['2', '3'])}${r.digits(7)}`])));
+    d.line('Data de colheita', sep(), dmy(recent(r)), gap(r, 3, 6), 'Médico requisitante: Dr. ', r.pick(['Kiala', 'Mbemba']));
+    d.blank();
+    for (const x of rows(r, ptTable, r.int(6, 9))) d.result(`${x.name}${gap(r, 3, 8)}${comma(x.value)} ${x.unit}${gap(r, 3, 8)}${comma(x.lo)} - ${comma(x.hi)}`);
+  },
+  // Mozambican clinic: BI (twelve digits and a letter), NUIT, NID for the HIV programme, a
+  // Bairro / Quarteirão / Casa address, Avenida with its number and floor, +258 mobiles (8x).
+  mzClinica(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(pt.afGiven[female ? 'f' : 'm']);
+    const surname = r.pick(pt.afSurnames);
+    const b = born(r);
+    const sep = () => r.pick([': ', ' : ', '\t']);
+    d.line(r.pick(['Hospital Central', 'Clínica Cruz Azul', 'Centro de Saúde Primeiro de Maio']), gap(r), 'Laboratório');
+    d.line(r.pick(['Nome', 'Paciente', 'Nome do utente', 'Apelido e nome']), sep(), d.item('name', `${r.chance(0.5) ? `${surname}, ${given}` : `${given} ${cap(surname)}`}`), gap(r, 3, 6), 'Sexo', sep(), female ? 'F' : 'M');
+    d.line(r.pick(['BI', 'Nº do BI', 'B.I. nº', 'Bilhete de Identidade']), sep(), d.item('id', `${r.digits(12)}${r.pick(['A', 'B', 'M', 'N', 'P'])}`), gap(r, 3, 6), r.pick(['NUIT', 'Nº NUIT', 'NUIT nº']), sep(), d.item('id', r.digits(9)));
+    d.line(r.pick(['NID', 'Nº NID', 'Nº de processo', 'Nº do processo', 'Código do utente']), sep(), d.item('id', `${r.digits(4)}/${r.digits(2)}/${r.digits(5)}`), gap(r, 3, 6), 'Data de nascimento', sep(), d.item('dob', writtenDate(r, 'pt', b)));
+    const addr = r.pick([
+      `Bairro ${r.pick(['Polana Caniço A', 'Maxaquene B', 'Chamanculo C', 'Malhangalene'])}, Quarteirão ${r.int(1, 60)}, Casa nº ${r.int(1, 400)}`,
+      `Av. ${r.pick(['24 de Julho', 'Eduardo Mondlane', 'Julius Nyerere', 'Vladimir Lenine'])}, nº ${r.int(1, 3000)}, ${r.int(1, 12)}º andar, flat ${r.int(1, 40)}`,
+      `Rua ${r.pick(['da Resistência', 'Carlos Pereira', 'dos Lusíadas'])}, ${r.int(1, 900)}, Bairro ${r.pick(['Sommerschield', 'Coop', 'Alto Maé'])}`,
+    ]);
+    d.line(r.pick(['Endereço', 'Morada', 'Residência']), sep(), d.item('address', `${addr}, ${r.pick(['Maputo', 'Matola', 'Beira'])}`));
+    d.line(r.pick(['Celular', 'Contacto', 'Telefone', 'Cell']), sep(), d.item('phone', r.pick([`+258 8${r.pick(['2', '4', '5', '6', '7'])} ${r.digits(3)} ${r.digits(4)}`, `8${r.pick(['2', '4', '5', '6', '7'])} ${r.digits(3)} ${r.digits(4)}`, `8${r.pick(['2', '4'])}${r.digits(7)}`, `(+258) 8${r.pick(['4', '5'])}-${r.digits(7)}`])));
+    d.line('Data da colheita', sep(), dmy(recent(r)), gap(r, 3, 6), 'Clínico: Dr. ', r.pick(['Machava', 'Sitoe']));
+    d.blank();
+    for (const x of rows(r, ptTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
   },
 };
 

@@ -47,7 +47,8 @@ struct Rules {
       R"(|(?:18|19|20)\p{N}{2}(?![/.\-]\p{N}))(?!\p{N}))");
   // "UHID No. : X", "ABHA Number X": the word for number stays with the label. A number printed
   // masked but for its last digits (XXXX XXXX 4821) goes with its mask.
-  Pattern code = must_compile(R"(\G(?:(?i:no|nr|num|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:(?:[Xx*•]{2,}[\h\-]?){1,3}(?=\p{N})|[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
+  // After the label too: "IPP N° : X", "Processo nº X", "CIN N° X", "Demande N. : X".
+  Pattern code = must_compile(R"(\G(?:(?i:n(?=\h*\.?\h*[º°]|\.)|(?:no|nr|num|number|numéro|numero|número)(?![\p{L}\p{N}]))\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:(?:[Xx*•]{2,}[\h\-]?){1,3}(?=\p{N})|[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"((?![\p{L}\p{M}\p{N}])){0,7})");
   Pattern phone = must_compile(
       R"(\G(?:(?i:no|nr|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))"

@@ -210,7 +210,9 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
       labels += (labels.empty() ? "" : "|") + body;
     }
     if (labels.empty()) return "";
-    return "(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=\\+?\\(?\\p{N})";
+    // The number sign may stand between them (Processo nº 33820).
+    return "(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) +
+           ")\\h+(?=(?:(?i:n\\.?[º°]|no|nr|num|número|numéro|numero)\\.?\\h*[.:]?\\h*)?\\+?\\(?\\p{N})";
   }
   std::string latin, han, uncased;
   for (const auto& label : kind.bare_labels) {
@@ -330,15 +332,20 @@ std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std
   return out + ")";
 }
 
+// What follows the "n" of a number sign; written once, called by each label that holds one.
+constexpr std::string_view kNumberSignRest =
+    R"((?:\.?[º°]\.?|o\.?|\.|r\.?|um\.?|uméro|umero|úmero)(?:\h*(?:(?:de\h+la|des|de|du|da|das|do|dos|del)(?![\p{L}\p{M}])|de\h+l['’]|d['’]))?)";
+
 // A label's characters, and the blanks between its words (between each character of a Han label).
 Alternative pieces_of(std::string_view label) {
   Alternative alt;
   for (const auto& word : is_han(first_code_point(label)) ? han_characters(label) : split_blanks(label)) {
     if (!alt.pieces.empty()) alt.pieces.push_back({"", false});
-    // The number sign as forms write it: nº, n°, n.º, nº.
+    // The number sign as forms write it: nº, n°, n.º, No, N., Nr, Num., Numéro, Número; and the
+    // particle after it, written or not (N° de dossier, Nº do processo, N° d'épisode).
     if (word == "nº" || word == "n°" || word == "n.º" || word == "n.°") {
       alt.pieces.push_back({"n", true});
-      alt.pieces.push_back({"\\.?[º°]\\.?", true, true});
+      alt.pieces.push_back({"(?&nrest)", true, true});
       continue;
     }
     for (std::size_t i = 0; i < word.size();) {
@@ -411,7 +418,7 @@ std::string label_alternation(const std::vector<Alternative>& others, const std:
 // Defined after the labels, so that the engine still sees where a label can start.
 std::string separator_definition(const PiiTable& table) {
   return "(?(DEFINE)(?<sep>" + separator_pattern(table.separators, false) + ")(?<glossed>" +
-         separator_pattern(table.separators, true) + "))";
+         separator_pattern(table.separators, true) + ")(?<nrest>" + std::string(kNumberSignRest) + "))";
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
   // A lead such as the dot of "No. 5512" stays with the label.
   while (start < end && /[.#:ºª°]/u.test(text[start])) start = skipBlanks(text, start + 1, end);
   // So does the word for number ("UHID No. : UH9298118").
-  const numberWord = /^(?:no|nr|num|number)(?![\p{L}\p{N}])\.?/iu.exec(text.slice(start, end));
+  const numberWord = /^(?:n(?=\s*\.?\s*[º°]|\.)|(?:no|nr|num|number|numéro|numero|número)(?![\p{L}\p{N}]))\.?/iu.exec(text.slice(start, end));
   if (numberWord && valueShape(kind) === 'code') {
     start = skipBlanks(text, start + numberWord[0].length, end);
     while (start < end && /[.#:ºª°]/u.test(text[start])) start = skipBlanks(text, start + 1, end);
@@ -644,7 +644,7 @@ function rememberedNameSpans(i: number, text: string, names: ReadonlySet<string>
 function plausible(text: string, label: LabelMatch): boolean {
   if (label.kind === null || valueShape(label.kind) === 'name' || valueShape(label.kind) === 'line') return true;
   if (/[:：\-–]\s*$/u.test(text.slice(label.start, label.end))) return true;
-  const next = /^[^\S\t]?(?:(?:no|nr|num|number)\.?[^\S\t]*[:：\-]?[^\S\t]*)?(\S+)/iu.exec(text.slice(label.end));
+  const next = /^[^\S\t]?(?:(?:n\.?[º°]|numéro|numero|número|no|nr|num|number|n(?=\.))\.?[^\S\t]*[:：\-]?[^\S\t]*)?(\S+)/iu.exec(text.slice(label.end));
   return !next || /[\p{N}]/u.test(next[1]) || /^[#.ºª°(]/u.test(next[1]);
 }
 

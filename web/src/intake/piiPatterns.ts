@@ -44,6 +44,10 @@ const ocrReadings: Record<string, string> = {
 
 // The ordinal sign of "Nº" comes back as one or two signs of its size: 2, 9, @, ©, "92", "©@".
 const ordinalReading = '[o0°º29@©®]{1,2}';
+// Over folded text (Numéro and Número fold to "numero"); the ordinal's readings hold the "o" of "No".
+const numberSign =
+  `n(?:\\.?(?:${ordinalReading})\\.?|\\.|r\\.?|um\\.?|umero)` +
+  `(?:[^\\S\\r\\n]*(?:(?:de[^\\S\\r\\n]+la|des|de|du|da|das|do|dos|del)(?![\\p{L}\\p{M}])|de[^\\S\\r\\n]+l['’]|d['’]))?`;
 // "rn" and "m" read as each other ("Sumame" for "Surname", "Nurn" for "Num").
 const rnReading = '(?:rn|m)';
 
@@ -100,8 +104,9 @@ function letterPattern(c: string): string {
 // of four letters or more; in a shorter one the reading makes a unit of it ("MRN" as the "mm" of
 // "/mm³").
 function wordPattern(word: string, han: boolean): string {
-  // The number sign as forms write it: nº, n°, n.º, nº.
-  if (/^n\.?[º°]$/u.test(word)) return `n\\.?(?:${ordinalReading})\\.?`;
+  // The number sign as forms write it: nº, n°, n.º, No, N., Nr, Num., Numéro, Número; and the
+  // particle after it, written or not (N° de dossier, Nº do processo, N° d'épisode).
+  if (/^n\.?[º°]$/u.test(word)) return numberSign;
   const letters = [...word];
   const out: string[] = [];
   const readRn = !han && letters.length > 3;
@@ -310,7 +315,8 @@ export function findLabels(text: string): LabelMatch[] {
   for (const rules of bareNumberRules) {
     const found: LabelMatch[] = [];
     allOfKind(folded, rules, found);
-    for (const l of found) if (/^[^\S\r\n]+\+?\(?\p{Nd}/u.test(text.slice(l.end))) hits.push(l);
+    // The number sign may stand between them (Processo nº 33820).
+    for (const l of found) if (/^[^\S\r\n]+(?:(?:n\.?[º°]|no|nr|num|número|numéro|numero)\.?[^\S\r\n]*[.:]?[^\S\r\n]*)?\+?\(?\p{Nd}/iu.test(text.slice(l.end))) hits.push(l);
   }
   hits.sort((a, b) => a.start - b.start || b.end - a.end || (a.kind === null ? 1 : 0) - (b.kind === null ? 1 : 0));
   const kept: LabelMatch[] = [];

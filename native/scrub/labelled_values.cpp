@@ -42,7 +42,8 @@ struct Rules {
       R"(|\p{N}{1,2}[\-/.\h][\p{L}\p{M}]{3,}\.?[\-/.\h]\p{N}{2,4})"
       R"(|\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?\h+(?:(?:de|of)\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?\p{N}{4})"
       R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2},?\h+\p{N}{4})"
-      R"(|\p{N}{8})"
+      // Eight digits, or seven: a year of the ROC calendar in three (0570416).
+      R"(|\p{N}{7,8})"
       // A year of birth alone (Año de nacimiento: 1958).
       R"(|(?:18|19|20)\p{N}{2}(?![/.\-]\p{N}))(?!\p{N}))");
   // "UHID No. : X", "ABHA Number X": the word for number stays with the label. A number printed
@@ -52,8 +53,8 @@ struct Rules {
                               R"((?:\h+)" + kCodeToken + R"((?![\p{L}\p{M}\p{N}])){0,7})");
   Pattern phone = must_compile(
       R"(\G(?:(?i:no|nr|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))"
-      // An extension goes with its number.
-      R"((?:\h*,?\h*(?i:ext|extn|x|poste|ramal)\.?\h*\p{N}{1,5}(?!\p{N}))?)");
+      // An extension goes with its number ((02)2345-6789#123, 分機 315).
+      R"((?:\h*,?\h*(?:(?i:ext|extn|x|poste|ramal)\.?|分機|分机|轉|转|#)\h*\p{N}{1,5}(?!\p{N}))?)");
   // Postcode, a second part in the UK form, then the town.
   Pattern postcode = must_compile(
       R"(\G(?:[.:]\h*){0,2}\K(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|[A-Z]{0,2}\p{N}[\p{N}\-]*(?![\p{L}\p{N}]))(?:,?\h+(?:(?:de|del|da|do|dos|la|le|sur|upon)\h+)?\p{Lu}[\p{L}\p{M}'’\-.]*(?![\p{L}\p{M}])(?!\h+[\p{N}<>(])){0,3})");
@@ -70,13 +71,16 @@ struct Rules {
   Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
   Pattern bracket_close = must_compile(R"(\G\h*[)）])");
   Pattern han_start = must_compile(R"(\G\p{Han})");
-  // "C/" leads a street (C/ Mayor), it is no initial.
-  Pattern initial = must_compile(R"(\G\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-/])\.?)");
+  // "C/" leads a street (C/ Mayor), it is no initial. In a script without case an initial is a
+  // letter or two with a dot, before the next word of the name (आर. के. शर्मा): Hindi ends its
+  // sentences with a danda, so a dot there marks an abbreviation.
+  Pattern initial = must_compile(R"(\G(?:\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-/])\.?|\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?\.(?=\h*[\p{Lu}\p{Lo}])))");
   Pattern word;
   Pattern particle;
   // Initials may stand glued to each other (R.K. SHARMA).
-  Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+|(?<=\.)(?=\p{Lu})))");
+  Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+|(?<=\.)(?=[\p{Lu}\p{Lo}])))");
   Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
+  Pattern heads_field = must_compile(R"(\G[^\s:：]+(?:\h+[^\s:：]+){0,2}\h*[:：])");
   // A value with a decimal, or a number with a unit, another number or a range after it; a house
   // number (FAURE Gérard 104 rue ...) has words after it.
   Pattern followed_by_result = must_compile(
@@ -104,6 +108,9 @@ struct Rules {
   // Lines of an address block: a street (house number first) or a postcode, never a measurement;
   // and a town's line, capitalised words (Newcastle upon Tyne, Co. Cork, Dublin 6).
   Pattern street_start = must_compile(R"(\A\p{N}{1,5}[A-Za-z]?,?\h+(?:(?:bis|ter)\h+)?\p{L}{3,})");
+  // A town and its Indian PIN, in any script (जयपुर - 302015, Lucknow-226010 (U.P.)).
+  Pattern pin_line = must_compile(
+      R"(\A[\p{L}\p{M}][\p{L}\p{M}.,()'’\h]*?[,\-–]?\h*[1-8१-८]\p{N}{2}\h?\p{N}{3}(?:\h*\([\p{L}\p{M}.\h]{1,16}\))?\z)");
   Pattern postcode_anywhere = must_compile(
       R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|\p{N}{4,6}(?:-\p{N}{3})?\h+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}])))");
   Pattern measurement = must_compile(R"([%‰]|\p{L}/\p{L}|/\p{L}|\p{N}\h*[-–]\h*\p{N}+(?:[.,]\p{N}+)?\h*$)");
@@ -393,11 +400,15 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
     }
-    // After two words of a name, a word that heads a result ends it.
+    // After two words of a name, a word that heads a result ends it, as does one that heads a
+    // field of its own, up to three words and a colon (हीरा लाल लाल रक्त कोशिकाएं : शून्य).
     if (kind == NameToken::Word && words >= 2) {
       auto result = r.result_ahead.find(text, at, text.size());
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
+      auto field = r.heads_field.find(text, at, end);
+      if (!field) return Expected<std::size_t>::failure(field.error());
+      if (*field) break;
     }
     // Without capitals a name cannot be told from the words after it: take fewer of them.
     if (kind == NameToken::Word && ++words > (is_uncased(text.substr(at, (*m)->end - at), r) ? kMaxUncasedNameWords : kMaxNameWords)) break;
@@ -473,7 +484,7 @@ Expected<bool> address_like(std::string_view line, const Rules& r) {
     if (!m) return Expected<bool>::failure(m.error());
     if (*m) return false;
   }
-  for (const Pattern* p : {&r.street_start, &r.postcode_anywhere, &r.street, &r.street_first}) {
+  for (const Pattern* p : {&r.street_start, &r.postcode_anywhere, &r.pin_line, &r.street, &r.street_first}) {
     auto m = p->find(line, 0, line.size());
     if (!m) return Expected<bool>::failure(m.error());
     if (*m) return true;
@@ -778,6 +789,16 @@ void join_label_pairs(std::string_view text, std::vector<Hit>& hits, const Rules
 }
 
 }  // namespace
+
+Expected<bool> heads_unknown_field(std::string_view text, std::size_t at) {
+  const Rules& r = rules();
+  auto field = r.heads_field.find(text, at, text.size());
+  if (!field) return Expected<bool>::failure(field.error());
+  if (!*field) return false;
+  auto label = r.any_label.find(text, at, (*field)->end);
+  if (!label) return Expected<bool>::failure(label.error());
+  return !*label;
+}
 
 Expected<Findings> find_labelled_values(std::string_view text) {
   using Result = Expected<Findings>;

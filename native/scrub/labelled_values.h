@@ -36,4 +36,8 @@ struct Findings {
 // a label whose value has not is left alone. The text must be valid UTF-8.
 Expected<Findings> find_labelled_values(std::string_view text);
 
+// Whether the words at `at` head a field whose label the table does not know: up to three words
+// and a colon, no known label among them (a result's name: लाल रक्त कोशिकाएं : शून्य).
+Expected<bool> heads_unknown_field(std::string_view text, std::size_t at);
+
 }  // namespace vantrel::scrub

@@ -18,7 +18,7 @@ struct Scheme {
 
 // A check digit catches most numbers that only look like one; numbers whose check leaves many
 // false matches (Portuguese NIF, Mexican NSS) are taken only after their labels.
-constexpr std::array<Scheme, 11> kSchemes{{
+constexpr std::array<Scheme, 12> kSchemes{{
     {"nhs", R"([0-9]{3}[ \-]?[0-9]{3}[ \-]?[0-9]{4})"},
     {"nir", R"([12] ?[0-9]{2} ?[0-9]{2} ?(?:[0-9]{2}|2[AB]) ?[0-9]{3} ?[0-9]{3} ?[0-9]{2})"},
     {"cpf", R"([0-9]{3}\.?[0-9]{3}\.?[0-9]{3}-?[0-9]{2})"},
@@ -30,6 +30,8 @@ constexpr std::array<Scheme, 11> kSchemes{{
     {"resident", R"([0-9]{17}[0-9Xx])"},
     // Identity cards carry 1 or 2 for the sex; resident certificates issued since 2021, 8 or 9.
     {"taiwan", R"([A-Z][1289][0-9]{8})"},
+    // Resident certificates issued before 2021: a second letter, A to D, for the sex.
+    {"taiwan_old", R"([A-Z][A-D][0-9]{8})"},
     {"hkid", R"([A-Z]{1,2}[0-9]{6} ?(?:\([0-9A]\)|[0-9A]))"},
 }};
 
@@ -133,14 +135,23 @@ bool resident(std::string_view n) {
   return "10X98765432"[sum % 11] == (n[17] == 'x' ? 'X' : n[17]);
 }
 
+constexpr std::string_view kTaiwanLetters = "ABCDEFGHJKLMNPQRSTUVXYWZIO";  // 10, 11, ...
+
+// A letter for the place, then nine digits; the old resident certificate has a letter second,
+// which counts with the last digit of its value (A = 10 -> 0).
 bool taiwan(std::string_view n) {
-  static constexpr std::string_view kOrder = "ABCDEFGHJKLMNPQRSTUVXYWZIO";  // 10, 11, ...
-  if (n.size() != 10 || !all_digits(n.substr(1))) return false;
-  auto at = kOrder.find(n[0]);
+  if (n.size() != 10 || !all_digits(n.substr(2))) return false;
+  auto at = kTaiwanLetters.find(n[0]);
   if (at == std::string_view::npos) return false;
   const int v = static_cast<int>(at) + 10;
-  int sum = v / 10 + (v % 10) * 9;
-  for (int i = 1; i < 9; ++i) sum += digit(n[i]) * (9 - i);
+  int second = digit(n[1]);
+  if (second < 0) {
+    auto s = kTaiwanLetters.find(n[1]);
+    if (s == std::string_view::npos) return false;
+    second = static_cast<int>(s + 10) % 10;
+  }
+  int sum = v / 10 + (v % 10) * 9 + second * 8;
+  for (int i = 2; i < 9; ++i) sum += digit(n[i]) * (9 - i);
   return (10 - sum % 10) % 10 == digit(n[9]);
 }
 
@@ -190,7 +201,7 @@ bool id_check_passes(std::string_view scheme, std::string_view n) {
   if (scheme == "nuss") return nuss(n);
   if (scheme == "aadhaar") return aadhaar(n);
   if (scheme == "resident") return resident(n);
-  if (scheme == "taiwan") return taiwan(n);
+  if (scheme == "taiwan" || scheme == "taiwan_old") return taiwan(n);
   if (scheme == "hkid") return hkid(n);
   return false;
 }

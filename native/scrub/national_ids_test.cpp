@@ -35,6 +35,8 @@ TEST(CheckedIds, ReplacesValidNumbersWholeAndLeavesWrongChecks) {
       {"Taiwan, generated", "T258053758", "T258053759"},
       {"Taiwan resident certificate", "A800000014", "A800000015"},
       {"Taiwan resident certificate, 9", "F912345678", "F912345679"},
+      {"Taiwan resident certificate, old", "AC01234567", "AC01234568"},
+      {"Taiwan resident certificate, old, generated", "TD23456789", "TD23456780"},
       {"HKID", "A123456(3)", "A123456(4)"},
       {"HKID, generated", "T958467(0)", "T958467(1)"},
   };

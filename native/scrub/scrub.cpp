@@ -112,13 +112,37 @@ std::string worded_date_pattern() {
 }
 
 // An extension goes with the number before it (ext. 671).
-constexpr std::string_view kExtension = R"((?:\h*,?\h*(?i:ext|extn|x|poste|ramal)\.?\h*\p{N}{1,5}(?!\p{N}))?)";
+constexpr std::string_view kExtension =
+    R"((?:\h*,?\h*(?:(?i:ext|extn|x|poste|ramal)\.?|分機|分机|轉|转|#)\h*\p{N}{1,5}(?!\p{N}))?)";
 
 // Phone numbers in the national shapes, without a label; not inside a longer run of digits.
 std::string phone_shapes_pattern() {
   std::string alternatives;
   for (const auto& shape : pii_table().phone_shapes) alternatives += (alternatives.empty() ? "" : "|") + shape;
   return R"((?<![\p{L}\p{N}+])(?:)" + alternatives + R"()(?!\p{N}))" + std::string(kExtension);
+}
+
+// A name's word in a script without case, replaced wherever it stands but where it heads a field
+// the table does not know: that is a result's name (लाल रक्त कोशिकाएं : शून्य, for किशन लाल).
+Expected<std::string> replace_uncased_name_word(const Pattern& word, const std::string& text, const std::string& tag) {
+  std::string out;
+  std::size_t kept = 0;
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = word.find(text, from, text.size());
+    if (!m) return Expected<std::string>::failure(m.error());
+    if (!*m) break;
+    const Span s = **m;
+    auto field = heads_unknown_field(text, s.start);
+    if (!field) return Expected<std::string>::failure(field.error());
+    if (!*field) {
+      out.append(text, kept, s.start - kept);
+      out += tag;
+      kept = s.end;
+    }
+    from = s.end > s.start ? s.end : s.start + 1;
+  }
+  out.append(text, kept);
+  return out;
 }
 
 }  // namespace
@@ -251,7 +275,8 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   for (const auto& source : sources) {
     auto pattern = Pattern::compile(source);
     if (!pattern) return Result::failure(std::string(kScrubFailed) + pattern.error());
-    result = pattern->replace_all(*result, tag_of("name"));
+    result = source.ends_with(kNotHeadingAResult) ? replace_uncased_name_word(*pattern, *result, tag_of("name"))
+                                                  : pattern->replace_all(*result, tag_of("name"));
     if (!result) return result;
   }
   return result;

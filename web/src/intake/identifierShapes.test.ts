@@ -13,6 +13,7 @@ describe('identifierSpans', () => {
     ['Chinese identity number', '11010519491231002X', '110105194912310021'],
     ['Taiwan identity card', 'A123456789', 'A123456788'],
     ['Taiwan resident certificate', 'F912345678', 'F912345679'],
+    ['Taiwan resident certificate, old', 'AC01234567', 'AC01234568'],
     ['HKID', 'A123456(3)', 'A123456(4)'],
     ['DNI', '12345678Z', '12345678A'],
     ['NIE', 'X1234567L', 'X1234567A'],

@@ -64,11 +64,15 @@ const chinaId: Check = (d) => {
 };
 
 // Taiwan national identity card (1 or 2 for the sex) and resident certificate (8 or 9, issued
-// since 2021): a letter for the place, then nine digits, one check for both.
+// since 2021): a letter for the place, then nine digits, one check for both. The resident
+// certificate issued before has a letter second (A to D), which counts with the last digit of its
+// value (A = 10 -> 0).
+const taiwanLetters = 'ABCDEFGHJKLMNPQRSTUVXYWZIO';
 const taiwanId: Check = (d) => {
-  const code = 'ABCDEFGHJKLMNPQRSTUVXYWZIO'.indexOf(d[0]) + 10;
+  const code = taiwanLetters.indexOf(d[0]) + 10;
   if (code < 10) return false;
-  const n = [Math.floor(code / 10), code % 10, ...[...d.slice(1)].map(Number)];
+  const second = /\d/.test(d[1]) ? Number(d[1]) : (taiwanLetters.indexOf(d[1]) + 10) % 10;
+  const n = [Math.floor(code / 10), code % 10, second, ...[...d.slice(2)].map(Number)];
   const weights = [1, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1];
   return n.reduce((s, v, i) => s + v * weights[i], 0) % 10 === 0;
 };
@@ -112,7 +116,7 @@ const forms: [RegExp, Check][] = [
   [/[1-9]\d{2}[ ]?\d{4}[ ]?\d{4}[ ]?\d{4}/, cns],
   [/[2-9]\d{3}[ -]?\d{4}[ -]?\d{4}/, verhoeff],
   [/\d{6}(?:19|20)\d{2}[01]\d[0-3]\d{4}[\dXx]/, chinaId],
-  [/[A-Z][1289]\d{8}/, taiwanId],
+  [/[A-Z][1289A-D]\d{8}/, taiwanId],
   [/[A-Z]{1,2}\d{6}[ ]?\(?[\dA]\)?/, hkid],
   [/(?:\d{8}|[XYZ]-?\d{7})-?[A-Z]/, dni],
   [/\d{11}/, luhn],

@@ -192,12 +192,14 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
       continue;
     }
-    // Initials, also glued to each other or to the name after them (R.K. SHARMA, R.K.Sharma).
-    if (/^(?:\p{Lu}\.){1,3}\p{Lu}?\.?$/u.test(t.text) || /^\p{Lu}\.?$/u.test(t.text)) {
+    // Initials, also glued to each other or to the name after them (R.K. SHARMA, R.K.Sharma). In a
+    // script without case an initial is a letter or two with a dot (आर.एस. यादव): Hindi ends its
+    // sentences with a danda.
+    if (/^(?:\p{Lu}\.){1,3}\p{Lu}?\.?$/u.test(t.text) || /^\p{Lu}\.?$/u.test(t.text) || (k + 1 < toks.length && devanagariInitials.test(t.text))) {
       last = t.end;
       continue;
     }
-    const initialled = /^(?:\p{Lu}\.){1,3}(\p{Lu}[\p{L}\p{M}'’\-]+)[,;]?$/u.exec(t.text);
+    const initialled = /^(?:\p{Lu}\.){1,3}(\p{Lu}[\p{L}\p{M}'’\-]+)[,;]?$/u.exec(t.text) ?? /^(?:\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?\.){1,3}(\p{Lo}[\p{L}\p{M}]+)[,;]?$/u.exec(t.text);
     if (initialled && isNameWord(initialled[1])) {
       words++;
       last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
@@ -239,6 +241,7 @@ function otherForm(text: string, from: number, end: number, han: boolean): Range
 }
 
 const capitalsWord = /^\p{Lu}[\p{Lu}'’\-]+[,;.]?$/u;
+const devanagariInitials = /^(?:\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?\.){1,3}$/u;
 
 // Two name words or more, one of them in capitals (Re: Eleanor WHITFIELD), not a subject line.
 // With `mixed` also one that is not (BLACKWOOD, Nigel R), so that a heading in capitals is no name.
@@ -310,7 +313,7 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
     }
     case 'phone': {
       // An extension goes with its number.
-      const m = /^\+?[\s(]*\p{Nd}[\p{Nd}\s().\-/]*\p{Nd}(?:\s*,?\s*(?:ext|extn|x|poste|ramal)\.?\s*\p{Nd}{1,5}(?!\p{Nd}))?/iu.exec(text.slice(start, end).replace(/[Oo](?=[\dOo\s\-.)]*\d)/gu, '0'));
+      const m = /^\+?[\s(]*\p{Nd}[\p{Nd}\s().\-/]*\p{Nd}(?:\s*,?\s*(?:(?:ext|extn|x|poste|ramal)\.?|分機|分机|轉|转|#)\s*\p{Nd}{1,5}(?!\p{Nd}))?/iu.exec(text.slice(start, end).replace(/[Oo](?=[\dOo\s\-.)]*\d)/gu, '0'));
       if (!m || (m[0].match(/\p{Nd}/gu) ?? []).length < 6) return null;
       return [start, start + m[0].length];
     }
@@ -489,10 +492,13 @@ const streetStart = /^\d{1,5}[A-Za-z]?,?\s+(?:bis\s+|ter\s+)?\p{L}{3,}/u;
 const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}(?![\p{L}\p{N}])|\d{4,6}(?:-\d{3})?\s+\p{Lu}|\d{5}-\d{3}(?![\p{L}\p{N}]))/u;
 const measurement = /[%‰]|\p{L}\/\p{L}|\/\p{L}|\d\s*[-–]\s*\d+(?:[.,]\d+)?\s*$/u;
 
+// A town and its Indian PIN, in any script (जयपुर - 302015, Lucknow-226010 (U.P.)).
+const pinLine = /^[\p{L}\p{M}][\p{L}\p{M}.,()'’\s]*?[,\-–]?\s*[1-8१-८]\p{N}{2}\s?\p{N}{3}(?:\s*\([\p{L}\p{M}.\s]{1,16}\))?$/u;
+
 function addressLike(text: string): boolean {
   const t = text.trim();
   if (measurement.test(t) || decimal.test(t)) return false;
-  if (streetStart.test(t) || streetFirstStart.test(t) || postcode.test(t)) return true;
+  if (streetStart.test(t) || streetFirstStart.test(t) || postcode.test(t) || pinLine.test(t)) return true;
   return [streetPattern, streetFirstPattern].some((p) => {
     p.lastIndex = 0;
     return p.test(t);
@@ -618,7 +624,11 @@ const resultAhead = /^(?:\s+\S+){0,3}\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s*\S
 
 // The words that hold a remembered name part, as names stand: capitalised or all capitals in
 // cased scripts; Han names inside any run of Han text.
-function rememberedNameSpans(i: number, text: string, names: ReadonlySet<string>, out: PiiSpan[]): void {
+// A field's label the table does not know, up to three words and a colon: a result's name
+// (लाल रक्त कोशिकाएं : शून्य), not a person's.
+const fieldHead = /^[^\s:：]+(?:[^\S\r\n]+[^\s:：]+){0,2}[^\S\r\n]*[:：]/u;
+
+function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatch[], names: ReadonlySet<string>, out: PiiSpan[]): void {
   if (names.size === 0) return;
   const han = [...names].filter((n) => isHan(n[0]));
   // A name's word with its hyphens and apostrophes (O’Connor-Lindqvist), not the punctuation
@@ -626,7 +636,11 @@ function rememberedNameSpans(i: number, text: string, names: ReadonlySet<string>
   for (const m of text.matchAll(/[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*/gu)) {
     // In a script without case a name's word cannot be told from the same word in a test's name
     // (लाल, red: किशन लाल and लाल रक्त कोशिकाएं); a word that heads a result stays.
-    const headsResult = () => resultAhead.test(text.slice(m.index + m[0].length));
+    const headsResult = () => {
+      if (resultAhead.test(text.slice(m.index + m[0].length))) return true;
+      const head = fieldHead.exec(text.slice(m.index));
+      return head !== null && !labels.some((l) => l.start >= m.index && l.start < m.index + head[0].length);
+    };
     const hit = [...m[0].matchAll(/[\p{L}\p{M}]+/gu)].some(
       ([run]) => !isHan(run[0]) && names.has(fold(run)) && (upperStart.test(run) || (caselessStart.test(run) && !headsResult())),
     );
@@ -660,7 +674,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   lines.forEach(({ text }, i) => {
     shapeSpans(i, text, out);
     addressShapeSpans(i, text, facts[i], out);
-    rememberedNameSpans(i, text, names, out);
+    rememberedNameSpans(i, text, facts[i].labels, names, out);
   });
   return merge(out);
 }

@@ -707,9 +707,11 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
       if ((*m)->end > *end) continue;
       std::size_t stop = (*m)->end;
       if (tail) {
-        auto t = tail->find(text, stop, *end);
+        // The tail's guards look past the field's end (a result's value after a gap: Meerut
+        // Haemoglobin⇥10.6 g/dL); what it takes stops there.
+        auto t = tail->find(text, stop, text.size());
         if (!t) return Expected<bool>::failure(t.error());
-        if (*t) stop = (*t)->end;
+        if (*t) stop = std::min((*t)->end, *end);
       } else {
         auto cut = before_result(text, (*m)->start, stop, r);
         if (!cut) return Expected<bool>::failure(cut.error());

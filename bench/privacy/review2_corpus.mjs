@@ -608,7 +608,7 @@ function informeAltaES(r, doc) {
   doc.c('Hemoglobina 10,8 g/dL (12-16)', 'PCR 64 mg/L (<5)', 'Creatinina 1,4 mg/dL (0,5-1,1)', `Serología de Chagas (T. cruzi) negativa, ${D(dmy(admit))}`);
   doc.l('Juicio clínico:');
   doc.c('Brote moderado de enfermedad de Crohn ileal.', 'Anemia ferropénica.');
-  doc.l(`${pt.female ? 'La paciente' : 'El paciente'} ${pt.given} ${pt.paternal} evoluciona favorablemente con corticoides.`);
+  doc.l(`${pt.female ? 'La paciente, Dña.' : 'El paciente, D.'} ${pt.given} ${pt.paternal}, evoluciona favorablemente con corticoides.`);
 }
 
 function analiticaES(r, doc) {
@@ -1025,7 +1025,7 @@ function dischargeTW(r, doc) {
   doc.l(`姓名：${doc.p('name', p.han)}　病歷號：${doc.p('id', r.digits(8))}　住院號：${doc.p('id', `A${r.digits(9)}`)}　床號：12A-05`);
   doc.l(`出生：${doc.p('dob', `${p.dob.y}/${pad(p.dob.m)}/${pad(p.dob.d)}`)}（${ageOn(p.dob)}歲）　性別：${p.female ? '女' : '男'}`);
   if (r.chance(0.5)) doc.l(`電子郵件：${doc.p('email', email(r, p.roman.split(', ')[1], p.roman.split(', ')[0], ['gmail.com', 'yahoo.com.tw', 'hotmail.com']))}`);
-  doc.l(`緊急聯絡人：${doc.p('name', contact.han)}（${r.pick(['配偶', '兒子', '女兒', '姊姊'])}）　電話：${doc.p('phone', twMobile(r))}`);
+  doc.l(`緊急聯絡人：${doc.p('name', contact.han)}（${ageOn(p.dob) < 45 ? r.pick(['配偶', '母親', '姊姊']) : r.pick(['配偶', '兒子', '女兒'])}）　電話：${doc.p('phone', twMobile(r))}`);
   doc.l(`住址：${doc.p('address', twAddress(r))}　市話：${doc.p('phone', `(0${r.int(2, 4)})${r.digits(4, false)}-${r.digits(4, false)}`)}`);
   doc.l(`入院日期：${D(`${roc(admit)}/${pad(admit.m)}/${pad(admit.d)}`)}　出院日期：${D(`${roc(admit)}/${pad(admit.m)}/${pad(Math.min(28, admit.d + 5))}`)}　主治醫師：賴明德`, '');
   doc.l('出院診斷：');

@@ -117,6 +117,9 @@ struct Rules {
   Pattern town_line = must_compile(
       R"(\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}\z)");
   Pattern decimal = must_compile(R"(\p{N}[.,]\p{N})");
+  // A line that holds a label and nothing else, perhaps after the field's number (10 - Nome): its
+  // value is the next line, as under a label with its colon.
+  Pattern label_line = must_compile(R"(\G\h*(?:\p{N}{1,3}\h*[-–.)]\h*)?\K[\p{L}\p{M}][^\p{N}:：\r\n]{0,48}?(?=\h*(?:\r?\n|\z)))");
 
   Pattern other_fields = must_compile_anchored(label_pattern_text(table, table.other_fields));
   // A tab or a wide gap ends a field's value, as a table cell does.
@@ -790,6 +793,39 @@ void join_label_pairs(std::string_view text, std::vector<Hit>& hits, const Rules
   hits = std::move(out);
 }
 
+// Labels that stand alone on their line without a separator (forms that print the value under
+// its label): the line read with a colon after it must be one label, whole.
+Expected<bool> add_label_lines(std::string_view text, std::vector<Hit>& hits, const Rules& r) {
+  std::vector<Hit> more;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t le = line_end(text, at);
+    auto m = r.label_line.find(text, at, le);
+    if (!m) return Expected<bool>::failure(m.error());
+    if (*m && (*m)->end > (*m)->start && le < text.size()) {
+      const Span s = **m;
+      const std::string with_colon = std::string(text.substr(s.start, s.end - s.start)) + ":";
+      for (std::size_t k = 0; k < r.table.kinds.size(); ++k) {
+        if (r.table.kinds[k].value == ValueShape::None) continue;
+        auto l = r.labels[k].find(with_colon, 0, with_colon.size());
+        if (!l) return Expected<bool>::failure(l.error());
+        if (*l && (*l)->start == 0 && (*l)->end == with_colon.size()) {
+          more.push_back({s, &r.table.kinds[k]});
+          break;
+        }
+      }
+    }
+    at = le < text.size() ? le + 1 : le;
+  }
+  if (more.empty()) return true;
+  for (const Hit& h : more) {
+    // The line's own label replaces any label found inside it.
+    std::erase_if(hits, [&](const Hit& o) { return o.span.start < h.span.end && o.span.end > h.span.start; });
+    hits.push_back(h);
+  }
+  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.span.start < b.span.start; });
+  return true;
+}
+
 }  // namespace
 
 Expected<bool> heads_unknown_field(std::string_view text, std::size_t at) {
@@ -808,6 +844,8 @@ Expected<Findings> find_labelled_values(std::string_view text) {
   auto hits = find_hits(text, r);
   if (!hits) return Result::failure(hits.error());
   join_label_pairs(text, *hits, r);
+  auto lines = add_label_lines(text, *hits, r);
+  if (!lines) return Result::failure(lines.error());
 
   Findings findings;
   std::vector<LabelledValue> continued;  // address lines under a labelled address

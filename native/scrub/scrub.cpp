@@ -145,6 +145,18 @@ Expected<std::string> replace_uncased_name_word(const Pattern& word, const std::
   return out;
 }
 
+// Words that stand before a name without being a given name: titles, particles, heading words
+// and the words that lead a street.
+const std::string& not_given_names() {
+  static const std::string words = [] {
+    const auto& t = pii_table();
+    std::vector<std::string> all;
+    for (const auto* list : {&t.honorifics, &t.name_particles, &t.name_stops, &t.street_first_words}) all.insert(all.end(), list->begin(), list->end());
+    return literal_alternatives(all);
+  }();
+  return words;
+}
+
 }  // namespace
 
 std::vector<std::string> name_pattern_texts(const FoundName& name) {
@@ -189,6 +201,17 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
       patterns.push_back(std::string(kBefore) + std::string(kAsName) + "(?i)" + word_pattern(w) + std::string(kAfter) +
                          (is_uncased_word(w) ? std::string(kNotHeadingAResult) : ""));
     }
+  }
+  // A relative's given name before the family's name (sa sœur, Awa Favre): a capitalised word
+  // right before one of the name's words, that is no title, particle or heading word. Only the
+  // given name is taken here; the family's name goes by its own pattern.
+  std::string family;
+  for (const auto& w : seen) {
+    if (!is_uncased_word(w) && !starts_with_han(w)) family += (family.empty() ? "" : "|") + word_pattern(w);
+  }
+  if (!family.empty()) {
+    patterns.push_back(std::string(kBefore) + R"((?!(?i:)" + not_given_names() + R"()(?![\p{L}\p{M}]))\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*(?=\h+(?!\p{Ll})(?i:)" +
+                       family + ")" + std::string(kAfter) + ")");
   }
   return patterns;
 }

@@ -644,7 +644,17 @@ function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatc
     const hit = [...m[0].matchAll(/[\p{L}\p{M}]+/gu)].some(
       ([run]) => !isHan(run[0]) && names.has(fold(run)) && (upperStart.test(run) || (caselessStart.test(run) && !headsResult())),
     );
-    if (hit) out.push({ line: i, start: m.index, end: m.index + m[0].length });
+    if (!hit) continue;
+    out.push({ line: i, start: m.index, end: m.index + m[0].length });
+    // A relative's given name before the family's name (sa sœur, Awa Favre): a capitalised word
+    // right before it that is no title, particle or heading word.
+    const before = /(?<![\p{L}\p{M}\p{N}])(\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*)[^\S\r\n]+$/u.exec(text.slice(0, m.index));
+    if (before) {
+      const w = fold(before[1]);
+      if (!nameParticles.has(w) && !honorifics.has(w) && !nameStops.has(w) && !streetLeads.has(w)) {
+        out.push({ line: i, start: before.index, end: before.index + before[1].length });
+      }
+    }
   }
   for (const name of han) {
     for (let at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + name.length)) {

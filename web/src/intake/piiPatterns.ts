@@ -242,9 +242,14 @@ function wordCharAfter(text: string, at: number): boolean {
   return wordCharAtStart.test(text.slice(at, at + 2));
 }
 
+// A field's number may stand before its label at a line's start (10 - Nome).
+const fieldNumber = /^[^\S\r\n]*\p{N}{1,3}[^\S\r\n]*[-–.)][^\S\r\n]*$/u;
+
 function atCellStart(text: string, at: number): boolean {
   let k = at;
   while (k > 0 && /[^\S\r\n]/u.test(text[k - 1])) k--;
+  const lineStart = Math.max(text.lastIndexOf('\n', at - 1), text.lastIndexOf('\r', at - 1)) + 1;
+  if (fieldNumber.test(text.slice(lineStart, at))) return true;
   return k === 0 || text[k - 1] === '\n' || text[k - 1] === '\r' || at - k >= 2 || /[\t\u3000]/u.test(text.slice(k, at));
 }
 

@@ -145,13 +145,20 @@ Expected<std::string> replace_uncased_name_word(const Pattern& word, const std::
   return out;
 }
 
-// Words that stand before a name without being a given name: titles, particles, heading words
-// and the words that lead a street.
+// Words that stand before a name without being a given name: titles, particles, heading words,
+// the words that lead a street, bare name labels.
 const std::string& not_given_names() {
   static const std::string words = [] {
     const auto& t = pii_table();
     std::vector<std::string> all;
     for (const auto* list : {&t.honorifics, &t.name_particles, &t.name_stops, &t.street_first_words}) all.insert(all.end(), list->begin(), list->end());
+    // And the name labels that stand bare (Nom MERCIER on a page without its tabs).
+    for (const auto& kind : t.kinds) {
+      if (kind.value != ValueShape::Name) continue;
+      for (const auto& label : kind.bare_labels) {
+        if (label.find(' ') == std::string::npos) all.push_back(label);
+      }
+    }
     return literal_alternatives(all);
   }();
   return words;
@@ -210,7 +217,7 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
     if (!is_uncased_word(w) && !starts_with_han(w)) family += (family.empty() ? "" : "|") + word_pattern(w);
   }
   if (!family.empty()) {
-    patterns.push_back(std::string(kBefore) + R"((?!(?i:)" + not_given_names() + R"()(?![\p{L}\p{M}]))\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*(?=\h+(?!\p{Ll})(?i:)" +
+    patterns.push_back(std::string(kBefore) + R"((?!(?i:)" + not_given_names() + R"()(?![\p{L}\p{M}]))\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*(?= (?!\p{Ll})(?i:)" +
                        family + ")" + std::string(kAfter) + ")");
   }
   return patterns;

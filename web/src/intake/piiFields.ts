@@ -619,6 +619,11 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   }
 }
 
+// Name labels that stand bare (Nom MERCIER on a page without its tabs): no given name.
+const bareNameLabels: ReadonlySet<string> = new Set(
+  ((table.kinds as Record<string, { bareLabels?: string[] }>).name?.bareLabels ?? []).filter((l) => !/\s/u.test(l)).map((l) => fold(l)),
+);
+
 // A result within the next few words: a number with a unit or a range after it.
 const resultAhead = /^(?:\s+\S+){0,3}\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s*\S*[/%µ]|\s*[-–]\s*\p{N})/u;
 
@@ -648,10 +653,10 @@ function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatc
     out.push({ line: i, start: m.index, end: m.index + m[0].length });
     // A relative's given name before the family's name (sa sœur, Awa Favre): a capitalised word
     // right before it that is no title, particle or heading word.
-    const before = /(?<![\p{L}\p{M}\p{N}])(\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*)[^\S\r\n]+$/u.exec(text.slice(0, m.index));
+    const before = /(?<![\p{L}\p{M}\p{N}])(\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*) $/u.exec(text.slice(0, m.index));
     if (before) {
       const w = fold(before[1]);
-      if (!nameParticles.has(w) && !honorifics.has(w) && !nameStops.has(w) && !streetLeads.has(w)) {
+      if (!nameParticles.has(w) && !honorifics.has(w) && !nameStops.has(w) && !streetLeads.has(w) && !bareNameLabels.has(w)) {
         out.push({ line: i, start: before.index, end: before.index + before[1].length });
       }
     }

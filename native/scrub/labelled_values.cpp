@@ -67,6 +67,9 @@ struct Rules {
   Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
   // A blank may stand after a one-character surname (林 美玲).
   Pattern han_name = must_compile(R"(\G\p{Han}(?:\h(?=\p{Han}{2}(?!\p{Han})))?\p{Han}{1,3})");
+  // A name written in Han for a foreign one (西蒂阿米娜) is longer: it runs to its field's end or
+  // its closing bracket.
+  Pattern han_long_name = must_compile(R"(\G\p{Han}{5,8}(?=\h*(?:[)）]|\z)))");
   Pattern dot_before_gap = must_compile(R"(\G[.:]+(?:[\t\x{3000}]|\h{2,})\h*)");
   Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
   Pattern bracket_close = must_compile(R"(\G\h*[)）])");
@@ -341,6 +344,9 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     auto m = r.han_name.find(text, from, end);
     if (!m) return Expected<std::size_t>::failure(m.error());
     if (!*m) return from;
+    auto long_name = r.han_long_name.find(text, from, end);
+    if (!long_name) return Expected<std::size_t>::failure(long_name.error());
+    if (*long_name) (*m)->end = (*long_name)->end;
     // A title after the name ends it (王小明先生).
     std::size_t stop = (*m)->end;
     for (const auto& title : r.table.han_titles) {
@@ -615,6 +621,28 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     out.insert(out.end(), block->begin(), block->end());
   }
 
+  // A Han name right before its title, without a label (茲證明梁詠詩女士): two to four Han
+  // characters that start with a common surname and go on with a given name.
+  for (const auto& title : r.table.han_titles) {
+    for (std::size_t at = text.find(title); at != std::string_view::npos; at = text.find(title, at + title.size())) {
+      std::vector<std::size_t> starts;  // where the 1st, 2nd, ... character before the title starts
+      for (std::size_t p = at; starts.size() < 4 && p >= 3 && starts_with_han(text.substr(p - 3, 3), r); p -= 3) starts.push_back(p - 3);
+      for (std::size_t n = starts.size(); n >= 2; --n) {
+        const std::string_view han = text.substr(starts[n - 1], at - starts[n - 1]);
+        const bool surname_first = std::any_of(r.table.han_surnames.begin(), r.table.han_surnames.end(), [&](const std::string& s) {
+          return han.starts_with(s) && han.size() > s.size() && han.size() - s.size() <= 6;
+        });
+        if (!surname_first) continue;
+        out.push_back({Span{starts[n - 1], starts[n - 1]}, Span{starts[n - 1], at}, name_kind});
+        FoundName found;
+        found.tokens.emplace_back(han);
+        found.kinds.push_back(NameToken::Word);
+        names.push_back(std::move(found));
+        break;
+      }
+    }
+  }
+
   // An addressee without a title (Eleanor Whitfield, then the street and town under it): a line
   // that opens a block and holds only a name is the patient's when an address with a street
   // follows it.
@@ -768,6 +796,45 @@ void merge_unlabelled(std::string_view text, std::vector<LabelledValue>& values,
   }
   std::stable_sort(values.begin(), values.end(),
                    [](const LabelledValue& a, const LabelledValue& b) { return a.value.start < b.value.start; });
+}
+
+// The cell after a name (past a Han title and the gap) when it holds nothing but the name's form in
+// the other script: a romanised one of two words or more, one in capitals, or a Han one.
+Expected<std::optional<std::pair<Span, FoundName>>> other_form_in_next_cell(std::string_view text, std::size_t at,
+                                                                          const std::vector<Hit>& hits, const Rules& r,
+                                                                          bool han_first) {
+  using Result = Expected<std::optional<std::pair<Span, FoundName>>>;
+  const std::size_t le = line_end(text, at);
+  auto skip_blanks = [&](std::size_t p) {
+    while (p < le && (text[p] == ' ' || text[p] == '\t')) ++p;
+    while (p + 3 <= le && text.substr(p, 3) == "\u3000") p += 3;
+    while (p < le && (text[p] == ' ' || text[p] == '\t')) ++p;
+    return p;
+  };
+  std::size_t p = skip_blanks(at);
+  for (const auto& title : r.table.han_titles) {
+    if (text.substr(p).starts_with(title)) {
+      p += title.size();
+      break;
+    }
+  }
+  const std::size_t cell = skip_blanks(p);
+  // Only across a gap: a name's other form that follows it closely is taken with it.
+  if (cell >= le || !at_field_start(text, cell)) return std::optional<std::pair<Span, FoundName>>{};
+  auto label = std::lower_bound(hits.begin(), hits.end(), cell, [](const Hit& h, std::size_t a) { return h.span.start < a; });
+  if (label != hits.end() && label->span.start == cell) return std::optional<std::pair<Span, FoundName>>{};
+  auto end = field_end(text, cell, hits, r);
+  if (!end) return Result::failure(end.error());
+  FoundName other;
+  auto e = take_name(text, cell, *end, r, other);
+  if (!e) return Result::failure(e.error());
+  std::size_t tail = *e;
+  while (tail < *end && (text[tail] == ' ' || text[tail] == '\t')) ++tail;
+  if (*e <= cell || tail != *end || other.tokens.empty() || starts_with_han(other.tokens[0], r) == han_first) {
+    return std::optional<std::pair<Span, FoundName>>{};
+  }
+  if (!han_first && !looks_like_a_full_name(other, r)) return std::optional<std::pair<Span, FoundName>>{};
+  return std::optional<std::pair<Span, FoundName>>{std::pair<Span, FoundName>{Span{cell, *e}, std::move(other)}};
 }
 
 // A label followed by more label words (聯絡人 Contact:, Tel 電話:) is one label; the value after
@@ -933,6 +1000,16 @@ Expected<Findings> find_labelled_values(std::string_view text) {
                 value_end = *e2;
                 findings.names.push_back(std::move(other));
               }
+            }
+          }
+          // Its other form in the next cell, past a title and a gap (黃淑芬 小姐      HUANG, SHU-FEN):
+          // a cell that holds nothing but a name in the other script.
+          if (value_end > start && !name.tokens.empty()) {
+            auto other = other_form_in_next_cell(text, value_end, *hits, r, starts_with_han(name.tokens[0], r));
+            if (!other) return Result::failure(other.error());
+            if (*other) {
+              continued.push_back({Span{(*other)->first.start, (*other)->first.start}, (*other)->first, kind});
+              findings.names.push_back(std::move((*other)->second));
             }
           }
           // One capitalised word on the next line is as likely a heading as a name.

@@ -130,6 +130,7 @@ PiiTable parse_table(std::string_view json_text) {
   table.name_abbreviations = j.at("nameAbbreviations").get<std::vector<std::string>>();
   table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();
   table.han_titles = j.value("hanTitles", std::vector<std::string>{});
+  table.han_surnames = j.value("hanSurnames", std::vector<std::string>{});
   for (const auto& [lang, words] : j.at("months").items()) {
     for (const auto& w : words) table.months.push_back(w.get<std::string>());
   }

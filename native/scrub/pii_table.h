@@ -32,6 +32,7 @@ struct PiiTable {
   std::vector<std::string> name_abbreviations;     // name words written with a dot (Mohd.)
   std::vector<std::string> han_compound_surnames;  // two-character surnames
   std::vector<std::string> han_titles;             // written after a Han name (先生)
+  std::vector<std::string> han_surnames;           // common one-character surnames (陳, 梁)
   std::vector<std::string> months;                 // every language's month words, longest first
   std::vector<std::string> phone_shapes;           // patterns, without a label
   struct Shape {

@@ -5,6 +5,7 @@ import {
   addressShapes,
   cellGap,
   hanCompoundSurnames,
+  hanSurnames,
   streetPattern,
   streetFirstPattern,
   streetFirstStart,
@@ -156,7 +157,10 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       if (at > start && at < stop) stop = at;
     }
     const letters = text.slice(start, stop).replace(/\s/gu, '').length;
-    if (letters > 4) stop = start + (letters === 5 ? 3 : 4);
+    // A name written in Han for a foreign one (西蒂阿米娜) is longer: it runs to its field's end or
+    // its closing bracket.
+    const foreign = letters <= 8 && /^[^\S\r\n]*(?:[)）]|$)/u.test(text.slice(stop, end));
+    if (letters > 4 && !foreign) stop = start + (letters === 5 ? 3 : 4);
     if (letters < 2) return null;
     // A romanised form may follow (黃美玲 WONG Mei Ling), also in brackets.
     // Not a result's name that follows it (黃小明 Haemoglobin 13.1 g/dL).
@@ -333,6 +337,44 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
   }
 }
 
+// The cell after a name (past a Han title and the gap) when it holds nothing but the name's form in
+// the other script: 黃淑芬 小姐      HUANG, SHU-FEN.
+function otherFormInNextCell(text: string, name: Range, facts: LineFacts): Range | null {
+  let at = name[1];
+  let gap = facts.gaps.find((g) => g[0] === at);
+  if (!gap) {
+    while (at < text.length && /[^\S\r\n\u3000]/u.test(text[at])) at++;
+    const title = hanTitles.find((t) => text.startsWith(t, at));
+    if (title) at += title.length;
+    gap = facts.gaps.find((g) => g[0] === at);
+  }
+  if (!gap) return null;
+  const cell = gap[1];
+  if (cell >= text.length || facts.labels.some((l) => l.start === cell)) return null;
+  const end = trimEnd(text, cell, fieldEnd(cell, facts.labels, facts.gaps, text.length));
+  const r = takeName(text, cell, end, false);
+  if (!r || r[0] !== cell || r[1] !== end || isHan(text[cell]) === isHan(text[name[0]])) return null;
+  return isHan(text[cell]) || letterName(text, r) ? r : null;
+}
+
+// A Han name right before its title, without a label (茲證明梁詠詩女士): two to four Han characters
+// that start with a common surname and go on with a given name.
+function titledHanNames(i: number, text: string, names: Set<string>, out: PiiSpan[]): void {
+  for (const title of hanTitles) {
+    for (let at = text.indexOf(title); at >= 0; at = text.indexOf(title, at + title.length)) {
+      let first = at;
+      while (first > 0 && at - first < 4 && isHan(text[first - 1])) first--;
+      for (let start = first; at - start >= 2; start++) {
+        const han = text.slice(start, at);
+        if (!hanSurnames.some((s) => han.startsWith(s) && han.length > s.length && han.length - s.length <= 2)) continue;
+        out.push({ line: i, start, end: at });
+        for (const part of nameParts(han)) names.add(part);
+        break;
+      }
+    }
+  }
+}
+
 function letterValue(text: string, from: number, end: number, names: Set<string>): Range | null {
   const r = takeName(text, from, end, true);
   if (!r || !letterName(text, r)) return null;
@@ -393,6 +435,13 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
         ? letterValue(lines[line].text, from, end, names)
         : (valueRange(label.kind, lines[line].text, from, end, names) ?? (label.alt ? valueRange(label.alt, lines[line].text, from, end, names) : null));
       if (r) out.push({ line, start: r[0], end: r[1] });
+      if (r && valueShape(label.kind) === 'name') {
+        const other = otherFormInNextCell(lines[line].text, r, facts[line]);
+        if (other) {
+          out.push({ line, start: other[0], end: other[1] });
+          for (const part of nameParts(lines[line].text.slice(other[0], other[1]))) names.add(part);
+        }
+      }
       // A value that recognition could not read (a Han name on a page of English labels) may be
       // anything: the whole field goes.
       if (!label.letter && lines[line].unsure?.some(([s, e]) => s < end && e > from)) {
@@ -685,6 +734,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   labelledValues(lines, facts, names, out);
   const nameLines = unlabelledNames(lines, facts, [...out], names, out);
   addressBlocks(lines, facts, nameLines, out);
+  lines.forEach(({ text }, i) => titledHanNames(i, text, names, out));
   untitledAddressees(lines, facts, names, out);
   lines.forEach(({ text }, i) => {
     shapeSpans(i, text, out);

@@ -358,6 +358,8 @@ export const shortHonorifics: ReadonlySet<string> = new Set(['m', 'd']);
 export const relationMarker = /^(?:[sdwc]\/o\.?|nee)$/;
 // Han titles follow the name (王先生).
 export const hanTitles: readonly string[] = labelList(extra.hanTitles);
+// Common one-character surnames: a Han name that starts with one stands before a title (梁詠詩女士).
+export const hanSurnames: readonly string[] = labelList(extra.hanSurnames);
 
 // Month words of the interface languages, folded, so that accents and their loss read alike.
 const months = labelList(extra.months).map((m) => fold(m));

@@ -170,6 +170,17 @@ export const ids = {
     const sum = Math.floor(v / 10) + (v % 10) * 9 + [...body].reduce((s, c, i) => s + Number(c) * (8 - i), 0);
     return `${letter}${body}${(10 - (sum % 10)) % 10}`;
   },
+  // Taiwanese resident certificate issued before 2021: letter, A to D, eight digits; the second
+  // letter counts with the last digit of its value.
+  taiwanResidentOld(r) {
+    const order = 'ABCDEFGHJKLMNPQRSTUVXYWZIO';
+    const letter = r.pick(['A', 'B', 'F', 'H', 'K', 'T']);
+    const second = r.pick(['A', 'B', 'C', 'D']);
+    const body = r.digits(7, false);
+    const v = order.indexOf(letter) + 10;
+    const sum = Math.floor(v / 10) + (v % 10) * 9 + ((order.indexOf(second) + 10) % 10) * 8 + [...body].reduce((s, c, i) => s + Number(c) * (7 - i), 0);
+    return `${letter}${second}${body}${(10 - (sum % 10)) % 10}`;
+  },
   // Hong Kong identity card: one letter, six digits, check (A for 10) written in brackets.
   hkid(r) {
     const letter = String.fromCharCode(65 + r.int(0, 25));

@@ -612,6 +612,76 @@ const hiLayouts = {
     d.line(`सलाह : ${p.given} ${r.pick(['जी', 'देवी'])} सात दिन बाद ओपीडी में दिखाएं।`);
     d.item('name', p.given);
   },
+  // Referral slip of a community health centre: the patient, the relative and the village in one
+  // sentence, a companion, names that are also words (किरण, आशा, प्रकाश, कमल), examination findings
+  // whose labels hold those words, initials with dots.
+  hiReferralSlip(r, d) {
+    const female = r.chance(0.5);
+    const given = female ? r.pick(['किरण', 'आशा', 'ज्योति', 'चंदा']) : r.pick(['सूरज', 'कमल', 'प्रकाश', 'राम']);
+    const sur = r.pick(['कुशवाहा', 'पाल', 'मौर्य', 'निषाद', 'लाल']);
+    const relative = `${r.pick(['प्रकाश', 'कमल', 'हीरा', 'किशन'])} ${sur}`;
+    const village = r.pick(['रहीमाबाद', 'कुम्हरावां', 'भटगांव', 'सिसेंडी']);
+    const companion = `${r.pick(['आशा', 'किरण', 'सूरज', 'दीपक'])} ${sur}`;
+    const mobile = `${r.pick(['94', '98', '70', '63'])}${r.digits(3, false)} ${r.digits(5, false)}`;
+    d.line(r.pick(['सामुदायिक स्वास्थ्य केंद्र, मलिहाबाद', 'प्राथमिक स्वास्थ्य केंद्र, गोसाईगंज']), gap(r), 'रेफरल पर्ची');
+    d.line('क्रमांक: ', `${r.digits(4)}/2026`, gap(r, 3, 8), 'दिनांक: ', dmy(recentDate(r)));
+    d.line(`प्रमाणित किया जाता है कि रोगी ${female ? 'श्रीमती' : 'श्री'} `, d.item('name', `${given} ${sur}`), ` ${female ? 'पत्नी' : 'पुत्र'} श्री `, d.item('name', relative),
+      ', निवासी ग्राम ', d.item('address', village), `, उम्र ${r.int(18, 80)} वर्ष, को उच्च केंद्र रेफर किया जाता है।`);
+    d.line(r.pick(['साथ में: ', 'साथ में : ']), d.item('name', companion), ` (${r.pick(['पति', 'पुत्र', 'भाई'])}), मोबाइल `, d.item('phone', mobile));
+    d.blank();
+    d.line('जांच:');
+    d.result(`प्रकाश प्रतिवर्त: ${r.pick(['दोनों पुतलियों में सुस्त', 'सामान्य'])}`);
+    d.result(`लाल रक्त कोशिकाएं : ${r.pick(['शून्य', 'अनुपस्थित'])}`);
+    d.result(`रक्तचाप: ${r.int(100, 160)}/${r.int(60, 100)} मि.मी. पारा`);
+    d.result(`रक्त शर्करा (रैंडम): ${r.int(80, 250)} मि.ग्रा./डे.ली.`);
+    d.line(`सलाह: ${given} ${female ? 'देवी' : 'जी'} को तुरंत भेजें।`);
+    d.item('name', given);
+    d.line('चिकित्सा अधिकारी: डॉ. एस. के. वर्मा');
+  },
+  // Urine and stool report of a district laboratory, Hindi labels with the English in brackets: a
+  // name with Devanagari initials, the father's name that is also a word of a result (हीरा लाल),
+  // the address running onto a line of its own with the PIN.
+  hiUrineReport(r, d) {
+    const female = r.chance(0.5);
+    const initials = r.pick(['आर. एस.', 'एम. पी.', 'एस. एन.', 'जी. डी.']);
+    const sur = r.pick(['यादव', 'वर्मा', 'गुप्ता', 'तिवारी']);
+    const father = `${r.pick(['हीरा', 'किशन', 'मोहन', 'श्याम'])} लाल`;
+    const [area, city, pin] = r.pick(hi.areas);
+    d.line(r.pick(['जिला पैथोलॉजी प्रयोगशाला, सीतापुर', 'राजकीय जिला चिकित्सालय प्रयोगशाला, हरदोई']));
+    d.line('रोगी का नाम / Patient Name : ', female ? 'श्रीमती ' : 'श्री ', d.item('name', `${initials} ${sur}`), gap(r, 3, 8), 'आयु / Age : ', `${r.int(18, 80)} वर्ष`);
+    d.line(female ? 'पति का नाम : ' : 'पिता का नाम : ', 'श्री ', d.item('name', father));
+    d.line('पता : ', d.item('address', `म.नं. ${r.int(1, 400)}, ${area}`));
+    d.line(' '.repeat(r.int(4, 10)), d.item('address', city), r.pick([' - ', '-', ' ']), d.item('address', pin));
+    d.line('लैब नं. : ', d.item('id', `${r.int(25, 26)}/${r.digits(5)}`), gap(r, 3, 8), 'नमूना : मूत्र');
+    d.blank();
+    d.line('मूत्र की नियमित जांच (Urine Routine)');
+    d.result(`रंग (Colour) : ${r.pick(['हल्का पीला', 'पीला'])}`);
+    d.result(`लाल रक्त कोशिकाएं (RBC) : ${r.pick(['शून्य / Nil', 'अनुपस्थित'])}`);
+    d.result(`मवाद कोशिकाएं (Pus cells) : ${r.int(1, 4)}-${r.int(5, 8)} /HPF`);
+    d.result(`एल्ब्यूमिन (Albumin) : ${r.pick(['अनुपस्थित', 'ट्रेस'])}`);
+    d.line(`टिप्पणी : श्री ${d.item('name', father)} को रिपोर्ट दी गई।`);
+  },
+  // Indian discharge summary in English: the relation written out (Wife of, Son of), the title Sh.,
+  // names in capitals with a relation marker in the same cell, the address's town and PIN on the
+  // next line, the name in running text.
+  hiEnglishDischarge(r, d) {
+    const female = r.chance(0.5);
+    const given = female ? r.pick(['SUNITA', 'KIRAN', 'ASHA', 'REKHA']) : r.pick(['RAJESH', 'SURAJ', 'KAMAL', 'VINOD']);
+    const sur = r.pick(['GUPTA', 'TIWARI', 'KUSHWAHA', 'PAL']);
+    const relative = `${r.pick(['RAMESH', 'HARI OM', 'PREM'])} ${r.pick(['CHAND', 'PRAKASH', 'NATH'])} ${sur}`;
+    const [area, city, state, pin] = r.pick([['Shastri Nagar', 'Lucknow', 'U.P.', '226010'], ['Civil Lines', 'Bareilly', 'U.P.', '243001'], ['Arera Colony', 'Bhopal', 'M.P.', '462016']]);
+    d.line(r.pick(['GOVT. MEDICAL COLLEGE & HOSPITAL', 'DISTRICT HOSPITAL']), gap(r), 'DISCHARGE SUMMARY');
+    d.line('Name', ' : ', female ? 'Mrs. ' : 'Mr. ', d.item('name', `${given} ${sur}`), ' ', female ? 'W/O' : 'S/O', ' ', d.item('name', relative), gap(r, 3, 8), 'Age/Sex : ', `${r.int(18, 80)}Y/${female ? 'F' : 'M'}`);
+    d.line(female ? 'Wife of' : 'Son of', r.pick([' : ', ' Sh. ']), d.item('name', cap(relative)));
+    d.line('IP No. : ', d.item('id', `IP/${r.int(25, 26)}/${r.digits(6)}`), gap(r, 3, 8), 'MRD No. : ', d.item('id', r.digits(7)));
+    d.line('Address : ', d.item('address', `H.No. ${r.int(1, 400)}, ${area}`));
+    d.line(' '.repeat(r.int(8, 12)), d.item('address', city), r.pick([' - ', '-']), d.item('address', pin), ` (${state})`);
+    d.line('Mobile : ', d.item('phone', `+91 ${r.pick(['98', '94', '70'])}${r.digits(3, false)} ${r.digits(5, false)}`));
+    d.blank();
+    d.line('Investigations:');
+    for (const x of resultRows(r, hi.englishTable, r.int(5, 7))) d.result(`${x.name}${gap(r, 4, 10)}${x.value}${gap(r, 4, 10)}${x.unit}${gap(r, 4, 10)}${x.lo} - ${x.hi}`);
+    d.line(`${female ? 'Smt.' : 'Sh.'} ${d.item('name', cap(given))} ${cap(sur)} was discharged in stable condition; ${r.pick(['Sh.', 'Smt.'])} ${cap(relative)} informed.`);
+  },
 };
 
 // ---------------------------------------------------------------- Simplified Chinese
@@ -940,6 +1010,68 @@ const zhTWLayouts = {
     d.item('name', cap(zhTW.romanSur[sur]));
   },
 };
+
+// Forms of Taiwan and Hong Kong written for this bench's tuning: certificates that name the patient
+// in a sentence, foreign workers' names in Han transliteration, contacts with their relation glued on.
+Object.assign(zhTWLayouts, {
+  // Hong Kong medical certificate: the Han name with its title in a sentence, its romanised form in
+  // the English sentence, the HKID in brackets, the title and surname later.
+  hkCertificate(r, d) {
+    const female = r.chance(0.5);
+    const sur = r.pick(['梁', '何', '陳', '黃', '李']);
+    const roman = { 梁: 'LEUNG', 何: 'HO', 陳: 'CHAN', 黃: 'WONG', 李: 'LEE' }[sur];
+    const given = r.pick(['詠詩', '志強', '家俊', '嘉欣', '偉明']);
+    const romanGiven = { 詠詩: 'Wing Sze', 志強: 'Chi Keung', 家俊: 'Ka Chun', 嘉欣: 'Ka Yan', 偉明: 'Wai Ming' }[given];
+    const hkid = ids.hkid(r);
+    d.line('醫務證明書  MEDICAL CERTIFICATE');
+    d.line(r.pick(['Dr LAM Siu Fai 林兆輝醫生', 'Dr CHOI Man Kit 蔡文傑醫生']), ' - ', r.pick(['Shop 3, G/F, Castle Peak Road, Yuen Long', '2/F, 88 Nathan Road, Tsim Sha Tsui']));
+    d.blank();
+    d.line(r.pick(['茲證明', '茲證明病人']), d.item('name', sur + given), female ? '女士' : '先生', '（身份證號碼：', d.item('id', hkid), `）於2026年${r.int(1, 12)}月${r.int(1, 28)}日到本診所求診。`);
+    d.line(`This is to certify that ${female ? 'Ms' : 'Mr'} `, d.item('name', `${roman} ${romanGiven}`), ` (HKID No. ${hkid}) attended my clinic.`);
+    d.line('聯絡電話 Tel: ', d.item('phone', `${r.pick(['9', '6', '5'])}${r.digits(3, false)} ${r.digits(4, false)}`));
+    d.blank();
+    d.line('診斷 Diagnosis:');
+    d.result(`Temperature ${r.pick(['37.8', '38.2', '38.6'])}°C`);
+    d.result('Stool occult blood: negative');
+    d.line(`${female ? 'Ms' : 'Mr'} ${cap(roman)} is advised to rest for ${r.int(1, 3)} days. 建議病假。`);
+  },
+  // Taiwanese health check of a foreign worker: the romanised name with its Han transliteration in
+  // brackets, the employer, a resident certificate of the old or the new format, an ROC date in
+  // seven digits, a company phone with its extension.
+  twForeignWorker(r, d) {
+    const [roman, han] = r.pick([['SITI NURHALIZA', '西蒂努爾哈麗莎'], ['MARIA CRUZ SANTOS', '瑪麗亞桑托斯'], ['NGUYEN THI HOA', '阮氏花'], ['DEWI LESTARI', '黛維萊絲塔麗']]);
+    const employer = r.pick(['林', '陳', '張', '黃']) + r.pick(['志明', '淑芬', '建宏', '美玲']);
+    const b = dob(r, 1970, 2004);
+    const [city, district, road] = r.pick(zhTW.fullPlaces);
+    d.line(r.pick(['仁愛綜合醫院', '敏盛綜合醫院', '天晟醫院']), '　', '外籍勞工健康檢查證明');
+    d.line('姓名 Name：', d.item('name', roman), r.pick(['（', '(']), d.item('name', han), r.pick(['）', ')']));
+    d.line('國籍：', r.pick(['印尼', '菲律賓', '越南']), '　　', '出生日期：', d.item('dob', r.chance(0.5) ? `${pad(b.y - 1911, 3)}${pad(b.m)}${pad(b.d)}` : `${b.y}/${pad(b.m)}/${pad(b.d)}`));
+    d.line('居留證號：', d.item('id', r.chance(0.5) ? ids.taiwanResident(r) : ids.taiwanResidentOld(r)), '　　', '護照號碼：', d.item('id', `${r.pick(['B', 'C', 'P'])}${r.digits(7)}`));
+    d.line('雇主姓名：', d.item('name', employer), '　　', '聯絡電話：', d.item('phone', `(0${r.int(2, 8)})${r.digits(4, false)}-${r.digits(4, false)}`), r.pick(['#', ' 分機 ', '轉']), d.item('phone', r.digits(3, false)));
+    d.line('工作地址：', d.item('address', `${city}${district}${road}${r.int(1, 300)}巷${r.int(1, 30)}號${r.int(2, 12)}樓`));
+    d.blank();
+    d.result('胸部X光檢查：正常');
+    d.result(`梅毒血清檢查：${r.pick(['陰性', '陽性'])}`);
+    d.result(`腸內寄生蟲糞便檢查：${r.pick(['陰性', '未發現'])}`);
+    d.line('檢查醫師：郭俊宏');
+  },
+  // Taiwanese discharge note: an emergency contact with the relation glued after the name, the
+  // romanised form after the title in the next cell, the name again in the text.
+  twDischargeNote(r, d) {
+    const female = r.chance(0.5);
+    const sur = r.pick(['黃', '劉', '蔡', '許']);
+    const given = r.pick(['淑芬', '雅婷', '俊傑', '冠宇']);
+    const roman = `${{ 黃: 'HUANG', 劉: 'LIU', 蔡: 'TSAI', 許: 'HSU' }[sur]}, ${{ 淑芬: 'SHU-FEN', 雅婷: 'YA-TING', 俊傑: 'CHUN-CHIEH', 冠宇: 'KUAN-YU' }[given]}`;
+    const contact = r.pick(['陳', '林', '王']) + r.pick(['大明', '小華', '志成']);
+    d.line(r.pick(['臺北馬偕紀念醫院', '彰化基督教醫院']), '　', '出院病歷摘要');
+    d.line('姓名：', d.item('name', sur + given), ' ', female ? '小姐' : '先生', gap(r, 6, 10), d.item('name', roman));
+    d.line('病歷號：', d.item('id', r.digits(8)), '　　', '健保卡號：', d.item('id', `0000 ${r.digits(4)} ${r.digits(4)}`));
+    d.line('緊急聯絡人：', d.item('name', contact), r.pick(['關係：', '　關係：']), r.pick(['兒子', '配偶', '女兒']), '電話：', d.item('phone', `09${r.digits(8, false)}`));
+    d.blank();
+    for (const x of resultRows(r, zhTW.table, r.int(4, 6))) d.result(`${x.name}　${x.value}　${x.unit}　${x.lo}-${x.hi}`);
+    d.line(`${given}${female ? '小姐' : '先生'}病情穩定出院，${d.item('name', contact)}陪同。`);
+  },
+});
 
 const languages = {
   en: { ...enLayouts, ...latinLayouts.en },

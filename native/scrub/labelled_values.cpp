@@ -83,7 +83,8 @@ struct Rules {
   // Initials may stand glued to each other (R.K. SHARMA).
   Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+|(?<=\.)(?=[\p{Lu}\p{Lo}])))");
   Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
-  Pattern heads_field = must_compile(R"(\G[^\s:：]+(?:\h+[^\s:：]+){0,2}\h*[:：])");
+  // Up to three words, a gloss in brackets after them allowed (लाल रक्त कोशिकाएं (RBC) :), and a colon.
+  Pattern heads_field = must_compile(R"(\G[^\s:：]+(?:\h+[^\s:：(]+){0,2}(?:\h*\([^()\n]{1,20}\))?\h*[:：])");
   // A value with a decimal, or a number with a unit, another number or a range after it; a house
   // number (FAURE Gérard 104 rue ...) has words after it.
   Pattern followed_by_result = must_compile(
@@ -409,13 +410,15 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
     }
-    // After two words of a name, a word that heads a result ends it, as does one that heads a
-    // field of its own, up to three words and a colon (हीरा लाल लाल रक्त कोशिकाएं : शून्य).
+    // After two words of a name, a word that heads a result ends it; in a script without case, so
+    // does one that heads a field of its own, up to three words and a colon (हीरा लाल लाल रक्त
+    // कोशिकाएं : शून्य).
     if (kind == NameToken::Word && words >= 2) {
       auto result = r.result_ahead.find(text, at, text.size());
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
-      auto field = r.heads_field.find(text, at, end);
+      auto field = is_uncased(text.substr(at, (*m)->end - at), r) ? r.heads_field.find(text, at, end)
+                                                                   : Expected<std::optional<Span>>(std::optional<Span>{});
       if (!field) return Expected<std::size_t>::failure(field.error());
       if (*field) break;
     }

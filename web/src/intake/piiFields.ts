@@ -678,9 +678,9 @@ const resultAhead = /^(?:\s+\S+){0,3}\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s*\S
 
 // The words that hold a remembered name part, as names stand: capitalised or all capitals in
 // cased scripts; Han names inside any run of Han text.
-// A field's label the table does not know, up to three words and a colon: a result's name
-// (लाल रक्त कोशिकाएं : शून्य), not a person's.
-const fieldHead = /^[^\s:：]+(?:[^\S\r\n]+[^\s:：]+){0,2}[^\S\r\n]*[:：]/u;
+// A field's label the table does not know, up to three words (a gloss in brackets after them
+// allowed) and a colon: a result's name (लाल रक्त कोशिकाएं (RBC) : शून्य), not a person's.
+const fieldHead = /^[^\s:：]+(?:[^\S\r\n]+[^\s:：(]+){0,2}(?:[^\S\r\n]*\([^()\n]{1,20}\))?[^\S\r\n]*[:：]/u;
 
 function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatch[], names: ReadonlySet<string>, out: PiiSpan[]): void {
   if (names.size === 0) return;

@@ -142,7 +142,8 @@ struct Rules {
         // line ends, the value stops before it.
         // Nor a word that heads a result (a number with a unit after it).
         // Nor a word with a colon after it: the next field's label, known or not (Investigations:).
-        line_words.emplace(n, must_compile(R"(\G\S+(?:\h+(?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+        // A dash between an address's parts (Apto 55 - Copacabana - Rio de Janeiro - RJ) is no word.
+        line_words.emplace(n, must_compile(R"(\G\S+(?:(?:\h+[-–—](?=\h))?\h+(?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }
@@ -896,6 +897,93 @@ Expected<bool> add_label_lines(std::string_view text, std::vector<Hit>& hits, co
   return true;
 }
 
+// The cells of [from, to): runs of text between tabs, ideographic blanks and runs of blanks.
+std::vector<Span> cells_of(std::string_view text, std::size_t from, std::size_t to) {
+  std::vector<Span> cells;
+  std::size_t at = from;
+  while (at < to) {
+    while (at < to && (text[at] == ' ' || text[at] == '\t')) ++at;
+    if (at >= to) break;
+    std::size_t end = at;
+    while (end < to) {
+      if (text[end] == '\t' || (text[end] == ' ' && end + 1 < to && text[end + 1] == ' ')) break;
+      if (text.substr(end).starts_with("\u3000")) break;
+      ++end;
+    }
+    std::size_t trimmed = end;
+    while (trimmed > at && text[trimmed - 1] == ' ') --trimmed;
+    cells.push_back({at, trimmed});
+    at = end;
+    if (text.substr(at).starts_with("\u3000")) at += 3;
+  }
+  return cells;
+}
+
+// The kind of a cell that holds one label and nothing else (read with a colon after it), the
+// fields that are not personal included; none when it is no label.
+Expected<std::optional<const PiiKind*>> cell_label(std::string_view cell, const Rules& r) {
+  using Result = Expected<std::optional<const PiiKind*>>;
+  auto number = r.label_line.find(cell, 0, cell.size());
+  if (!number) return Result::failure(number.error());
+  if (!*number || (*number)->end != cell.size()) return std::optional<const PiiKind*>{};
+  const std::string with_colon = std::string(cell.substr((*number)->start)) + ":";
+  auto whole = [&](const Pattern& p) -> Expected<bool> {
+    auto l = p.find(with_colon, 0, with_colon.size());
+    if (!l) return Expected<bool>::failure(l.error());
+    return *l && (*l)->start == 0 && (*l)->end == with_colon.size();
+  };
+  for (std::size_t k = 0; k < r.table.kinds.size(); ++k) {
+    auto w = whole(r.labels[k]);
+    if (!w) return Result::failure(w.error());
+    if (*w) return std::optional<const PiiKind*>{&r.table.kinds[k]};
+  }
+  auto w = whole(r.other_fields);
+  if (!w) return Result::failure(w.error());
+  if (*w) return std::optional<const PiiKind*>{&r.table.other_fields};
+  return std::optional<const PiiKind*>{};
+}
+
+// A row of labels over a row of values, cell under cell (Endereço⇥Número⇥Bairro⇥CEP, then the
+// values): each value takes the kind of the label above it.
+Expected<std::vector<LabelledValue>> column_values(std::string_view text, const Rules& r, std::vector<FoundName>& names) {
+  using Result = Expected<std::vector<LabelledValue>>;
+  std::vector<LabelledValue> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t le = line_end(text, at);
+    if (le >= text.size()) break;
+    const std::size_t next = le + 1;
+    const std::size_t next_end = line_end(text, next);
+    const auto heads = cells_of(text, at, le);
+    if (heads.size() >= 2) {
+      std::vector<const PiiKind*> kinds;
+      bool personal = false;
+      for (const Span& h : heads) {
+        auto k = cell_label(text.substr(h.start, h.end - h.start), r);
+        if (!k) return Result::failure(k.error());
+        if (!*k) break;
+        kinds.push_back(**k);
+        personal = personal || **k != &r.table.other_fields;
+      }
+      const auto values = cells_of(text, next, next_end);
+      if (personal && kinds.size() == heads.size() && values.size() == heads.size()) {
+        for (std::size_t c = 0; c < heads.size(); ++c) {
+          if (kinds[c] == &r.table.other_fields || kinds[c]->value == ValueShape::None) continue;
+          out.push_back({heads[c], values[c], kinds[c]});
+          // A name stands elsewhere in the report too.
+          if (kinds[c]->value == ValueShape::Name) {
+            FoundName name;
+            auto e = take_name(text, values[c].start, values[c].end, r, name);
+            if (!e) return Result::failure(e.error());
+            if (*e > values[c].start) names.push_back(std::move(name));
+          }
+        }
+      }
+    }
+    at = next;
+  }
+  return out;
+}
+
 }  // namespace
 
 Expected<bool> heads_unknown_field(std::string_view text, std::size_t at) {
@@ -1080,6 +1168,9 @@ Expected<Findings> find_labelled_values(std::string_view text) {
   auto unlabelled = find_unlabelled(text, r, *hits, findings.names);
   if (!unlabelled) return Result::failure(unlabelled.error());
   unlabelled->insert(unlabelled->end(), continued.begin(), continued.end());
+  auto columns = column_values(text, r, findings.names);
+  if (!columns) return Result::failure(columns.error());
+  unlabelled->insert(unlabelled->end(), columns->begin(), columns->end());
   merge_unlabelled(text, findings.values, std::move(*unlabelled));
   return findings;
 }

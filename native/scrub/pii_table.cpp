@@ -211,9 +211,16 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
       labels += (labels.empty() ? "" : "|") + body;
     }
     if (labels.empty()) return "";
-    // The number sign may stand between them (Processo nº 33820).
-    return "(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) +
-           ")\\h+(?=(?:(?i:n\\.?[º°]|no|nr|num|número|numéro|numero)\\.?\\h*[.:]?\\h*)?\\+?\\(?\\p{N})";
+    // The number sign may stand between them (Processo nº 33820). Labels of an address's parts
+    // also stand bare before a capitalised word (Bairro Pituba, Freguesia Arroios).
+    // Inside a run of words they are words (Residência: Bairro Cazenga, Rua ...): before a
+    // capitalised word only where a field starts.
+    std::string out = "(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) +
+                      ")\\h+(?=(?:(?i:n\\.?[º°]|no|nr|num|número|numéro|numero)\\.?\\h*[.:]?\\h*)?\\+?\\(?\\p{N})";
+    if (kind.value == ValueShape::Line) {
+      out += "|(?:(?<![^\\n\\t\\x{3000}])|(?<=\\h\\h))(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=\\p{Lu})";
+    }
+    return out;
   }
   std::string latin, han, uncased;
   for (const auto& label : kind.bare_labels) {

@@ -732,6 +732,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   const facts: LineFacts[] = lines.map(({ text }) => ({ labels: findLabels(text).filter((l) => plausible(text, l)), gaps: gapsOf(text) }));
   const out: PiiSpan[] = [];
   labelledValues(lines, facts, names, out);
+  columnValues(lines, facts, names, out);
   const nameLines = unlabelledNames(lines, facts, [...out], names, out);
   addressBlocks(lines, facts, nameLines, out);
   lines.forEach(({ text }, i) => titledHanNames(i, text, names, out));
@@ -742,6 +743,55 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
     rememberedNameSpans(i, text, facts[i].labels, names, out);
   });
   return merge(out);
+}
+
+// The cells of a line: the text between its gaps, without their blanks.
+function cellsOf(text: string, gaps: readonly Range[]): Range[] {
+  const out: Range[] = [];
+  let at = 0;
+  for (const [gs, ge] of [...gaps, [text.length, text.length] as Range]) {
+    const start = skipBlanks(text, at, gs);
+    const end = trimEnd(text, start, gs);
+    if (end > start) out.push([start, end]);
+    at = ge;
+  }
+  return out;
+}
+
+// A field's number may stand before a label (10 - Nome).
+const cellFieldNumber = /^\p{N}{1,3}\s*[-–.)]\s*/u;
+
+// The kind of a cell that holds one label and nothing else (read with a colon after it): a kind,
+// null for a field that is not personal, undefined for no label.
+function cellLabel(cell: string): PiiKind | null | undefined {
+  const text = `${cell.replace(cellFieldNumber, '')}:`;
+  if (/\p{N}/u.test(text)) return undefined;
+  const found = findLabels(text);
+  if (found.length !== 1 || found[0].start !== 0 || found[0].end !== text.length || found[0].letter) return undefined;
+  return found[0].kind;
+}
+
+// A row of labels over a row of values, cell under cell (Endereço⇥Número⇥Bairro⇥CEP, then the
+// values): each value takes the kind of the label above it.
+function columnValues(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
+  for (let i = 0; i + 1 < lines.length; i++) {
+    const heads = cellsOf(lines[i].text, facts[i].gaps);
+    if (heads.length < 2) continue;
+    const kinds = heads.map(([s, e]) => cellLabel(lines[i].text.slice(s, e)));
+    if (kinds.some((k) => k === undefined) || !kinds.some((k) => k !== null)) continue;
+    const values = cellsOf(lines[i + 1].text, facts[i + 1].gaps);
+    if (values.length !== heads.length) continue;
+    values.forEach(([s, e], c) => {
+      const kind = kinds[c];
+      if (!kind) return;
+      out.push({ line: i + 1, start: s, end: e });
+      // A name stands elsewhere in the report too.
+      if (valueShape(kind) === 'name') {
+        const r = takeName(lines[i + 1].text, s, e, true);
+        if (r) for (const part of nameParts(lines[i + 1].text.slice(r[0], r[1]))) names.add(part);
+      }
+    });
+  }
 }
 
 // Sorted by line and start, overlapping and touching spans joined.

@@ -296,6 +296,10 @@ function allOfKind(folded: string, rules: KindRules, out: LabelMatch[]): void {
   }
 }
 
+const bareNumberAhead = /^[^\S\r\n]+(?:(?:n\.?[º°]|no|nr|num|número|numéro|numero)\.?[^\S\r\n]*[.:]?[^\S\r\n]*)?\+?\(?\p{Nd}/iu;
+const capitalAhead = /^[^\S\r\n]+\p{Lu}/u;
+const valueShapeOf = (kind: PiiKind): string => (table.kinds[kind] as { value?: string }).value ?? '';
+
 const letterRules = letterLabels.length > 0 ? rulesOf('name' as PiiKind, letterLabels, []) : null;
 
 // Every label of the line, personal or not, from left to right without overlap (at equal
@@ -321,7 +325,12 @@ export function findLabels(text: string): LabelMatch[] {
     const found: LabelMatch[] = [];
     allOfKind(folded, rules, found);
     // The number sign may stand between them (Processo nº 33820).
-    for (const l of found) if (/^[^\S\r\n]+(?:(?:n\.?[º°]|no|nr|num|número|numéro|numero)\.?[^\S\r\n]*[.:]?[^\S\r\n]*)?\+?\(?\p{Nd}/iu.test(text.slice(l.end))) hits.push(l);
+    // Labels of an address's parts also stand bare before a capitalised word (Bairro Pituba), where
+    // a field starts: inside a run of words they are words (Residência: Bairro Cazenga, Rua ...).
+    const part = rules.kind !== null && valueShapeOf(rules.kind) === 'line';
+    for (const l of found) {
+      if (bareNumberAhead.test(text.slice(l.end)) || (part && capitalAhead.test(text.slice(l.end)) && atCellStart(text, l.start))) hits.push(l);
+    }
   }
   hits.sort((a, b) => a.start - b.start || b.end - a.end || (a.kind === null ? 1 : 0) - (b.kind === null ? 1 : 0));
   const kept: LabelMatch[] = [];

@@ -70,7 +70,9 @@ struct Rules {
   // A name written in Han for a foreign one (西蒂阿米娜) is longer: it runs to its field's end or
   // its closing bracket.
   Pattern han_long_name = must_compile(R"(\G\p{Han}{5,8}(?=\h*(?:[)）]|\z)))");
-  Pattern dot_before_gap = must_compile(R"(\G[.:]+(?:[\t\x{3000}]|\h{2,})\h*)");
+  // The number sign too (IPP Num.⇥415077110, B.I. nº⇥336099753130A).
+  Pattern dot_before_gap =
+      must_compile(R"(\G(?:[.:]+|(?i:n\.?[º°]|no|nr|num|número|numéro|numero)\.?:?)(?:[\t\x{3000}]|\h{2,})\h*)");
   Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
   Pattern bracket_close = must_compile(R"(\G\h*[)）])");
   Pattern han_start = must_compile(R"(\G\p{Han})");

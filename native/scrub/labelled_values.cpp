@@ -608,6 +608,16 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
         continue;
       }
     }
+    // A title that opens the value of a field that is not personal leads a health worker's name
+    // (आशा कार्यकर्ता: श्रीमती रीता, Consultant: Mr J Patel), not the patient's.
+    auto before = std::lower_bound(hits.begin(), hits.end(), (*m)->start, [](const Hit& h, std::size_t a) { return h.span.start < a; });
+    if (before != hits.begin() && std::prev(before)->kind == &r.table.other_fields &&
+        std::prev(before)->span.end <= (*m)->start &&
+        text.substr(std::prev(before)->span.end, (*m)->start - std::prev(before)->span.end).find_first_not_of(" \t:：-–") ==
+            std::string_view::npos) {
+      from = start;
+      continue;
+    }
     auto end = field_end(text, start, hits, r);
     if (!end) return Result::failure(end.error());
     FoundName name;
@@ -1159,6 +1169,17 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     }
     if (value_end <= start) continue;
     findings.values.push_back({hit.span, Span{start, value_end}, kind});
+    // An address that opens with the person it goes to (Address: C/o Suraj Sharma, House No. 118,
+    // Ward No. 7, Aonla): after the name, the rest of the field is the address.
+    if (kind->value == ValueShape::Name && i > 0 && (*hits)[i - 1].kind->value == ValueShape::Line &&
+        (*hits)[i - 1].kind->tag == kind_of(r.table, "address")->tag && (*hits)[i - 1].span.end <= hit.span.start &&
+        only_blanks(text.substr((*hits)[i - 1].span.end, hit.span.start - (*hits)[i - 1].span.end))) {
+      std::size_t rest = value_end;
+      while (rest < end && (text[rest] == ' ' || text[rest] == ',')) ++rest;
+      auto words = r.line_words.at(std::max(1, (*hits)[i - 1].kind->max_words)).find(text, rest, end);
+      if (!words) return Result::failure(words.error());
+      if (*words && (*words)->start == rest) continued.push_back({Span{rest, rest}, **words, (*hits)[i - 1].kind});
+    }
     // An address that fills its line goes on under it (the town, the postcode).
     if (kind->value == ValueShape::Line && only_blanks(text.substr(value_end, line_end(text, value_end) - value_end))) {
       auto block = address_lines(text, line_end(text, value_end), *hits, r, kind, false);

@@ -413,7 +413,8 @@ function joinLabelPairs(text: string, labels: readonly LabelMatch[]): (LabelMatc
 function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
   lines.forEach(({ text, valueLine }, i) => {
     const { labels, gaps } = facts[i];
-    joinLabelPairs(text, labels).forEach((label) => {
+    const joined = joinLabelPairs(text, labels);
+    joined.forEach((label, k) => {
       if (label.kind === null) return;
       let line = i;
       let from = skipBlanks(text, label.end);
@@ -435,6 +436,15 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
         ? letterValue(lines[line].text, from, end, names)
         : (valueRange(label.kind, lines[line].text, from, end, names) ?? (label.alt ? valueRange(label.alt, lines[line].text, from, end, names) : null));
       if (r) out.push({ line, start: r[0], end: r[1] });
+      // An address that opens with the person it goes to (Address: C/o Suraj Sharma, House No. 118,
+      // Aonla): after the name, the rest of the field is the address.
+      const before = joined[k - 1];
+      if (r && line === i && valueShape(label.kind) === 'name' && before?.kind === 'address' && text.slice(before.end, label.start).trim() === '') {
+        let rest = r[1];
+        while (rest < end && /[\s,]/u.test(text[rest])) rest++;
+        const restEnd = trimEnd(text, rest, end);
+        if (restEnd > rest) out.push({ line, start: rest, end: restEnd });
+      }
       if (r && valueShape(label.kind) === 'name') {
         const other = otherFormInNextCell(lines[line].text, r, facts[line]);
         if (other) {
@@ -492,6 +502,9 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
     all.forEach((t, k) => {
       const marker = relationMarker.test(bare(t.text));
       if (!marker && !isTitle(t.text, k === 0, all[k + 1]?.text)) return;
+      // A title that opens the value of a field that is not personal leads a health worker's name
+      // (आशा कार्यकर्ता: श्रीमती रीता, Consultant: Mr J Patel), not the patient's.
+      if (!marker && labels.some((l) => l.kind === null && l.end <= t.start && /^[\s:：\-–]*$/u.test(text.slice(l.end, t.start)))) return;
       const r = takeName(text, t.end, fieldEnd(t.end, labels, gaps, text.length), false, true);
       if (!r) return;
       add(r[0], r[1], r[0]);

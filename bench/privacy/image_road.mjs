@@ -16,6 +16,8 @@
 //   (reports per language of each corpus; Chinese and Hindi ones; reports scanned side by side)
 //   ... --misses          also lists what stayed readable or was lost, on the tuning and review pages only
 //   BENCH_KEEP=dir ...    keeps the tuning and review pages there as drawn and as sent, for a look
+//   BENCH_RENDERINGS=scan,photo2,lowres,faint ...   renders the reports in these ways in turn
+//                         (see RENDERINGS below) and adds the figures by rendering
 import { execFile, spawnSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -179,21 +181,44 @@ async function routeOcr(context) {
   await context.route(/\/eng\.traineddata\.gz(\?.*)?$/, fulfil(join(modules, '@tesseract.js-data/eng/4.0.0_best_int/eng.traineddata.gz'), 'application/gzip'));
 }
 
-// Draws a report on an A4-shaped page at 150 dpi: tabs jump to the next 260-pixel stop; a photo
-// is turned by up to 1.5 degrees, given grain, and encoded as JPEG.
-function renderInPage({ text, lang, photo, jpeg, seed }) {
+// How a report reaches the scan. The default mix: plain scans as PNG, every third a phone photo,
+// every fourth an image-only PDF. BENCH_RENDERINGS=a,b,... cycles through the named ones instead:
+//   scan     PNG at 150 dpi            photo   turned up to 1.5 degrees, grain, JPEG
+//   pdf      an image-only PDF         photo2  turned 2 to 3.5 degrees, softer, lit unevenly
+//   lowres   100 dpi, JPEG             faint   grey ink on grey paper (worn toner), PNG
+const RENDERINGS = {
+  scan: { scale: 1, ink: '#111', paper: '#fff', angle: null, jpeg: false },
+  photo: { scale: 1, ink: '#111', paper: '#fff', angle: [0, 1.5], blur: 0.5, grain: 40, shade: 0, quality: 0.85, jpeg: true },
+  pdf: { scale: 1, ink: '#111', paper: '#fff', angle: null, jpeg: true, pdf: true },
+  photo2: { scale: 1, ink: '#1a1a1a', paper: '#fff', angle: [2, 3.5], blur: 0.8, grain: 50, shade: 0.22, quality: 0.75, jpeg: true },
+  lowres: { scale: 2 / 3, ink: '#111', paper: '#fff', angle: null, jpeg: true },
+  faint: { scale: 1, ink: '#8c8c8c', paper: '#ececec', angle: null, blur: 0.4, jpeg: false },
+};
+const RENDER_CYCLE = (process.env.BENCH_RENDERINGS ?? '').split(',').filter(Boolean);
+for (const name of RENDER_CYCLE) if (!RENDERINGS[name]) throw new Error(`unknown rendering ${name}`);
+function renderingOf(n) {
+  if (RENDER_CYCLE.length) return RENDER_CYCLE[n % RENDER_CYCLE.length];
+  return n % 3 === 2 ? 'photo' : n % 4 === 3 ? 'pdf' : 'scan';
+}
+
+// Draws a report on an A4-shaped page at 150 dpi (times the rendering's scale): tabs jump to the
+// next 260-pixel stop. Word boxes and the returned size are at 150 dpi whatever the scale, so the
+// page's rectangles map onto them by the canvas's size.
+function renderInPage({ text, lang, style, seed }) {
   const font = lang === 'hi' ? '"Lohit Devanagari", sans-serif' : lang.startsWith('zh') ? '"Noto Sans CJK SC", sans-serif' : '"DejaVu Sans", sans-serif';
   const width = 1240;
   const lineHeight = 34;
   const lines = text.split('\n');
   const height = Math.max(900, 120 + lines.length * lineHeight);
+  const [W, H] = [Math.round(width * style.scale), Math.round(height * style.scale)];
   const page = document.createElement('canvas');
-  page.width = width;
-  page.height = height;
+  page.width = W;
+  page.height = H;
   const g = page.getContext('2d');
-  g.fillStyle = '#fff';
-  g.fillRect(0, 0, width, height);
-  g.fillStyle = '#111';
+  g.fillStyle = style.paper;
+  g.fillRect(0, 0, W, H);
+  g.scale(W / width, H / height);
+  g.fillStyle = style.ink;
   g.font = `22px ${font}`;
   g.textBaseline = 'alphabetic';
   // Where each word's ink stands, with its place in the line's text.
@@ -222,30 +247,39 @@ function renderInPage({ text, lang, photo, jpeg, seed }) {
       x += g.measureText(cell).width + 8;
     });
   });
-  if (!photo) return { base64: page.toDataURL(jpeg ? 'image/jpeg' : 'image/png', 0.9).split(',')[1], words, angle: 0, width, height };
   let s = seed;
   const rand = () => ((s = (s * 1103515245 + 12345) % 2147483648) / 2147483648);
-  const angle = ((rand() * 2 - 1) * 1.5 * Math.PI) / 180;
+  let angle = 0;
+  if (style.angle) {
+    const [lo, hi] = style.angle;
+    const r = rand() * 2 - 1;
+    angle = (Math.sign(r || 1) * (lo + Math.abs(r) * (hi - lo)) * Math.PI) / 180;
+  }
+  if (!style.angle && !style.blur && !style.grain) return { base64: page.toDataURL(style.jpeg ? 'image/jpeg' : 'image/png', 0.9).split(',')[1], words, angle, width, height };
   const out = document.createElement('canvas');
-  out.width = width;
-  out.height = height;
+  out.width = W;
+  out.height = H;
   const o = out.getContext('2d');
-  o.fillStyle = '#f4f1ea';
-  o.fillRect(0, 0, width, height);
-  o.translate(width / 2, height / 2);
+  o.fillStyle = style.angle ? '#f4f1ea' : style.paper;
+  o.fillRect(0, 0, W, H);
+  o.translate(W / 2, H / 2);
   o.rotate(angle);
-  o.translate(-width / 2, -height / 2);
-  o.filter = 'blur(0.5px)';
+  o.translate(-W / 2, -H / 2);
+  if (style.blur) o.filter = `blur(${style.blur}px)`;
   o.drawImage(page, 0, 0);
   o.setTransform(1, 0, 0, 1, 0, 0);
   o.filter = 'none';
-  const px = o.getImageData(0, 0, width, height);
-  for (let i = 0; i < px.data.length; i += 4) {
-    const n = (rand() - 0.5) * 40;
-    for (let k = 0; k < 3; k++) px.data[i + k] = Math.max(0, Math.min(255, px.data[i + k] + n));
+  if (style.grain || style.shade) {
+    const px = o.getImageData(0, 0, W, H);
+    for (let i = 0; i < px.data.length; i += 4) {
+      const n = (rand() - 0.5) * (style.grain ?? 0);
+      // Lit from one side: the far edge darker by the shade's share.
+      const light = 1 - (style.shade ?? 0) * ((i / 4) % W) / W;
+      for (let k = 0; k < 3; k++) px.data[i + k] = Math.max(0, Math.min(255, px.data[i + k] * light + n));
+    }
+    o.putImageData(px, 0, 0);
   }
-  o.putImageData(px, 0, 0);
-  return { base64: out.toDataURL('image/jpeg', 0.85).split(',')[1], words, angle, width, height };
+  return { base64: out.toDataURL(style.jpeg ? 'image/jpeg' : 'image/png', style.quality ?? 0.9).split(',')[1], words, angle, width, height };
 }
 
 // A one-page PDF holding nothing but the JPEG, at 150 dpi, as a scanner without OCR makes it.
@@ -341,19 +375,23 @@ async function main() {
   await painter.goto(url);
   const dir = mkdtempSync(join(tmpdir(), 'vantrel-image-road-'));
   const results = {};
+  // The same figures by rendering, all Latin-script languages together.
+  const byRendering = {};
   try {
     const jobs = [];
     for (const [corpus, reports] of Object.entries(corpora)) {
       results[corpus] = {};
+      byRendering[corpus] = {};
       reports.forEach((r, n) => jobs.push({ corpus, r, n }));
     }
     const one = async (page, { corpus, r, n }) => {
       const byLang = results[corpus];
-      const photo = n % 3 === 2;
-      const asPdf = !photo && n % 4 === 3;
-      const drawn = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, photo, jpeg: asPdf, seed: n * 7919 });
+      const rendering = renderingOf(n);
+      const style = RENDERINGS[rendering];
+      const asPdf = style.pdf === true;
+      const drawn = await painter.evaluate(renderInPage, { text: r.text, lang: r.lang, style, seed: n * 7919 });
       const base64 = drawn.base64;
-      const ext = photo || asPdf ? 'jpg' : 'png';
+      const ext = style.jpeg ? 'jpg' : 'png';
       const original = join(dir, `${r.id}.${ext}`);
       writeFileSync(original, Buffer.from(base64, 'base64'));
       let upload = { path: `/home/me/${r.id}.${ext}`, file: { base64, isImage: true, isPdf: false, text: null } };
@@ -369,6 +407,8 @@ async function main() {
       }
       const { images, alerts, rects } = await scanThroughPage(page, url, upload);
       const t = (byLang[r.lang] ??= { ...tally(), refused: 0, pages: 0 });
+      const rt = LATIN.includes(r.lang) ? (byRendering[corpus][rendering] ??= { readable: 0, hiddenOfReadable: 0, fairLines: 0, fairKept: 0, words: 0, covered: 0, pages: 0 }) : {};
+      rt.pages = (rt.pages ?? 0) + 1;
       const look = corpus !== 'heldout';
       t.pages++;
       if (!images.length) {
@@ -394,20 +434,24 @@ async function main() {
         t.hidden += !left;
         t.readable += readable;
         t.hiddenOfReadable += readable && !left;
+        rt.readable += readable;
+        rt.hiddenOfReadable += readable && !left;
         const k = (t.kinds[item.kind] ??= { n: 0, hidden: 0, readable: 0, hiddenOfReadable: 0 });
         k.n++;
         k.hidden += !left;
         k.readable += readable;
         k.hiddenOfReadable += readable && !left;
-        if (MISSES && look && left && readable) console.log(`[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}] readable ${item.kind} "${left}" (of "${item.text}")`);
+        if (MISSES && look && left && readable) console.log(`[${corpus} ${r.id}${rendering === 'scan' ? '' : ` ${rendering}`}] readable ${item.kind} "${left}" (of "${item.text}")`);
       }
       const sentCompact = compact(sent);
       const baseCompact = compact(base);
-      const tag = `[${corpus} ${r.id}${photo ? ' photo' : asPdf ? ' pdf' : ''}]`;
+      const tag = `[${corpus} ${r.id}${rendering === 'scan' ? '' : ` ${rendering}`}]`;
       fairKept(r.clinical, base, sent).forEach((f, i) => {
         if (!f.read) return;
         t.fairLines++;
         t.fairKept += f.kept;
+        rt.fairLines++;
+        rt.fairKept += f.kept;
         if (MISSES && look && !f.kept) console.log(`${tag} lost words ${JSON.stringify(f.missing)} of result line "${r.clinical[i].text}"`);
       });
       // Rectangles in the drawn page's pixels; a photo's words turned as the photo was.
@@ -426,6 +470,8 @@ async function main() {
           const under = coveredShare(ink, black, place);
           t.words++;
           t.covered += under > 0.1;
+          rt.words++;
+          rt.covered += under > 0.1;
           if (MISSES && look && under > 0.1) console.log(`${tag} covered clinical word "${w.text}" (${Math.round(under * 100)}%) of "${c.text}"`);
         }
       }
@@ -448,11 +494,11 @@ async function main() {
     server.close();
     rmSync(dir, { recursive: true, force: true });
   }
-  print(results);
+  print(results, byRendering);
 }
 
 const share = (a, b) => (b ? (a / b).toFixed(3) : '    -');
-function print(results) {
+function print(results, byRendering) {
   console.log('privacy of the report images: the page\'s scan in Chromium, the sent image read back with native tesseract');
   console.log('refused = pages the scan would not send (counted as hidden, their lines as lost)');
   console.log('hidden = share of personal items no longer readable; of readable = among items the baseline (unredacted image) reads');
@@ -460,7 +506,7 @@ function print(results) {
   console.log('words = share of result lines whose every word the baseline read is still read, OCR look-alikes folded; goal >= 0.99');
   console.log('covered = result words with more than a tenth of their ink under a painted rectangle, of all result words; goal 0');
   for (const [corpus, byLang] of Object.entries(results)) {
-    console.log(`\n${corpus} corpus (every third page a photo, every fourth an image-only PDF)`);
+    console.log(`\n${corpus} corpus (${RENDER_CYCLE.length ? `renderings in turn: ${RENDER_CYCLE.join(', ')}` : 'every third page a photo, every fourth an image-only PDF'})`);
     console.log(`${'lang'.padEnd(6)} ${'pages'.padStart(5)} ${'refused'.padStart(7)} ${'hidden'.padStart(7)} ${'base'.padStart(6)} ${'of read'.padStart(8)}  ${KINDS.map((k) => k.padStart(7)).join(' ')}  ${'lines'.padStart(6)} ${'base'.padStart(6)} ${'of read'.padStart(8)} ${'words'.padStart(6)} ${'covered'.padStart(10)}`);
     const all = { ...tally(), pages: 0, refused: 0 };
     for (const lang of LATIN) {
@@ -479,6 +525,12 @@ function print(results) {
     for (const lang of ['hi', 'zh-CN', 'zh-TW']) {
       const t = byLang[lang];
       if (t) console.log(`${lang.padEnd(6)} ${String(t.pages).padStart(5)}  pages refused as unreadable (not sent): ${share(t.refused, t.pages)}`);
+    }
+    if (RENDER_CYCLE.length) {
+      console.log('by rendering (Latin-script pages): pages, hidden of read, words, covered');
+      for (const [name, r] of Object.entries(byRendering[corpus] ?? {})) {
+        console.log(`  ${name.padEnd(7)} ${String(r.pages).padStart(5)} ${share(r.hiddenOfReadable, r.readable).padStart(8)} ${share(r.fairKept, r.fairLines).padStart(6)} ${`${r.covered}/${r.words}`.padStart(10)}`);
+      }
     }
   }
 }

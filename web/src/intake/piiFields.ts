@@ -526,7 +526,9 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
     const after = labels.find((l) => l.start >= fe);
     const beforeOther = after !== undefined && after.kind === null;
     if (((personal && fe <= personal.start) || beforeOther) && fe > fs && !labels.some((l) => l.start < fe && l.start >= fs)) {
-      const r = takeName(text, fs, fe, false);
+      let r = takeName(text, fs, fe, false);
+      // A middle initial that reads as a particle (Gwendolyn M) still ends the cell's name.
+      if (r && /^ \p{Lu}\.?$/u.test(text.slice(r[1], trimEnd(text, fs, fe)))) r = [r[0], trimEnd(text, fs, fe)];
       const words = tokens(text, fs, fe);
       const fits = (r: Range) =>
         personal && fe <= personal.start ? isHan(text[fs]) || letterName(text, r, true) : letterName(text, r, true) && words.some((t) => /^\p{Lu}[\p{Lu}'’\-]{3,}[,;.]?$/u.test(t.text));

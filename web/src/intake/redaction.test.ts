@@ -90,6 +90,15 @@ describe('redactionRects: a value that recognition could not read', () => {
     expect(rects).not.toContainEqual(over(lines[2], 'Sex:'));
   });
 
+  it('takes a name whose first word was read for a read name, one smudged word of it aside', () => {
+    const name = unsure(laidOut('Paciente: Sr. Raimundo Da Costa Pinto', 0), 'Pinto');
+    const row = unsure(laidOut('Leucocitos: 8842 /mm? Valor de referencia: 4000 a 11000', 30), '/mm?', 'Valor');
+    const rects = redactionRects([name, row]);
+    const whole = spanning(name, 'Raimundo', 'Pinto');
+    expect(rects.some((r) => r.y === name.y0 - 5 && r.x <= whole.x && r.x + r.width >= whole.x + whole.width)).toBe(true);
+    expect(rects.filter((r) => r.y === row.y0 - 5)).toEqual([]);
+  });
+
   it('carries the unreadable name to the report\'s other pages', () => {
     const page2 = [result(), comment()];
     expect(redactionRects(page2)).toEqual([]);

@@ -226,7 +226,9 @@ function pieceAspect(p: Piece, line: OcrLine): number {
   return (p.x1 - p.x0) / Math.max(1, height);
 }
 
-// The unreadable values of name labels on one line, as the aspects of their words.
+// The unreadable values of name labels on one line, as the aspects of their words. A name whose
+// first word was read is no unreadable name: one smudged word of it ("Pinto" on a photo) would
+// otherwise take every unsure word of the report's result lines with it.
 function unreadableNameAspects(layout: Layout, line: OcrLine): number[] {
   if (!layout.pieces || layout.unsure.length === 0) return [];
   const labels = findLabels(layout.text);
@@ -235,7 +237,8 @@ function unreadableNameAspects(layout: Layout, line: OcrLine): number[] {
     if (label.kind !== 'name' || label.letter) return;
     const tab = layout.text.indexOf('\t', label.end);
     const end = Math.min(labels[k + 1]?.start ?? layout.text.length, tab < 0 ? layout.text.length : tab);
-    const first = layout.unsure.find(([s]) => s >= label.end && s < end);
+    const valueStart = layout.pieces!.find((p) => p.start >= label.end && p.start < end)?.start;
+    const first = layout.unsure.find(([s]) => s === valueStart);
     const piece = first && layout.pieces!.find((p) => p.start === first[0]);
     if (piece) out.push(pieceAspect(piece, line));
   });

@@ -410,6 +410,22 @@ function joinLabelPairs(text: string, labels: readonly LabelMatch[]): (LabelMatc
   return out;
 }
 
+// A surname in capitals that fills its cell up to a gap, with a given name alone at the line's end
+// beyond it: a wide blank read as a column gap (Madame JOUBERT⇥Aurélie), not a new field.
+const sexWord = /^(?:fe)?male|^(?:masculin|f[eé]minin|femenin|feminin)|^(?:homme|femme|hombre|mujer|homem|mulher)$/iu;
+function nameAcrossGap(text: string, r: Range, facts: LineFacts, names: Set<string>): Range {
+  const gap = facts.gaps.find((g) => g[0] >= r[1]);
+  if (!gap || text.slice(r[1], gap[0]).trim() !== '' || facts.labels.some((l) => l.start >= r[1])) return r;
+  if (!tokens(text, r[0], r[1]).some((t) => capitalsWord.test(t.text))) return r;
+  const end = trimEnd(text, gap[1], text.length);
+  const words = tokens(text, gap[1], end);
+  if (words.length !== 1 || facts.gaps.some((g) => g[0] >= gap[1] && g[0] < end)) return r;
+  const word = words[0].text;
+  if (!isNameWord(word) || capitalsWord.test(word) || sexWord.test(word) || !/[\p{L}\p{M}]$/u.test(word)) return r;
+  for (const part of nameParts(words[0].text)) names.add(part);
+  return [r[0], end];
+}
+
 function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
   lines.forEach(({ text, valueLine }, i) => {
     const { labels, gaps } = facts[i];
@@ -432,9 +448,10 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
           [from, end] = firstField(lines[line].text, facts[line]);
         }
       }
-      const r = label.letter
+      let r = label.letter
         ? letterValue(lines[line].text, from, end, names)
         : (valueRange(label.kind, lines[line].text, from, end, names) ?? (label.alt ? valueRange(label.alt, lines[line].text, from, end, names) : null));
+      if (r && !label.letter && valueShape(label.kind) === 'name') r = nameAcrossGap(lines[line].text, r, facts[line], names);
       if (r) out.push({ line, start: r[0], end: r[1] });
       // An address that opens with the person it goes to (Address: C/o Suraj Sharma, House No. 118,
       // Aonla): after the name, the rest of the field is the address.

@@ -46,6 +46,8 @@ describe('findLabel', () => {
     ['Cartao SUS: 898 0012 3456 7890', 'id', 'Cartao SUS:'],
     ['Prontuério: 5892629', 'id', 'Prontuério:'],
     ['Cartdo SUS: 126 2001 5620 0005', 'id', 'Cartdo SUS:'],
+    ['Cartéo de Cidad&do: 29499014 2 ZZ6', 'id', 'Cartéo de Cidad&do:'],
+    ['Nome da m&e: ROSA MARIA', 'name', 'Nome da m&e:'],
     ['TELEPHONE : 01 23 45 67 89', 'phone', 'TELEPHONE :'],
     ['N0 de securite sociale : 1 85 05', 'id', 'N0 de securite sociale :'],
     ['NHC: 6805629 N2 SS: 04/33648731/46', 'id', 'NHC:'],

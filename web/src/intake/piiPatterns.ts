@@ -17,7 +17,7 @@ export interface LabelMatch {
 
 // How the English model reads the letters it has no glyphs for, beyond dropping the accent:
 // "Endereço" comes back as "Enderego", "Dirección" as "Direccién" or "Direccidn", "Prontuário"
-// as "Prontuério", "Cartão" as "Cartdo". Each entry lists the folded letters a label's letter
+// as "Prontuério", "Cartão" as "Cartdo", "mãe" as "m&e". Each entry lists the folded letters a label's letter
 // may be read as.
 const ocrReadings: Record<string, string> = {
   ç: 'cg',
@@ -31,7 +31,7 @@ const ocrReadings: Record<string, string> = {
   á: 'aed',
   à: 'ae',
   â: 'ae',
-  ã: 'aed',
+  ã: 'aed&',
   í: 'il1|',
   ì: 'il1|',
   ú: 'u',
@@ -117,7 +117,10 @@ function wordPattern(word: string, han: boolean): string {
       if (c === 'r') i++;
       continue;
     }
-    out.push(letterPattern(letters[i]));
+    // In a longer word, an accented letter may come back as one or two signs of any kind
+    // ("Cidadão" as "Cidad&do"): the rest of the word still names the label.
+    const accented = !han && letters.length > 4 && letters[i].toLowerCase() !== c && /^[a-z]$/u.test(c);
+    out.push(accented ? `(?:${letterPattern(letters[i])}|[^\\s:：]{1,2})` : letterPattern(letters[i]));
   }
   return out.join(han ? blanks : '');
 }

@@ -114,6 +114,13 @@ describe('redactionRects: what a line blacks out', () => {
     expect(redactionRects([line])).toEqual([over(line, 'PRITCHARD'), spanning(line, 'Gareth', 'Wyn')]);
   });
 
+  it('takes a given name alone at the line\'s end past a gap after a surname in capitals, not a sex', () => {
+    const name = laidOut('Patient(e) :\tMadame JOUBERT\tAurélie');
+    expect(redactionRects([name])).toEqual([spanning(name, 'JOUBERT', 'Aurélie')]);
+    const sex = laidOut('Patient: SMITH\tFemale');
+    expect(redactionRects([sex])).toEqual([over(sex, 'SMITH')]);
+  });
+
   it('blacks a value that ends at a column gap, leaving the next cell', () => {
     const line = laidOut('Address: 12 Rue des Lilas\tGlucose 5.4 mmol/L');
     expect(redactionRects([line])).toEqual([spanning(line, '12', 'Lilas')]);

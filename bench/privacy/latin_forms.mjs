@@ -567,7 +567,7 @@ const frLayouts = {
     const surname = r.pick([...fr.beSurnames, 'LAMBERT', 'VAN DAMME', 'DE BACKER']);
     const b = born(r);
     const [cp, town] = r.pick([...fr.bePlaces, ['6000', 'Charleroi'], ['7000', 'Mons'], ['1180', 'Uccle']]);
-    d.line(r.pick(['Cliniques universitaires Saint-Luc', 'CHU de Liège — Sart Tilman', 'Grand Hôpital de Charleroi']), gap(r), 'Laboratoire');
+    d.line(r.pick(['Cliniques universitaires Saint-Luc', 'CHU — Sart Tilman', 'Grand Hôpital du Hainaut']), gap(r), 'Laboratoire');
     d.line(r.pick(['Patient', 'Nom, prénom', 'Nom et prénom']), r.pick([' : ', '\t']), d.item('name', `${surname} ${given}`), gap(r, 3, 6), 'Sexe : ', female ? 'F' : 'M', gap(r, 3, 6), 'Né(e) le : ', d.item('dob', writtenDate(r, 'fr', b)));
     const niss = more.niss(r, b);
     d.line(r.pick(['N° national', 'N° de registre national', 'Registre national', 'NISS', 'N° NISS', 'RN', 'N° RN', 'Numéro national']), r.pick([' : ', ': ', '\t']), d.item('id', r.chance(0.5) ? niss : niss.replace(/[.\-]/g, '')), gap(r, 3, 6),
@@ -628,7 +628,7 @@ const frLayouts = {
     const given = r.pick(fr.maGiven[female ? 'f' : 'm']);
     const surname = r.pick(fr.maSurnames);
     const b = born(r);
-    d.line(r.pick(['Laboratoire d\'Analyses Médicales Al Amal', 'Laboratoire Central — CHU Ibn Rochd', 'Polyclinique Les Orangers']), gap(r), 'Biologie médicale');
+    d.line(r.pick(['Laboratoire d\'Analyses Médicales Ibn Sina', 'Laboratoire Central — CHU Ibn Rochd', 'Polyclinique des Orangers']), gap(r), 'Biologie médicale');
     d.line(r.pick(['Nom et prénom', 'Nom & Prénom', 'Patient(e)', 'Nom / Prénom']), r.pick([' : ', ': ', '\t']), female ? r.pick(['Mme ', 'Mlle ', '']) : r.pick(['M. ', 'Mr ', '']), d.item('name', `${surname} ${given}`), gap(r, 3, 6), 'Âge : ', `${2026 - b.y} ans`);
     d.line(r.pick(['CIN', 'N° CIN', 'CNIE', 'N° CNIE', 'C.I.N', 'N° de la CIN', 'Carte nationale']), r.pick([' : ', ': ', ' N° ']), d.item('id', `${r.pick(['BE', 'BK', 'A', 'J', 'EE', 'BH'])}${r.digits(r.int(5, 6))}`), gap(r, 3, 6), 'Date de naissance : ', d.item('dob', writtenDate(r, 'fr', b)));
     d.line(r.pick(['N° CNSS', 'N° d\'immatriculation CNSS', 'N° AMO', 'Matricule AMO', 'N° d\'affiliation', 'N° CNOPS', 'N° mutuelle']), ' : ', d.item('id', r.digits(9)), gap(r, 3, 6), r.pick(['N° dossier', 'N° de dossier', 'Réf. dossier', 'Code patient']), ' : ', d.item('id', `${r.digits(2)}-${r.digits(5)}`));
@@ -662,7 +662,7 @@ const frLayouts = {
       : where === 'ci'
         ? r.pick([`Cocody Angré ${r.int(7, 9)}e tranche, lot ${r.int(1, 900)}, 01 BP ${r.int(100, 9999)} Abidjan 01`, `Yopougon ${r.pick(['Maroc', 'Selmer'])}, îlot ${r.int(1, 90)} lot ${r.int(1, 90)}, Abidjan`])
         : `Quartier ${r.pick(['Hippodrome', 'Badalabougou', 'ACI 2000'])}, Rue ${r.int(100, 999)}, Porte ${r.int(1, 99)}, Bamako`;
-    d.line(r.pick(['Adresse', 'Domicile', 'Quartier']), ' : ', d.item('address', addr));
+    d.line(r.pick(['Adresse', 'Domicile', 'Lieu de résidence']), ' : ', d.item('address', addr));
     const phone = where === 'sn' ? r.pick([`+221 7${r.pick(['0', '6', '7', '8'])} ${r.digits(3)} ${r.digits(2)} ${r.digits(2)}`, `7${r.pick(['0', '6', '7', '8'])} ${r.digits(3)} ${r.digits(2)} ${r.digits(2)}`])
       : where === 'ci' ? r.pick([`+225 07 ${r.digits(2)} ${r.digits(2)} ${r.digits(2)} ${r.digits(2)}`, `05 ${r.digits(2)} ${r.digits(2)} ${r.digits(2)} ${r.digits(2)}`]) : `+223 ${r.pick(['66', '76', '79'])} ${r.digits(2)} ${r.digits(2)} ${r.digits(2)}`;
     d.line(r.pick(['Tél', 'Téléphone', 'Contact', 'Cel']), ' : ', d.item('phone', phone), gap(r, 3, 6), 'Médecin : Dr ', r.pick(['Ndiaye', 'Traoré', 'Koffi']));

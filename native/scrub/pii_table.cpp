@@ -213,11 +213,14 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
     if (labels.empty()) return "";
     // The number sign may stand between them (Processo nº 33820). Labels of an address's parts
     // also stand bare before a capitalised word (Bairro Pituba, Freguesia Arroios).
-    // Inside a run of words they are words (Residência: Bairro Cazenga, Rua ...): before a
-    // capitalised word only where a field starts.
+    // Inside a run of words the labels of its parts are words (Residência: Bairro Cazenga, Rua ...):
+    // before a capitalised word only where a field starts.
     std::string out = "(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) +
                       ")\\h+(?=(?:(?i:n\\.?[º°]|no|nr|num|número|numéro|numero)\\.?\\h*[.:]?\\h*)?\\+?\\(?\\p{N})";
-    if (kind.value == ValueShape::Line) {
+    // An address's own label (Adresse, Endereço) stands in no address: anywhere before a capital.
+    if (kind.value == ValueShape::Line && kind.key == "address") {
+      out += "|(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=\\p{Lu})";
+    } else if (kind.value == ValueShape::Line) {
       out += "|(?:(?<![^\\n\\t\\x{3000}])|(?<=\\h\\h))(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=\\p{Lu})";
     }
     return out;

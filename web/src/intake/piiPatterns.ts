@@ -332,7 +332,9 @@ export function findLabels(text: string): LabelMatch[] {
     // a field starts: inside a run of words they are words (Residência: Bairro Cazenga, Rua ...).
     const part = rules.kind !== null && valueShapeOf(rules.kind) === 'line';
     for (const l of found) {
-      if (bareNumberAhead.test(text.slice(l.end)) || (part && capitalAhead.test(text.slice(l.end)) && atCellStart(text, l.start))) hits.push(l);
+      // An address's own label (Adresse, Endereço) stands in no address: anywhere before a capital.
+      const anywhere = rules.kind === ('address' as PiiKind);
+      if (bareNumberAhead.test(text.slice(l.end)) || (part && capitalAhead.test(text.slice(l.end)) && (anywhere || atCellStart(text, l.start)))) hits.push(l);
     }
   }
   hits.sort((a, b) => a.start - b.start || b.end - a.end || (a.kind === null ? 1 : 0) - (b.kind === null ? 1 : 0));

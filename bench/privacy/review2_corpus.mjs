@@ -917,8 +917,8 @@ function immunisationCard(r, doc) {
   doc.l(`माता का नाम: ${doc.p('name', `${mother[0]} देवी`)}${gap(r)}पिता का नाम: ${doc.p('name', `${fatherG[0]} ${family[0]}`)}`);
   doc.l(`बच्चे का नाम: ${doc.p('name', `${child} ${family[0]}`)}${gap(r)}जन्म तिथि: ${doc.p('dob', `${dob.d} ${['जनवरी', 'फरवरी', 'मार्च', 'अप्रैल', 'मई', 'जून', 'जुलाई', 'अगस्त', 'सितंबर', 'अक्टूबर', 'नवंबर', 'दिसंबर'][dob.m - 1]} ${dob.y}`)}`);
   doc.l(`पता: ग्राम ${doc.p('address', r.pick(['कुम्हरावां', 'इटौंजा', 'महोना', 'अस्ती']))}${gap(r)}मोबाइल: ${doc.p('phone', inMobile(r))}`);
-  // The health worker's title is a word that is also a name: the line must stay.
-  doc.c('आशा कार्यकर्ता: श्रीमती रीता (उपकेंद्र बख्शी का तालाब)');
+  // The health worker is staff, not the patient: her name may go or stay, it is not a result.
+  doc.l('आशा कार्यकर्ता: श्रीमती रीता (उपकेंद्र बख्शी का तालाब)');
   doc.l('');
   doc.l('टीकाकरण विवरण:');
   doc.c(`बी.सी.जी.${tab}दिया गया${tab}${D(dmy(dob))}`, `पेंटावैलेंट-1, ओ.पी.वी.-1, रोटा-1${tab}दिया गया${tab}${D(dmy(when(r)))}`, 'जन्म के समय वजन: 2.6 कि.ग्रा.', 'वर्तमान वजन: 6.9 कि.ग्रा. (सामान्य)');

@@ -413,18 +413,15 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
     }
-    // After two words of a name, a word that heads a result ends it; in a script without case, so
-    // does one that heads a field of its own, up to three words and a colon (हीरा लाल लाल रक्त
-    // कोशिकाएं : शून्य).
+    // After two words of a name, a word that heads a result ends it.
     if (kind == NameToken::Word && words >= 2) {
       auto result = r.result_ahead.find(text, at, text.size());
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
-      auto field = is_uncased(text.substr(at, (*m)->end - at), r) ? r.heads_field.find(text, at, end)
-                                                                   : Expected<std::optional<Span>>(std::optional<Span>{});
-      if (!field) return Expected<std::size_t>::failure(field.error());
-      if (*field) break;
     }
+    // No name says a word twice running: on a page without line ends the second is the next
+    // line's (हीरा लाल लाल रक्त कोशिकाएं : शून्य).
+    if (kind == NameToken::Word && !name.tokens.empty() && name.tokens.back() == text.substr(at, (*m)->end - at)) break;
     // Without capitals a name cannot be told from the words after it: take fewer of them.
     if (kind == NameToken::Word && ++words > (is_uncased(text.substr(at, (*m)->end - at), r) ? kMaxUncasedNameWords : kMaxNameWords)) break;
     std::size_t token_end = (*m)->end;
@@ -1097,8 +1094,11 @@ Expected<Findings> find_labelled_values(std::string_view text) {
               if (!e2) return Result::failure(e2.error());
               auto close = r.bracket_close.find(text, *e2, end);
               if (!close) return Result::failure(close.error());
-              // Only a form in the other script: 林美玲（女儿） names her relation, not her.
-              const bool other_script = !other.tokens.empty() && starts_with_han(other.tokens[0], r) != starts_with_han(name.tokens[0], r);
+              // Only a form in the other script: 林美玲（女儿） names her relation, not her. A form in
+              // Devanagari (Geeta Pandey (गीता पाण्डेय)) has two words at least: (पत्नी) is a relation.
+              auto script = [&](const std::string& token) { return starts_with_han(token, r) ? 1 : is_uncased(token, r) ? 2 : 0; };
+              const bool other_script = !other.tokens.empty() && script(other.tokens[0]) != script(name.tokens[0]) &&
+                                        (script(other.tokens[0]) != 2 || other.tokens.size() >= 2);
               if (*e2 > (*open)->end && *close && other_script) {
                 value_end = *e2;
                 findings.names.push_back(std::move(other));

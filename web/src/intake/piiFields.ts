@@ -164,7 +164,7 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
     if (letters < 2) return null;
     // A romanised form may follow (黃美玲 WONG Mei Ling), also in brackets.
     // Not a result's name that follows it (黃小明 Haemoglobin 13.1 g/dL).
-    const rest = resultHead.test(text.slice(skipBlanks(text, stop, end))) ? null : (takeName(text, stop, end, false) ?? otherForm(text, stop, end, false));
+    const rest = resultHead.test(text.slice(skipBlanks(text, stop, end))) ? null : (takeName(text, stop, end, false) ?? otherForm(text, stop, end, 1));
     return rest && !isHan(text[skipBlanks(text, stop, end)]) ? [start, rest[1]] : [start, stop];
   }
   let last = -1;
@@ -228,19 +228,22 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
   }
   if (words === 0) return null;
   // Its Han form may follow in brackets (LAU Ka Yee (劉嘉儀)).
-  const other = otherForm(text, last, end, true);
+  const other = otherForm(text, last, end, scriptOf(text[begin]));
   return [begin, other ? other[1] : last];
 }
 
-// A name's form in the other script, in brackets after it: 陳大文 (CHAN Tai Man), LAU Ka Yee (劉嘉儀).
-// A bracket in the same script names something else (林美玲（女儿）).
-function otherForm(text: string, from: number, end: number, han: boolean): Range | null {
+// A name's form in the other script, in brackets after it: 陳大文 (CHAN Tai Man), LAU Ka Yee (劉嘉儀),
+// Geeta Pandey (गीता पाण्डेय). A bracket in the same script names something else (林美玲（女儿）), and a
+// form in Devanagari has two words at least: (पत्नी) is a relation.
+const scriptOf = (c: string) => (isHan(c) ? 1 : /[\p{Lu}\p{Ll}\p{Lt}]/u.test(c) ? 0 : 2);
+function otherForm(text: string, from: number, end: number, nameScript: number): Range | null {
   const open = /^[^\S\r\n]*[(（][^\S\r\n]*/u.exec(text.slice(from, end));
   if (!open) return null;
   const at = from + open[0].length;
-  if (at >= end || isHan(text[at]) !== han) return null;
+  if (at >= end || scriptOf(text[at]) === nameScript) return null;
   const r = takeName(text, at, end, false);
   if (!r || !/^[^\S\r\n]*[)）]/u.test(text.slice(r[1], end))) return null;
+  if (scriptOf(text[at]) === 2 && tokens(text, r[0], r[1]).length < 2) return null;
   return r;
 }
 

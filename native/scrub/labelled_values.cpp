@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "scrub/label_search.h"
 #include "text/utf8.h"
 
 namespace vantrel::scrub {
@@ -29,10 +30,7 @@ const std::string kCodeToken =
 
 struct Rules {
   const PiiTable& table = pii_table();
-  // Each kind's labels and bare labels, anchored: they tell what stands where any_label matched.
-  std::vector<Pattern> labels;  // one per kind, in table order
-  std::vector<std::optional<Pattern>> bare_labels;  // one per kind
-  Pattern any_label;  // where a label of any kind, or of the other fields, starts
+  LabelSearch labels{table};
   Pattern blanks = must_compile(R"(\G\h*)");
   Pattern line_break = must_compile(R"(\G\r?\n)");
   Pattern date = must_compile(
@@ -127,17 +125,11 @@ struct Rules {
   // value is the next line, as under a label with its colon.
   Pattern label_line = must_compile(R"(\G\h*(?:\p{N}{1,3}\h*[-–.)]\h*)?\K[\p{L}\p{M}][^\p{N}:：\r\n]{0,48}?(?=\h*(?:\r?\n|\z)))");
 
-  Pattern other_fields = must_compile_anchored(label_pattern_text(table, table.other_fields));
   // A tab or a wide gap ends a field's value, as a table cell does.
   Pattern field_gap = must_compile(R"([\t\x{3000}]|\h{2,})");
 
   Rules() {
-    std::vector<const PiiKind*> all_kinds{&table.other_fields};
     for (const auto& kind : table.kinds) {
-      all_kinds.push_back(&kind);
-      labels.push_back(must_compile_anchored(label_pattern_text(table, kind)));
-      const std::string bare = bare_label_pattern_text(kind);
-      bare_labels.push_back(bare.empty() ? std::nullopt : std::optional<Pattern>(must_compile_anchored(bare)));
       if (kind.value == ValueShape::Line) {
         int n = std::max(1, kind.max_words);
         // A decimal number is a result, never part of an address: where a page has lost its
@@ -149,7 +141,6 @@ struct Rules {
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }
-    any_label = must_compile(any_label_pattern_text(table, all_kinds));
     auto alternatives = [](const std::vector<std::string>& words) {
       std::string out;
       for (const auto& w : words) out += (out.empty() ? "" : "|") + w;
@@ -205,79 +196,12 @@ struct Hit {
   const PiiKind* alt = nullptr;  // of a label right after the first (聯絡人 Contact:)
 };
 
-bool is_word_byte(unsigned char c) {
-  return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// The word right before `at` (blanks between allowed), in ASCII lower case.
-std::string previous_word(std::string_view text, std::size_t at) {
-  std::size_t end = at;
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  std::size_t start = end;
-  while (start > 0 && is_word_byte(static_cast<unsigned char>(text[start - 1]))) --start;
-  std::string word(text.substr(start, end - start));
-  for (char& c : word) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return word;
-}
-
-bool starts_with_han_text(std::string_view s) {
-  static const Pattern han = must_compile(R"(\A\p{Han})");
-  auto m = han.find(s, 0, s.size());
-  return m && *m;
-}
-
 Expected<std::vector<Hit>> find_hits(std::string_view text, const Rules& r) {
-  using Result = Expected<std::vector<Hit>>;
-  // Each kind's labels, then its bare labels, then the fields that are not personal.
-  struct Search {
-    const PiiKind* kind;
-    const Pattern* label;
-    std::size_t from = 0;  // where this search goes on: after its previous label
-  };
-  std::vector<Search> searches;
-  for (std::size_t k = 0; k < r.table.kinds.size(); ++k) searches.push_back({&r.table.kinds[k], &r.labels[k]});
-  for (std::size_t k = 0; k < r.table.kinds.size(); ++k) {
-    if (r.bare_labels[k]) searches.push_back({&r.table.kinds[k], &*r.bare_labels[k]});
-  }
-  searches.push_back({&r.table.other_fields, &r.other_fields});
-
-  // One pass over the text for every kind: any_label stops where some label starts, and there each
-  // search whose previous label lies behind it tries its own. A kind's labels are found as a pass
-  // of its own would find them, so overlaps between kinds resolve as below.
+  auto found = r.labels.find(text);
+  if (!found) return Expected<std::vector<Hit>>::failure(found.error());
   std::vector<Hit> hits;
-  for (std::size_t at = 0; at < text.size();) {
-    auto candidate = r.any_label.find(text, at, text.size());
-    if (!candidate) return Result::failure(candidate.error());
-    if (!*candidate) break;
-    const std::size_t start = (*candidate)->start;
-    for (auto& search : searches) {
-      if (search.from > start) continue;
-      auto m = search.label->find(text, start, text.size());
-      if (!m) return Result::failure(m.error());
-      if (!*m) continue;
-      const Span s = **m;
-      const PiiKind& kind = *search.kind;
-      // The words that make a label no label are words of cased scripts and Hindi: a Han label
-      // stands for itself, whatever heading runs into it.
-      const bool excluded = !kind.not_after.empty() && !starts_with_han_text(text.substr(s.start)) &&
-                            std::find(kind.not_after.begin(), kind.not_after.end(), previous_word(text, s.start)) !=
-                                kind.not_after.end();
-      if (!excluded) hits.push_back({s, &kind});
-      search.from = s.end > s.start ? s.end : s.start + 1;
-    }
-    at = start + text::decode(text, start).length;
-  }
-  // The earliest label wins; at equal starts the longest.
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-    return a.span.start != b.span.start ? a.span.start < b.span.start : a.span.end > b.span.end;
-  });
-  std::vector<Hit> kept;
-  for (const auto& h : hits) {
-    if (kept.empty() || h.span.start >= kept.back().span.end) kept.push_back(h);
-  }
-  return kept;
+  for (const LabelHit& h : *found) hits.push_back({h.span, h.kind});
+  return hits;
 }
 
 std::size_t line_end(std::string_view text, std::size_t from) {
@@ -886,7 +810,7 @@ Expected<bool> add_label_lines(std::string_view text, std::vector<Hit>& hits, co
       const std::string with_colon = std::string(text.substr(s.start, s.end - s.start)) + ":";
       for (std::size_t k = 0; k < r.table.kinds.size(); ++k) {
         if (r.table.kinds[k].value == ValueShape::None) continue;
-        auto l = r.labels[k].find(with_colon, 0, with_colon.size());
+        auto l = r.labels.label_at(r.table.kinds[k], with_colon, 0, with_colon.size());
         if (!l) return Expected<bool>::failure(l.error());
         if (*l && (*l)->start == 0 && (*l)->end == with_colon.size()) {
           more.push_back({s, &r.table.kinds[k]});
@@ -936,17 +860,17 @@ Expected<std::optional<const PiiKind*>> cell_label(std::string_view cell, const 
   if (!number) return Result::failure(number.error());
   if (!*number || (*number)->end != cell.size()) return std::optional<const PiiKind*>{};
   const std::string with_colon = std::string(cell.substr((*number)->start)) + ":";
-  auto whole = [&](const Pattern& p) -> Expected<bool> {
-    auto l = p.find(with_colon, 0, with_colon.size());
+  auto whole = [&](const PiiKind& kind) -> Expected<bool> {
+    auto l = r.labels.label_at(kind, with_colon, 0, with_colon.size());
     if (!l) return Expected<bool>::failure(l.error());
     return *l && (*l)->start == 0 && (*l)->end == with_colon.size();
   };
   for (std::size_t k = 0; k < r.table.kinds.size(); ++k) {
-    auto w = whole(r.labels[k]);
+    auto w = whole(r.table.kinds[k]);
     if (!w) return Result::failure(w.error());
     if (*w) return std::optional<const PiiKind*>{&r.table.kinds[k]};
   }
-  auto w = whole(r.other_fields);
+  auto w = whole(r.table.other_fields);
   if (!w) return Result::failure(w.error());
   if (*w) return std::optional<const PiiKind*>{&r.table.other_fields};
   return std::optional<const PiiKind*>{};
@@ -1000,7 +924,7 @@ Expected<bool> heads_unknown_field(std::string_view text, std::size_t at) {
   auto field = r.heads_field.find(text, at, text.size());
   if (!field) return Expected<bool>::failure(field.error());
   if (!*field) return false;
-  auto label = r.any_label.find(text, at, (*field)->end);
+  auto label = r.labels.any_label_between(text, at, (*field)->end);
   if (!label) return Expected<bool>::failure(label.error());
   return !*label;
 }

@@ -285,15 +285,17 @@ std::optional<char32_t> key_at(const Alternative& a, std::size_t at) {
 
 // With `any_order`, any white space stands for the blanks: the engine writes \s much shorter than
 // the class, and the pattern of every label must stay within the engine's size.
-std::string rest_of(const Alternative& a, std::size_t at, bool any_order) {
+std::string rest_of(const Alternative& a, std::size_t at, bool any_order, std::size_t depth) {
+  const std::size_t end = any_order ? std::min(a.pieces.size(), depth) : a.pieces.size();
   std::string out;
-  for (std::size_t i = at; i < a.pieces.size(); ++i) {
+  for (std::size_t i = at; i < end; ++i) {
     out += a.pieces[i].raw         ? a.pieces[i].text
            : a.pieces[i].character ? escape_text(a.pieces[i].text)
            : any_order             ? "\\s*"
                                    : std::string(kBlanks);
   }
-  return out + a.tail;
+  // A label cut short stands for itself whatever follows.
+  return end < a.pieces.size() ? out : out + a.tail;
 }
 
 // The alternatives from piece `at` on, as a prefix tree: those that start with the same character
@@ -301,18 +303,19 @@ std::string rest_of(const Alternative& a, std::size_t at, bool any_order) {
 // Alternatives that start with different characters never match at the same place, so only their
 // order among each other changes: the first alternative that matches still wins, as in the list.
 // With `any_order` only whether some alternative matches counts, not which: all that start with
-// the same character share it.
-std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std::size_t at, bool any_order) {
+// the same character share it, and none goes deeper than `depth`.
+std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std::size_t at, bool any_order,
+                        std::size_t depth = SIZE_MAX) {
   // A label that ends here matches whatever the longer ones would add.
-  if (any_order && std::any_of(alternatives.begin(), alternatives.end(), [&](const Alternative* a) {
-        return at == a->pieces.size() && a->tail.empty();
-      })) {
+  if (any_order && (at >= depth || std::any_of(alternatives.begin(), alternatives.end(), [&](const Alternative* a) {
+                      return at == a->pieces.size() && a->tail.empty();
+                    }))) {
     return "";
   }
   std::vector<std::string> branches;
   for (std::size_t i = 0; i < alternatives.size();) {
     if (!key_at(*alternatives[i], at)) {
-      branches.push_back(rest_of(*alternatives[i], at, any_order));
+      branches.push_back(rest_of(*alternatives[i], at, any_order, depth));
       ++i;
       continue;
     }
@@ -321,7 +324,7 @@ std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std
       const auto key = key_at(*alternatives[i], at);
       if (!key) {
         if (!any_order) break;
-        branches.push_back(rest_of(*alternatives[i], at, any_order));
+        branches.push_back(rest_of(*alternatives[i], at, any_order, depth));
         continue;
       }
       auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.first == *key; });
@@ -332,9 +335,9 @@ std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std
       }
     }
     for (const auto& [key, members] : groups) {
-      branches.push_back(members.size() == 1 ? rest_of(*members[0], at, any_order)
+      branches.push_back(members.size() == 1 ? rest_of(*members[0], at, any_order, depth)
                                              : (members[0]->pieces[at].raw ? members[0]->pieces[at].text : escape_text(members[0]->pieces[at].text)) +
-                                                   prefix_tree(members, at + 1, any_order));
+                                                   prefix_tree(members, at + 1, any_order, depth));
     }
   }
   if (branches.size() == 1) return branches[0];
@@ -403,11 +406,11 @@ void add_label_alternatives(const PiiKind& kind, bool any_order, std::vector<Alt
 
 // The labels as one case-insensitive alternation, without the separator's definition.
 std::string label_alternation(const std::vector<Alternative>& others, const std::vector<Alternative>& han_labels,
-                              const std::vector<Alternative>& han_free, bool any_order) {
-  auto tree = [any_order](const std::vector<Alternative>& alternatives) {
+                              const std::vector<Alternative>& han_free, bool any_order, std::size_t depth = SIZE_MAX) {
+  auto tree = [any_order, depth](const std::vector<Alternative>& alternatives) {
     std::vector<const Alternative*> list;
     for (const auto& a : alternatives) list.push_back(&a);
-    return "(?:" + prefix_tree(list, 0, any_order) + ")";
+    return "(?:" + prefix_tree(list, 0, any_order, depth) + ")";
   };
   // The labels of other scripts share one look-behind: a look-behind in front of each of hundreds
   // of alternatives keeps the engine from skipping ahead to where a label can start. A Han label
@@ -450,13 +453,33 @@ std::string literal_alternatives(const std::vector<std::string>& words) {
   return prefix_tree(list, 0, false);
 }
 
-std::string label_pattern_text(const PiiTable& table, const PiiKind& kind) {
+std::size_t label_alternative_count(const PiiKind& kind) {
   std::vector<Alternative> others, han_labels, han_free;
   add_label_alternatives(kind, false, others, han_labels, han_free);
+  return others.size() + han_labels.size() + han_free.size();
+}
+
+std::string label_pattern_text(const PiiTable& table, const PiiKind& kind, std::size_t first, std::size_t last) {
+  std::vector<Alternative> others, han_labels, han_free;
+  add_label_alternatives(kind, false, others, han_labels, han_free);
+  // The alternatives in the order in which they are tried: a label of another script and a Han one
+  // never start at the same place, and a Han label with its separator goes before one without.
+  std::size_t index = 0;
+  auto keep_range = [&](std::vector<Alternative>& list) {
+    std::vector<Alternative> kept;
+    for (auto& a : list) {
+      if (index >= first && index < last) kept.push_back(std::move(a));
+      ++index;
+    }
+    list = std::move(kept);
+  };
+  keep_range(others);
+  keep_range(han_labels);
+  keep_range(han_free);
   return label_alternation(others, han_labels, han_free, false) + separator_definition(table);
 }
 
-std::string any_label_pattern_text(const PiiTable& table, const std::vector<const PiiKind*>& kinds) {
+std::string any_label_pattern_text(const PiiTable& table, const std::vector<const PiiKind*>& kinds, std::size_t depth) {
   std::vector<Alternative> others, han_labels, han_free;
   for (const PiiKind* kind : kinds) {
     add_label_alternatives(*kind, true, others, han_labels, han_free);
@@ -470,7 +493,7 @@ std::string any_label_pattern_text(const PiiTable& table, const std::vector<cons
   // instead of trying each of its characters.
   constexpr std::string_view kRestOfWord =
       "[0-9A-Za-z\\x{C0}-\\x{D6}\\x{D8}-\\x{F6}\\x{F8}-\\x{24F}\\x{900}-\\x{963}\\x{966}-\\x{96F}\\x{971}-\\x{97F}]++(*SKIP)(*FAIL)";
-  return "(?:" + label_alternation(others, han_labels, han_free, true) + "|" + std::string(kRestOfWord) + ")" +
+  return "(?:" + label_alternation(others, han_labels, han_free, true, depth) + "|" + std::string(kRestOfWord) + ")" +
          separator_definition(table);
 }
 

@@ -1,6 +1,8 @@
 // The personal-data label table shared with the page, and the label patterns built from it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,12 +63,23 @@ std::string bare_label_pattern_text(const PiiKind& kind);
 // in the order given that matches wins.
 std::string literal_alternatives(const std::vector<std::string>& words);
 
+// How many alternatives the kind's label pattern is made of (one per label), counted in the order
+// in which the first that matches wins.
+std::size_t label_alternative_count(const PiiKind& kind);
+
 // One pattern (case-insensitive, PCRE2 syntax) that finds any label of the kind; a
 // match covers the label and its separator. The page builds the same expression.
-std::string label_pattern_text(const PiiTable& table, const PiiKind& kind);
+// With [first, last), of those alternatives only: the engine bounds a compiled pattern's size, so
+// a long list is split into parts tried in turn, and the first part that matches finds what the
+// whole list would.
+std::string label_pattern_text(const PiiTable& table, const PiiKind& kind, std::size_t first = 0,
+                               std::size_t last = SIZE_MAX);
 
 // One pattern that matches wherever a label of any of the kinds, or one of their bare labels,
 // starts; which kind it is, and how far the label goes, the kinds' own patterns tell.
-std::string any_label_pattern_text(const PiiTable& table, const std::vector<const PiiKind*>& kinds);
+// With `depth`, a label's first `depth` characters (and blanks) stand for it: the pattern matches
+// at more places, never at fewer, and stays small however long the table grows.
+std::string any_label_pattern_text(const PiiTable& table, const std::vector<const PiiKind*>& kinds,
+                                   std::size_t depth = SIZE_MAX);
 
 }  // namespace vantrel::scrub

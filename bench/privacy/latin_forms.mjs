@@ -117,6 +117,29 @@ const more = {
     const check = c === 11 ? '0' : c === 10 ? 'K' : String(c);
     return `${body.slice(0, -6)}.${body.slice(-6, -3)}.${body.slice(-3)}-${check}`;
   },
+  // South African identity number: YYMMDD, a sequence (sex), citizenship, 8, and a Luhn digit.
+  saId(r, b, female) {
+    const body = `${pad(b.y % 100)}${pad(b.m)}${pad(b.d)}${pad(female ? r.int(0, 4999) : r.int(5000, 9999), 4)}${r.pick([0, 0, 1])}8`;
+    return body + luhnDigit(body);
+  },
+  // New Zealand NHI of the older form: three letters (no I or O), three digits, a mod-11 digit.
+  nhi(r) {
+    const letters = 'ABCDEFGHJKLMNPQRSTUVWXYZ';
+    for (;;) {
+      const head = [0, 1, 2].map(() => letters[r.int(0, 23)]).join('');
+      const digits = r.digits(3, false);
+      const sum = [...head].reduce((s, c, i) => s + (letters.indexOf(c) + 1) * (7 - i), 0) + [...digits].reduce((s, d, i) => s + Number(d) * (4 - i), 0);
+      const rest = sum % 11;
+      if (rest === 0 || 11 - rest === 10) continue;
+      return `${head}${digits}${11 - rest}`;
+    }
+  },
+  // Ontario health card: ten digits (Luhn), grouped 4-3-3, and a version code.
+  ohip(r) {
+    const body = r.digits(9);
+    const n = body + luhnDigit(body);
+    return `${n.slice(0, 4)}-${n.slice(4, 7)}-${n.slice(7)}-${r.pick(['AB', 'KT', 'MZ'])}`;
+  },
   // US social security number (no check digit; area not 000, 666 or 9xx).
   ssn(r) {
     return `${pad(r.int(100, 665), 3)}-${pad(r.int(1, 99))}-${pad(r.int(1, 9999), 4)}`;
@@ -357,6 +380,192 @@ const enLayouts = {
     d.result(`${opener === 'The' ? 'The' : 'Your'} last kidney test (Creatinine 0.84 mg/dL) was taken ${prev}.`, prev);
     d.line('Kind regards,');
     d.line('Dr A. Mehta');
+  },
+  // NHS discharge summary: a block of aligned labels, the name with its title and middle name, the
+  // age after the date of birth, next of kin with a phone, then a narrative that names the patient
+  // by title and surname and by given name with a possessive.
+  nhsDischarge(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.ukGiven[female ? 'f' : 'm']);
+    const middle = r.pick(['Anne', 'Louise', 'James', 'Robert', 'Elizabeth', 'John']);
+    const surname = r.pick(['Hollingworth', 'Abbott', 'Greenhalgh', 'Pemberton', "O'Rourke", 'Achterberg', 'Oyelaran']);
+    const title = female ? r.pick(['Mrs', 'Ms', 'Miss']) : 'Mr';
+    const [, town, postcode] = r.pick(en.ukPlaces);
+    const b = born(r);
+    const nhs = ids.nhs(r);
+    const kin = `${r.pick(en.ukGiven[female ? 'm' : 'f'])} ${surname}`;
+    d.line('DISCHARGE SUMMARY', gap(r, 6, 16), r.pick(['Royal Berkshire Hospital', 'Derriford Hospital', 'Leicester Royal Infirmary']));
+    d.line('Patient details');
+    d.line('Name:', gap(r, 4, 8), `${title} `, d.item('name', `${given} ${middle} ${surname.toUpperCase()}`));
+    d.line('NHS Number:', gap(r, 2, 4), d.item('id', `${nhs.slice(0, 3)} ${nhs.slice(3, 6)} ${nhs.slice(6)}`));
+    d.line('Hospital No:', gap(r, 2, 4), d.item('id', `${r.pick(['RX', 'K', 'M'])}${r.digits(7)}`));
+    const dob = r.pick([() => `${writtenDate(r, 'en', b)} (${2026 - b.y} years)`, () => `${pad(b.d)}-${abbr('en', b.m)}-${b.y} (${2026 - b.y}y)`]);
+    const dobText = dob();
+    const dobOnly = dobText.replace(/ \(.*$/, '');
+    d.line('DOB:', gap(r, 6, 9), d.item('dob', dobOnly), dobText.slice(dobOnly.length));
+    d.line('Address:', gap(r, 4, 6), d.item('address', `${r.chance(0.5) ? `Flat ${r.int(1, 12)}, ` : ''}${r.int(2, 140)} ${r.pick(en.ukStreets)}, ${town}, ${postcode}`));
+    d.line('Next of kin:', gap(r, 1, 3), d.item('name', kin), ` (${female ? 'Husband' : 'Wife'})`, gap(r, 3, 6), 'Tel: ', d.item('phone', `07${r.digits(3, false)} ${r.digits(6, false)}`));
+    d.line('GP:', gap(r, 6, 9), 'Dr A Khan, Broomhill Surgery');
+    d.blank();
+    d.line('Clinical summary');
+    d.line(`${title} ${surname} was admitted with an exacerbation of heart failure. ${given}'s ${female ? 'husband' : 'wife'} reports good adherence to medication.`);
+    d.line('Results on discharge');
+    for (const x of rows(r, ukTable, r.int(4, 7))) d.result(`${x.name}${gap(r, 2, 6)}${x.value} ${x.unit}${gap(r, 2, 6)}(${x.lo} - ${x.hi})`);
+    const prev = dmy(recent(r));
+    d.result(`eGFR 48 mL/min/1.73m2 on ${prev}`, prev);
+    d.line(`Follow-up: ${given} will be seen in the heart failure clinic in 6 weeks.`);
+  },
+  // Scottish clinic letter to the GP: a Re: line in mixed case with the date of birth and CHI number,
+  // the patient's address on the next line, the patient named by given name in the text, cc to the
+  // patient with the address on the same line.
+  scotClinicLetter(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(female ? ['Isla', 'Morag', 'Catriona', 'Eilidh', 'Kirsty'] : ['Hamish', 'Fraser', 'Ruaridh', 'Callum', 'Angus']);
+    const surname = r.pick(['Mackenzie', 'McAlpine', 'Buchanan', 'Drummond', 'MacPhail', 'Sutherland']);
+    const title = female ? r.pick(['Mrs', 'Ms', 'Miss']) : 'Mr';
+    const [street, town, post] = r.pick([['Perth Road', 'Dundee', 'DD2 1UB'], ['Great Western Road', 'Glasgow', 'G12 8HN'], ['Harbour Street', 'Nairn', 'IV12 4PJ'], ['Union Street', 'Aberdeen', 'AB11 6BD']]);
+    const b = born(r);
+    const address = `${r.int(2, 140)} ${street}, ${town} ${post}`;
+    d.line('Department of Diabetes', gap(r, 6, 12), 'Ninewells Hospital');
+    d.line(`Our ref: DIA/${r.digits(4)}`, gap(r, 4, 8), `Clinic date: ${dmy(recent(r))}`);
+    d.blank();
+    d.line('Dr R Fraser');
+    d.line('Tayside Medical Practice');
+    d.blank();
+    d.line('Dear Dr Fraser,');
+    const dob = r.pick([() => dmy(b, '.'), () => `${months.en[b.m - 1]} ${ordinal(b.d)}, ${b.y}`, () => `${pad(b.d)}${abbr('en', b.m).toUpperCase()}${b.y}`]);
+    const chi = ids.chi(r, b);
+    d.line('Re: ', d.item('name', `${given} ${surname}`), ', DOB ', d.item('dob', dob()), ', CHI ', d.item('id', chi));
+    d.line(d.item('address', address));
+    d.blank();
+    d.line(`I reviewed ${given} in the diabetes clinic today. ${female ? 'She' : 'He'} is well.`);
+    for (const x of rows(r, ukTable, r.int(3, 5))) d.result(`${x.name} ${x.value} ${x.unit} (${x.lo} - ${x.hi})`);
+    const prev = dmy(recent(r));
+    d.result(`HbA1c was 58 mmol/mol on ${prev}`, prev);
+    d.line(`I have asked ${title} ${surname} to repeat the bloods in three months.`);
+    d.line('Yours sincerely,');
+    d.line('Dr Alison Reid, Consultant Diabetologist');
+    d.line('cc: ', `${title} `, d.item('name', `${given} ${surname}`), ', ', address);
+  },
+  // US progress note: "Patient: Last, First M" with the age and sex after the date of birth, the
+  // patient named in the narrative by given name, and an emergency contact.
+  usProgressNote(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.usGiven[female ? 'f' : 'm']);
+    const surname = r.pick(['Doe', 'Hernandez', 'Kowalczyk', 'Jefferson', 'Oyelowo', 'Van Horn']);
+    const b = born(r);
+    const dob = r.pick([() => mdy(b), () => `${months.en[b.m - 1]} ${ordinal(b.d)}, ${b.y}`, () => `${b.m}/${b.d}/${String(b.y).slice(2)}`]);
+    d.line('PROGRESS NOTE', gap(r, 6, 12), 'Valley Family Medicine');
+    d.line('Patient: ', d.item('name', `${surname}, ${given}`), ` ${String.fromCharCode(65 + r.int(0, 25))}`, gap(r, 3, 6), 'DOB: ', d.item('dob', dob()), ` (${2026 - b.y} yo ${female ? 'F' : 'M'})`, gap(r, 3, 6), 'MRN: ', d.item('id', r.digits(8)));
+    d.line(`Date of service: ${mdy(recent(r))}`, gap(r, 3, 6), 'Provider: Karen Liu, NP');
+    d.line('Emergency Contact: ', d.item('name', `${r.pick(en.usGiven[female ? 'm' : 'f'])} ${surname}`), ` (${female ? 'spouse' : 'daughter'})`, gap(r, 3, 6), 'Ph: ', d.item('phone', `${r.int(201, 989)}-${r.digits(3)}-${r.digits(4, false)}`));
+    d.blank();
+    d.line(`HPI: ${given} is a ${2026 - b.y} y/o ${female ? 'female' : 'male'} here for follow-up of hypertension. ${female ? 'Mrs.' : 'Mr.'} ${surname} reports no chest pain.`);
+    d.line('Labs:');
+    for (const x of rows(r, enTable, r.int(4, 6))) d.result(`${x.name} ${x.value} ${x.unit} (ref ${x.lo}-${x.hi})`);
+    const prev = mdy(recent(r));
+    d.result(`A1c 6.4 % on ${prev}`, prev);
+    d.line(`Plan: ${given} to continue lisinopril 10 mg daily.`);
+  },
+  // Ontario laboratory: health card number with its version code, the date of birth in ISO form,
+  // the address with province and postal code.
+  onLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.usGiven[female ? 'f' : 'm']);
+    const surname = r.pick(['TREMBLAY', 'MacNEIL', 'SINGH', 'LEBLANC', "O'NEILL", 'KIM']);
+    const [town, , post] = r.pick([['Ottawa', 'ON', 'K1N 6N5'], ['Kingston', 'ON', 'K7L 3N6'], ['Hamilton', 'ON', 'L8S 4K1'], ['Sudbury', 'ON', 'P3E 2C6']]);
+    const b = born(r);
+    d.line('LifeLabs-style Community Laboratory', gap(r, 4, 8), 'Final Report');
+    d.line('Patient: ', d.item('name', `${surname}, ${given}`), gap(r, 3, 6), 'Health Card #: ', d.item('id', more.ohip(r)));
+    d.line('DOB (YYYY-MM-DD): ', d.item('dob', ymd(b)), gap(r, 3, 6), `Sex: ${female ? 'F' : 'M'}`);
+    d.line('Address: ', d.item('address', `${r.int(10, 990)} ${r.pick(['Laurier Ave E', 'Princess St', 'King St W', 'Elm Grove Rd'])}, ${town} ON ${post}`));
+    d.line('Phone: ', d.item('phone', `${r.pick([613, 905, 705])}-${r.digits(3)}-${r.digits(4, false)}`), gap(r, 3, 6), 'Ordering: Dr M. Roy');
+    d.blank();
+    for (const x of rows(r, enTable, r.int(5, 7))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo}-${x.hi}`);
+  },
+  // New Zealand discharge: NHI number, a Maori or Pasifika name, a suburb and city with a
+  // four-digit postcode, a mobile of the 02x form.
+  nzDischarge(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(female ? ['Aroha', 'Mere', 'Losana', 'Hinemoa', 'Charlotte'] : ['Wiremu', 'Tane', 'Sione', 'Rawiri', 'Liam']);
+    const surname = r.pick(['NGATA', 'TAMIHANA', 'FALEOLO', 'TE AWA', 'HENARE', 'McKAY']);
+    const [suburb, city, post] = r.pick([['Ponsonby', 'Auckland', '1011'], ['Riccarton', 'Christchurch', '8011'], ['Newtown', 'Wellington', '6021'], ['Frankton', 'Hamilton', '3204']]);
+    const b = born(r);
+    d.line('Te Whatu Ora', gap(r, 4, 8), 'Discharge Summary');
+    d.line('NHI: ', d.item('id', more.nhi(r)), gap(r, 3, 6), 'Name: ', d.item('name', `${given} ${surname}`), gap(r, 3, 6), 'DOB: ', d.item('dob', `${b.d}/${b.m}/${b.y}`));
+    d.line('Address: ', d.item('address', `${r.int(1, 99)} ${r.pick(['Kowhai Street', 'Rimu Road', 'Totara Avenue', 'Pohutukawa Drive'])}, ${suburb}, ${city} ${post}`));
+    d.line('Mobile: ', d.item('phone', `02${r.pick([1, 2, 7])} ${r.digits(3, false)} ${r.digits(4, false)}`), gap(r, 3, 6), 'Ward: 7B', gap(r, 3, 6), 'Consultant: Dr P. Walker');
+    d.blank();
+    for (const x of rows(r, auTable, r.int(5, 7))) d.result(`${x.name}${gap(r, 2, 6)}${x.value}${gap(r, 2, 6)}${x.unit}${gap(r, 2, 6)}(${x.lo}-${x.hi})`);
+    d.line(`${given} was discharged home with whanau.`);
+  },
+  // South African laboratory: identity number with its check digit, medical aid and member number,
+  // a cell number, an address with a four-digit postal code.
+  zaLab(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(female ? ['Thandiwe', 'Nomvula', 'Anelisa', 'Marietjie'] : ['Thabo', 'Sipho', 'Johannes', 'Pieter']);
+    const surname = r.pick(['NKOSI', 'DLAMINI', 'VAN DER MERWE', 'BOTHA', 'NAIDOO', 'MOKOENA']);
+    const [suburb, city, post] = r.pick([['Sunnyside', 'Pretoria', '0002'], ['Rondebosch', 'Cape Town', '7700'], ['Morningside', 'Durban', '4001'], ['Melville', 'Johannesburg', '2092']]);
+    const b = born(r, 1940, 2003);
+    const title = female ? 'Mrs' : 'Mr';
+    d.line('Ampath-style Pathology', gap(r, 4, 8), 'Laboratory Report');
+    d.line('Patient:', cell(r), `${title} `, d.item('name', `${given} ${surname}`), cell(r), 'ID No:', ' ', d.item('id', more.saId(r, b, female)));
+    d.line('Medical Aid:', cell(r), 'Discovery Health', cell(r), 'Member No:', ' ', d.item('id', r.digits(9)));
+    d.line('Address:', cell(r), d.item('address', `${r.int(1, 240)} ${r.pick(['Jacaranda Street', 'Main Road', 'Protea Avenue'])}, ${suburb}, ${city}, ${post}`));
+    d.line('Cell:', cell(r), d.item('phone', `0${r.pick([72, 82, 83, 71])} ${r.digits(3, false)} ${r.digits(4, false)}`), cell(r), `Collected: ${dmy(recent(r))}`);
+    d.blank();
+    for (const x of rows(r, auTable, r.int(5, 7))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+  },
+  // Paediatric clinic letter: the child in a Re: line, a parent or guardian, the parents in the
+  // salutation and the child by given name with a possessive.
+  paedsLetter(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(female ? ['Poppy', 'Amelia', 'Freya', 'Zara'] : ['Oliver', 'Alfie', 'Reuben', 'Kofi']);
+    const middle = r.pick(['James', 'Grace', 'Mae', 'Kwame']);
+    const surname = r.pick(['Brown', 'Osei', 'Whittaker', 'Lindqvist', 'Mensah-Clarke']);
+    const parent = r.pick(['Sophie', 'Abena', 'Rachel', 'Daniel']);
+    const b = born(r, 2012, 2023);
+    d.line("Children's Outpatients", gap(r, 4, 10), 'Tel: 0117 342 8000');
+    d.blank();
+    d.line('Re: ', d.item('name', `${given} ${middle} ${surname.toUpperCase()}`), '   DOB: ', d.item('dob', r.pick([() => dmy(b), () => `${ordinal(b.d)} ${months.en[b.m - 1]} ${b.y}`])()), `   Hosp No: `, d.item('id', `T${r.digits(6)}`));
+    d.line('Parent/Guardian: ', d.item('name', `${r.pick(['Mrs', 'Ms', 'Mr'])} ${parent} ${surname}`).replace(/^(Mrs|Ms|Mr) /, ''));
+    d.blank();
+    d.line(`Dear Mr and Mrs ${surname},`);
+    d.line(`Thank you for bringing ${given} to clinic. ${given}'s growth is on the 50th centile.`);
+    for (const x of rows(r, auTable, r.int(3, 5))) d.result(`${x.name} ${x.value} ${x.unit} (${x.lo}-${x.hi})`);
+    d.line('With best wishes,');
+    d.line('Dr H. Okafor, Consultant Paediatrician');
+  },
+  // UK laboratory table whose labels stand in a row above their values, the surname in capitals.
+  ukLabelRow(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(en.ukGiven[female ? 'f' : 'm']);
+    const second = r.pick(['Wyn', 'Mary', 'Lewis', 'Jane']);
+    const surname = r.pick(['PRITCHARD', 'FAIRBAIRN', 'OKONJO', 'DE SOUZA', 'ASHCROFT']);
+    const b = born(r);
+    const nhs = ids.nhs(r);
+    d.line('CLINICAL BIOCHEMISTRY', gap(r, 6, 12), 'Cumulative report');
+    const sep = () => (r.chance(0.5) ? '\t' : gap(r, 3, 6));
+    d.line('SURNAME', sep(), 'FORENAMES', sep(), 'DOB', sep(), 'SEX', sep(), 'HOSP NO', sep(), 'NHS NO');
+    d.line(d.item('name', surname), sep(), d.item('name', `${given} ${second}`), sep(), d.item('dob', dmy(b)), sep(), female ? 'F' : 'M', sep(), d.item('id', `K${r.digits(6)}`), sep(), d.item('id', nhs));
+    d.blank();
+    for (const x of rows(r, ukTable, r.int(5, 7))) d.result(`${x.name}${sep()}${x.value}${sep()}${x.unit}${sep()}${x.lo}-${x.hi}`);
+  },
+  // Indian hospital report in English: a wife's name after W/o with a title, the house number of
+  // a city address, a PIN after a dash.
+  inHospital(r, d) {
+    const female = r.chance(0.5);
+    const given = r.pick(female ? ['Lakshmi', 'Meenakshi', 'Farzana', 'Gurpreet'] : ['Ramesh', 'Venkatesh', 'Imran', 'Harpreet']);
+    const surname = r.pick(['Devi', 'Reddy', 'Qureshi', 'Kaur', 'Menon', 'Gupta']);
+    const rel = `${r.pick(['Ramesh', 'Suresh', 'Abdul', 'Balwinder'])} ${r.pick(['Kumar', 'Rao', 'Rashid', 'Singh'])}`;
+    const [area, city, pin] = r.pick([['Ameerpet', 'Hyderabad', '500016'], ['Anna Nagar', 'Chennai', '600040'], ['Civil Lines', 'Jaipur', '302006']]);
+    d.line('APOLLO-STYLE HOSPITALS', gap(r, 4, 8), 'LABORATORY MEDICINE');
+    d.line("Patient's Name : ", `${female ? 'Mrs.' : 'Mr.'} `, d.item('name', `${given} ${surname}`), ` ${female ? 'W/o' : 'S/o'} `, `${female ? 'Shri' : 'Late'} `, d.item('name', rel), gap(r, 3, 6), `Age/Sex : ${r.int(25, 80)} Yrs/${female ? 'F' : 'M'}`);
+    d.line('UHID : ', d.item('id', `APH${r.digits(8)}`), gap(r, 3, 6), 'Mobile No : ', d.item('phone', `+91 ${r.int(70, 99)}${r.digits(3, false)} ${r.digits(5, false)}`));
+    d.line('Address : ', d.item('address', `H.No. ${r.int(1, 20)}-${r.int(1, 9)}-${r.int(100, 999)}, ${area}, ${city} - ${pin}`));
+    d.line('Referred By : Dr. S. Rao', gap(r, 3, 6), `Sample Collected : ${dmy(recent(r))}`);
+    d.blank();
+    for (const x of rows(r, enTable, r.int(5, 7))) d.result(`${x.name}${gap(r, 2, 6)}${x.value}${gap(r, 2, 6)}${x.unit}${gap(r, 2, 6)}${x.lo} - ${x.hi}`);
   },
 };
 

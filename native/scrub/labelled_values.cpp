@@ -34,12 +34,15 @@ struct Rules {
   Pattern blanks = must_compile(R"(\G\h*)");
   Pattern line_break = must_compile(R"(\G\r?\n)");
   Pattern date = must_compile(
-      R"((?i)\G(?:\p{N}{1,4}[/.\-／－]\p{N}{1,2}[/.\-／－]\p{N}{1,4})"
+      // Forms type the separators with blanks too (12 / 03 / 1961).
+      R"((?i)\G(?:\p{N}{1,4}\h?[/.\-／－]\h?\p{N}{1,2}\h?[/.\-／－]\h?\p{N}{1,4})"
       R"(|(?:民國|民国)?\h*\p{N}{2,4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日?)?)"
       R"(|[〇零一二三四五六七八九]{2,4}年[一二三四五六七八九十]{1,2}月(?:[一二三四五六七八九十]{1,3}日)?)"
-      R"(|\p{N}{1,2}[\-/.\h][\p{L}\p{M}]{3,}\.?[\-/.\h]\p{N}{2,4})"
-      R"(|\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?\h+(?:(?:de|of)\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?\p{N}{4})"
-      R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2},?\h+\p{N}{4})"
+      // The month word may stand glued to its numbers (12MAR1961).
+      R"(|\p{N}{1,2}[\-/.\h]?[\p{L}\p{M}]{3,}\.?[\-/.\h]?\p{N}{2,4})"
+      // A two-digit year may carry an apostrophe (12th Mar '61).
+      R"(|\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?\h+(?:(?:de|of)\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?(?:\p{N}{4}|['’]\p{N}{2}))"
+      R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2}(?:st|nd|rd|th)?,?\h+\p{N}{4})"
       // Eight digits, or seven: a year of the ROC calendar in three (0570416).
       R"(|\p{N}{7,8})"
       // A year of birth alone (Año de nacimiento: 1958).
@@ -127,6 +130,8 @@ struct Rules {
 
   // A tab or a wide gap ends a field's value, as a table cell does.
   Pattern field_gap = must_compile(R"([\t\x{3000}]|\h{2,})");
+  // A row of results: a unit, a percent or a decimal number (not the parts of a date, 12.03.1961).
+  Pattern result_row = must_compile(R"([%‰µ]|\p{L}/\p{L}|/\p{L}|(?<![\p{N}.,])\p{N}+[.,]\p{N}+(?![.,]?\p{N}))");
 
   Rules() {
     for (const auto& kind : table.kinds) {
@@ -877,42 +882,83 @@ Expected<std::optional<const PiiKind*>> cell_label(std::string_view cell, const 
 }
 
 // A row of labels over a row of values, cell under cell (Endereço⇥Número⇥Bairro⇥CEP, then the
-// values): each value takes the kind of the label above it.
+// values): each value takes the kind of the label above it. A heading that is no label of the table
+// may stand among two personal ones (Patient Name  Date of Birth  MRN  Visit Date); the row lines up
+// only when each value under a personal heading starts as its kind's value does, and a row of
+// results or of labels under the headings is none of theirs.
 Expected<std::vector<LabelledValue>> column_values(std::string_view text, const Rules& r, std::vector<FoundName>& names) {
   using Result = Expected<std::vector<LabelledValue>>;
   std::vector<LabelledValue> out;
+  auto personal = [&](const PiiKind* kind) { return kind && kind != &r.table.other_fields && kind->value != ValueShape::None; };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t le = line_end(text, at);
     if (le >= text.size()) break;
     const std::size_t next = le + 1;
     const std::size_t next_end = line_end(text, next);
     const auto heads = cells_of(text, at, le);
-    if (heads.size() >= 2) {
-      std::vector<const PiiKind*> kinds;
-      bool personal = false;
-      for (const Span& h : heads) {
-        auto k = cell_label(text.substr(h.start, h.end - h.start), r);
-        if (!k) return Result::failure(k.error());
-        if (!*k) break;
-        kinds.push_back(**k);
-        personal = personal || **k != &r.table.other_fields;
-      }
-      const auto values = cells_of(text, next, next_end);
-      if (personal && kinds.size() == heads.size() && values.size() == heads.size()) {
-        for (std::size_t c = 0; c < heads.size(); ++c) {
-          if (kinds[c] == &r.table.other_fields || kinds[c]->value == ValueShape::None) continue;
-          out.push_back({heads[c], values[c], kinds[c]});
-          // A name stands elsewhere in the report too.
-          if (kinds[c]->value == ValueShape::Name) {
-            FoundName name;
-            auto e = take_name(text, values[c].start, values[c].end, r, name);
-            if (!e) return Result::failure(e.error());
-            if (*e > values[c].start) names.push_back(std::move(name));
-          }
-        }
-      }
-    }
     at = next;
+    if (heads.size() < 2) continue;
+    std::vector<const PiiKind*> kinds;  // nullptr: no label
+    std::size_t labelled = 0, personal_count = 0;
+    bool values_among_heads = false;
+    for (const Span& h : heads) {
+      const std::string_view cell = text.substr(h.start, h.end - h.start);
+      auto k = cell_label(cell, r);
+      if (!k) return Result::failure(k.error());
+      kinds.push_back(*k ? **k : nullptr);
+      labelled += kinds.back() != nullptr;
+      personal_count += personal(kinds.back());
+      values_among_heads = values_among_heads || (!*k && count_digits(cell, r) > 0);
+    }
+    if (values_among_heads || personal_count == 0 || (personal_count < 2 && labelled < heads.size()) || 2 * labelled < heads.size()) continue;
+    const auto values = cells_of(text, next, next_end);
+    if (values.size() != heads.size()) continue;
+    auto results = r.result_row.find(text, next, next_end);
+    if (!results) return Result::failure(results.error());
+    if (*results) continue;
+    // Nor is a row of fields with their labels (Nom de naissance  DUPUIS  Sexe  F).
+    bool labels_below = false;
+    for (const Span& v : values) {
+      auto k = cell_label(text.substr(v.start, v.end - v.start), r);
+      if (!k) return Result::failure(k.error());
+      labels_below = labels_below || k->has_value();
+    }
+    if (labels_below) continue;
+    std::vector<LabelledValue> row;
+    std::vector<FoundName> row_names;
+    bool fits = true;
+    for (std::size_t c = 0; c < heads.size() && fits; ++c) {
+      if (!personal(kinds[c])) continue;
+      const Span v = values[c];
+      switch (kinds[c]->value) {
+        case ValueShape::Name: {
+          FoundName name;
+          auto e = take_name(text, v.start, v.end, r, name);
+          if (!e) return Result::failure(e.error());
+          fits = *e > v.start;
+          // A name stands elsewhere in the report too.
+          row_names.push_back(std::move(name));
+          break;
+        }
+        case ValueShape::Date: {
+          auto m = r.date.find(text, v.start, v.end);
+          if (!m) return Result::failure(m.error());
+          fits = m->has_value();
+          break;
+        }
+        case ValueShape::Code:
+        case ValueShape::Phone:
+        case ValueShape::Postcode:
+          fits = count_digits(text.substr(v.start, v.end - v.start), r) > 0;
+          break;
+        default:
+          break;
+      }
+      row.push_back({heads[c], v, kinds[c]});
+    }
+    if (!fits) continue;
+    out.insert(out.end(), row.begin(), row.end());
+    for (auto& n : row_names) names.push_back(std::move(n));
   }
   return out;
 }

@@ -100,8 +100,10 @@ std::string worded_date_pattern() {
   const std::string month = "(?:" + literal_alternatives(pii_table().months) + R"()\.?(?![\p{L}\p{M}]))";
   // Han text has no blanks between words: its dates stand right after a letter (生于1985年3月).
   return R"((?i)(?:(?<![\p{L}\p{M}\p{N}])(?:)"
-         R"(\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?(?:\h*(?:de|of))?[\h\-/.]+)" + month + R"((?:\h*de)?[\h\-/.,]+\p{N}{4})"
-         R"(|)" + month + R"(\h+\p{N}{1,2},?\h+\p{N}{4})"
+         // The month word may stand glued to its numbers (12MAR1961), the day after it may be an
+         // ordinal (March 12th, 1961).
+         R"(\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?(?:\h*(?:de|of))?[\h\-/.]*)" + month + R"((?:\h*de)?[\h\-/.,]*\p{N}{4})"
+         R"(|)" + month + R"(\h+\p{N}{1,2}(?:st|nd|rd|th)?,?\h+\p{N}{4})"
          R"(|\p{N}{1,2}\.\p{N}{1,2}\.(?:19|20)\p{N}{2}))"
          R"(|(?<!\p{N})(?:(?:民國|民国)\h*\p{N}{1,3}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
          R"(|\p{N}{4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"

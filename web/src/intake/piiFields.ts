@@ -806,26 +806,59 @@ function cellLabel(cell: string): PiiKind | null | undefined {
   return found[0].kind;
 }
 
+// A row of results: a unit, a percent or a decimal number (not the parts of a date, 12.03.1961).
+const resultRow = /[%‰µ]|\p{L}\/\p{L}|\/\p{L}|(?<![\p{N}.,])\p{N}+[.,]\p{N}+(?![.,]?\p{N})/u;
+
 // A row of labels over a row of values, cell under cell (Endereço⇥Número⇥Bairro⇥CEP, then the
-// values): each value takes the kind of the label above it.
+// values): each value takes the kind of the label above it. A heading that is no label of the table
+// may stand among two personal ones (Patient Name  Date of Birth  MRN  Visit Date); the row lines up
+// only when each value under a personal heading starts as its kind's value does, and a row of
+// results or of labels under the headings is none of theirs.
 function columnValues(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
   for (let i = 0; i + 1 < lines.length; i++) {
     const heads = cellsOf(lines[i].text, facts[i].gaps);
     if (heads.length < 2) continue;
     const kinds = heads.map(([s, e]) => cellLabel(lines[i].text.slice(s, e)));
-    if (kinds.some((k) => k === undefined) || !kinds.some((k) => k !== null)) continue;
-    const values = cellsOf(lines[i + 1].text, facts[i + 1].gaps);
-    if (values.length !== heads.length) continue;
-    values.forEach(([s, e], c) => {
+    const labelled = kinds.filter((k) => k !== undefined).length;
+    const personal = kinds.filter((k) => k !== undefined && k !== null).length;
+    const valuesAmongHeads = heads.some(([s, e], c) => kinds[c] === undefined && /\p{N}/u.test(lines[i].text.slice(s, e)));
+    if (valuesAmongHeads || personal === 0 || (personal < 2 && labelled < heads.length) || 2 * labelled < heads.length) continue;
+    const below = lines[i + 1].text;
+    const values = cellsOf(below, facts[i + 1].gaps);
+    if (values.length !== heads.length || resultRow.test(below)) continue;
+    // Nor is a row of fields with their labels (Nom de naissance  DUPUIS  Sexe  F).
+    if (values.some(([s, e]) => cellLabel(below.slice(s, e)) !== undefined)) continue;
+    const row: { range: Range; name: boolean }[] = [];
+    const fits = values.every(([s, e], c) => {
       const kind = kinds[c];
-      if (!kind) return;
+      if (!kind) return true;
+      const shape = valueShape(kind);
+      if (shape === 'name') {
+        const r = takeName(below, s, e, true);
+        if (!r) return false;
+        row.push({ range: [s, e], name: true });
+        return true;
+      }
+      if (shape === 'date') {
+        datePattern.lastIndex = 0;
+        const folded = fold(below.slice(s, e));
+        const m = datePattern.exec(folded) ?? compactDate.exec(folded);
+        if (!m || m.index !== 0) return false;
+      } else if ((shape === 'code' || shape === 'phone' || shape === 'postcode') && !/\p{N}/u.test(below.slice(s, e))) {
+        return false;
+      }
+      row.push({ range: [s, e], name: false });
+      return true;
+    });
+    if (!fits) continue;
+    for (const { range: [s, e], name } of row) {
       out.push({ line: i + 1, start: s, end: e });
       // A name stands elsewhere in the report too.
-      if (valueShape(kind) === 'name') {
-        const r = takeName(lines[i + 1].text, s, e, true);
-        if (r) for (const part of nameParts(lines[i + 1].text.slice(r[0], r[1]))) names.add(part);
+      if (name) {
+        const r = takeName(below, s, e, true);
+        if (r) for (const part of nameParts(below.slice(r[0], r[1]))) names.add(part);
       }
-    });
+    }
   }
 }
 

@@ -585,6 +585,51 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     }
   }
 
+  // A cell that holds nothing but a name written in both scripts (CHAN, TAI MAN 陳大文, 陳大文 (CHAN
+  // TAI MAN)), as a hospital's patient label prints it: nothing else writes a name twice.
+  for (std::size_t ls = 0; ls < text.size();) {
+    const std::size_t le = line_end(text, ls);
+    for (std::size_t cell = ls; cell < le;) {
+      while (cell < le && (text[cell] == ' ' || text[cell] == '\t')) ++cell;
+      if (cell >= le) break;
+      auto end = field_end(text, cell, hits, r);
+      if (!end) return Result::failure(end.error());
+      std::size_t cell_end = *end;
+      while (cell_end > cell && (text[cell_end - 1] == ' ' || text[cell_end - 1] == '\t')) --cell_end;
+      auto label = std::lower_bound(hits.begin(), hits.end(), cell, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+      if (cell_end > cell && (label == hits.end() || label->span.start >= cell_end)) {
+        FoundName first, second;
+        auto e1 = take_name(text, cell, cell_end, r, first);
+        if (!e1) return Result::failure(e1.error());
+        std::size_t at = *e1;
+        auto open = r.bracket_open.find(text, at, cell_end);
+        if (!open) return Result::failure(open.error());
+        const bool bracketed = *open && (*open)->end > at;
+        if (bracketed) at = (*open)->end;
+        while (at < cell_end && text[at] == ' ') ++at;
+        auto e2 = *e1 > cell && at > *e1 ? take_name(text, at, cell_end, r, second) : Expected<std::size_t>(at);
+        if (!e2) return Result::failure(e2.error());
+        std::size_t stop = *e2;
+        if (bracketed) {
+          auto close = r.bracket_close.find(text, stop, cell_end);
+          if (!close) return Result::failure(close.error());
+          stop = *close ? (*close)->end : cell;
+        }
+        if (*e2 > at && stop == cell_end && !first.tokens.empty() && !second.tokens.empty() &&
+            starts_with_han(first.tokens[0], r) != starts_with_han(second.tokens[0], r) &&
+            looks_like_a_full_name(starts_with_han(first.tokens[0], r) ? second : first, r)) {
+          out.push_back({Span{cell, cell}, Span{cell, cell_end}, name_kind});
+          names.push_back(std::move(first));
+          names.push_back(std::move(second));
+        }
+      }
+      // The next cell starts after the gap, or after the label, that ended this one.
+      auto next = std::lower_bound(hits.begin(), hits.end(), *end, [](const Hit& h, std::size_t at) { return h.span.start < at; });
+      cell = next != hits.end() && next->span.start == *end ? std::max(next->span.end, *end + 1) : std::max(*end, cell + 1);
+    }
+    ls = le < text.size() ? le + 1 : text.size();
+  }
+
   // An addressee without a title (Eleanor Whitfield, then the street and town under it): a line
   // that opens a block and holds only a name is the patient's when an address with a street
   // follows it.
@@ -775,7 +820,7 @@ Expected<std::optional<std::pair<Span, FoundName>>> other_form_in_next_cell(std:
   if (*e <= cell || tail != *end || other.tokens.empty() || starts_with_han(other.tokens[0], r) == han_first) {
     return std::optional<std::pair<Span, FoundName>>{};
   }
-  if (!han_first && !looks_like_a_full_name(other, r)) return std::optional<std::pair<Span, FoundName>>{};
+  if (han_first && !looks_like_a_full_name(other, r)) return std::optional<std::pair<Span, FoundName>>{};
   return std::optional<std::pair<Span, FoundName>>{std::pair<Span, FoundName>{Span{cell, *e}, std::move(other)}};
 }
 

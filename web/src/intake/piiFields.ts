@@ -535,6 +535,23 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       // "Re: Mr Hamish HARGREAVES": a title that opens the line, or follows its first word's colon.
       if (t.start === fs || (k === 1 && /[:：]$/u.test(text.slice(fs, t.start).trim()))) nameLines.add(i);
     });
+    // A cell that holds nothing but a name written in both scripts (CHAN, TAI MAN 陳大文, 陳大文 (CHAN
+    // TAI MAN)), as a hospital's patient label prints it: nothing else writes a name twice.
+    for (let cs = skipBlanks(text, 0); cs < text.length; ) {
+      const ce = trimEnd(text, cs, fieldEnd(cs, labels, gaps, text.length));
+      if (ce > cs && !labels.some((l) => l.start >= cs && l.start < ce)) {
+        const r = takeName(text, cs, ce, false);
+        const cell = text.slice(cs, ce);
+        const latin = tokens(text, cs, ce).filter((t) => /^[(（]?\p{Lu}/u.test(t.text));
+        if (r && r[0] === cs && r[1] === ce && /\p{Script=Han}{2}/u.test(cell) && latin.length >= 2 && latin.some((t) => capitalsWord.test(t.text.replace(/^[(（]/u, '')))) {
+          add(cs, ce, cs);
+        }
+      }
+      const next = fieldEnd(cs, labels, gaps, text.length);
+      const label = labels.find((l) => l.start === next);
+      const gap = gaps.find((g) => g[0] === next);
+      cs = skipBlanks(text, label ? label.end : gap ? gap[1] : Math.max(next, cs + 1));
+    }
     // A name label's value in the first field also heads an address block.
     const first = labels[0];
     if (first && first.start === fs && first.kind === 'name' && spans.some((s) => s.line === i && s.start < fieldEnd(skipBlanks(text, first.end), labels.slice(1), gaps, text.length) + 1)) {

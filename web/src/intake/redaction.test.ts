@@ -121,6 +121,18 @@ describe('redactionRects: what a line blacks out', () => {
     expect(redactionRects([sex])).toEqual([over(sex, 'SMITH')]);
   });
 
+  it('keeps a box off the ink of the line under it on a tight photo', () => {
+    const withHeight = (line: OcrLine, y0: number, y1: number): OcrLine => ({ ...line, words: line.words!.map((w) => ({ ...w, y0, y1 })) });
+    // Tilted: the address's descenders come within 3 px of the result's digits.
+    const address = withHeight(laidOut('Domicilio: Blvd. Kukulcan 448, Col. Chapultepec', 220, 0), 230, 260);
+    const result = withHeight(laidOut('Calcio\t9.6\tmg/dL\t8.5-10.5', 254, 0), 263, 280);
+    const rects = redactionRects([address, result]);
+    expect(rects).toHaveLength(1);
+    expect(rects[0].y + rects[0].height).toBeLessThanOrEqual(263);
+    expect(rects[0].y + rects[0].height).toBeGreaterThanOrEqual(260);
+    expect(rects[0].y).toBe(225);
+  });
+
   it('blacks a value that ends at a column gap, leaving the next cell', () => {
     const line = laidOut('Address: 12 Rue des Lilas\tGlucose 5.4 mmol/L');
     expect(redactionRects([line])).toEqual([spanning(line, '12', 'Lilas')]);

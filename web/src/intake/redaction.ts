@@ -191,9 +191,26 @@ function heightOf(layout: Layout, line: OcrLine, span: PiiSpan): [number, number
   return [Math.min(...covered.map((p) => p.y0!)), Math.max(...covered.map((p) => p.y1!))];
 }
 
+// How far a box may reach up and down: 5 px, but never more than a third of the way to the
+// words of another line above or below it. On a tilted photo the lines' ink comes within a few
+// pixels of each other, and a box's padding would cut the top off the result below.
+function verticalRoom(lines: readonly OcrLine[], own: number, x0: number, x1: number, top: number, bottom: number): [number, number] {
+  let up = 5;
+  let down = 5;
+  lines.forEach((l, i) => {
+    if (i === own) return;
+    for (const w of l.words ?? []) {
+      if (w.y0 === undefined || w.y1 === undefined || w.x1 <= x0 || w.x0 >= x1 || w.text.trim() === '') continue;
+      if (w.y0 + w.y1 > top + bottom) down = Math.min(down, Math.max(1, (w.y0 - bottom) / 3));
+      else up = Math.min(up, Math.max(1, (top - w.y1) / 3));
+    }
+  });
+  return [up, down];
+}
+
 // Padded by 5 px, but sideways never more than a third of the way to a word that stays: a box
 // that touches the next word makes it unreadable ("el" before a blacked date).
-function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
+function rectOf(layout: Layout, line: OcrLine, span: PiiSpan, lines: readonly OcrLine[] = [line], own = 0): Rect {
   const x0 = xAt(layout, line, span.start, 'start');
   const x1 = Math.max(x0, xAt(layout, line, span.end, 'end'));
   const pieces = layout.pieces ?? [];
@@ -207,7 +224,8 @@ function rectOf(layout: Layout, line: OcrLine, span: PiiSpan): Rect {
   const left = inStart ? Math.min(5, letter(inStart) / 4) : before ? Math.min(5, Math.max(1, (x0 - before.x1) / 3)) : 5;
   const right = inEnd ? Math.min(5, letter(inEnd) / 4) : after ? Math.min(5, Math.max(1, (after.x0 - x1) / 3)) : 5;
   const [top, bottom] = heightOf(layout, line, span);
-  return { x: x0 - left, y: top - 5, width: x1 - x0 + left + right, height: bottom - top + 10 };
+  const [up, down] = verticalRoom(lines, own, x0 - left, x1 + right, top, bottom);
+  return { x: x0 - left, y: top - up, width: x1 - x0 + left + right, height: bottom - top + up + down };
 }
 
 function fieldLines(lines: readonly OcrLine[], layouts: readonly Layout[]): FieldLine[] {
@@ -301,5 +319,5 @@ export function redactionRects(lines: readonly OcrLine[], names: ReadonlySet<str
   layouts.forEach((layout, i) => aspects.push(...unreadableNameAspects(layout, lines[i])));
   const spans = personalSpans(fieldLines(lines, layouts), plain);
   spans.push(...unreadableNameSpans(lines, layouts, aspects, spans));
-  return spans.map((span) => rectOf(layouts[span.line], lines[span.line], span));
+  return spans.map((span) => rectOf(layouts[span.line], lines[span.line], span, lines, span.line));
 }

@@ -137,6 +137,22 @@ describe('scrubImagePii', () => {
     await expect(next).resolves.toBe('ENCODED');
   });
 
+  it('reads a page it could not read a second time as ink on paper, and paints what that finds', async () => {
+    const unreadable = [{ paragraphs: [{ lines: [{ text: 'GRRER', bbox: { x0: 0, y0: 0, x1: 150, y1: 30 }, words: [{ text: 'GRRER', confidence: 9, bbox: { x0: 0, y0: 0, x1: 150, y1: 30 } }] }] }] }];
+    const t = io();
+    const readable = t.io.recognize;
+    const images: Blob[] = [];
+    const scan = scrubImagePii('P1', 'image/jpeg', {
+      ...t.io,
+      recognize: async (image) => (images.push(image), images.length === 1 ? unreadable : readable(image)),
+    });
+    await expect(scan).resolves.toBe('ENCODED');
+    expect(images).toHaveLength(2);
+    // The second image is the page as black and white pixels, stored uncompressed.
+    expect(images[1].type).toBe('image/png');
+    expect(t.ops).toContainEqual(['fillRect', '#000000', 205 - 5, 195, 500 - 205 + 10, 40]);
+  });
+
   it.each([
     ['an image that does not decode', { loadImage: () => Promise.reject(new Event('error')) }],
     ['an image without pixels', { loadImage: async () => ({ naturalWidth: 0, naturalHeight: 0 }) as HTMLImageElement }],

@@ -1,9 +1,10 @@
 // The privacy scan of one image: recognise its lines, black out what follows a personal-data
-// label and every line holding a date, and re-encode it. A page the recognition could not read
-// is refused (UnreadablePageError), never handed back unpainted.
+// label and every line holding a date, and re-encode it. A page the recognition could not read,
+// as it is or as ink on paper, is refused (UnreadablePageError), never handed back unpainted.
 import { dataUrlPayload } from './base64';
 import type { ImageType } from './imageType';
-import { assertReadable, UnreadablePageError } from './readablePage';
+import { inkOnPaper } from './inkOnPaper';
+import { assertReadable, readablePageShare, readShare, UnreadablePageError } from './readablePage';
 import { collectOcrLines, pageNames, redactionRects, type Rect } from './redaction';
 import { storedPngOf } from './storedPng';
 
@@ -113,6 +114,16 @@ export function nameMemory(): NameMemory {
   };
 }
 
+// The second reading; when it cannot be made, the first one stands and the page is refused.
+async function readAsInk(io: ImageScanIo, context: CanvasRenderingContext2D, width: number, height: number): Promise<unknown> {
+  try {
+    return await io.recognize(storedPngOf(inkOnPaper(context.getImageData(0, 0, width, height).data, width, height), width, height));
+  } catch (error) {
+    console.warn('[scrubImagePii] second reading failed:', error);
+    return null;
+  }
+}
+
 export async function scrubImagePii(base64: string, type: ImageType, io: ImageScanIo, names?: NameMemory): Promise<string> {
   const turn = names?.take();
   try {
@@ -148,7 +159,14 @@ async function scan(base64: string, type: ImageType, io: ImageScanIo, turn?: Nam
   const pixels = type === 'image/png' ? await pngPixels(canvas) : opaquePixels(context, width, height);
 
   try {
-    const blocks = await io.recognize(pixels);
+    let blocks = await io.recognize(pixels);
+    const first = readShare(blocks);
+    if (first !== null && first < readablePageShare) {
+      // A photo the recogniser could not read (grain, uneven light, a steeper angle) may read as
+      // ink on paper; its boxes fit the original, which is what is painted and sent.
+      const again = await readAsInk(io, context, width, height);
+      if ((readShare(again) ?? 0) > first) blocks = again;
+    }
     assertReadable(blocks);
     const lines = collectOcrLines(blocks);
     // Two passes over the report: every page's names first, then the painting.

@@ -56,6 +56,8 @@ describe('findLabel', () => {
     ['N@ peticion: 29994490', 'id', 'N@ peticion:'],
     ['N©@ peticion: 52447140', 'id', 'N©@ peticion:'],
     ['N92 SS: 03/39774885/84', 'id', 'N92 SS:'],
+    ['Ne Peticién\t26654435591', 'id', 'Ne Peticién'],
+    ['Processo n? 55310814', 'id', 'Processo n?'],
     ['Sumame: PRITCHARD', 'name', 'Sumame:'],
     ['NHS Nurnber: 943 476 5919', 'id', 'NHS Nurnber:'],
     ['Te1: 07700 900417', 'phone', 'Te1:'],

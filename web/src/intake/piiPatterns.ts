@@ -42,8 +42,8 @@ const ocrReadings: Record<string, string> = {
   i: 'il1|',
 };
 
-// The ordinal sign of "Nº" comes back as one or two signs of its size: 2, 9, @, ©, "92", "©@".
-const ordinalReading = '[o0°º29@©®]{1,2}';
+// The ordinal sign of "Nº" comes back as one or two signs of its size: 2, 9, @, ©, ?, e, "92", "©@".
+const ordinalReading = '[o0°º29@©®?e]{1,2}';
 // Over folded text (Numéro and Número fold to "numero"); the ordinal's readings hold the "o" of "No".
 const numberSign =
   `n(?:\\.?(?:${ordinalReading})\\.?|\\.|r\\.?|um\\.?|umero)` +

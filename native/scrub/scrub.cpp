@@ -124,6 +124,53 @@ std::string phone_shapes_pattern() {
   return R"((?<![\p{L}\p{N}+])(?:)" + alternatives + R"()(?!\p{N}))" + std::string(kExtension);
 }
 
+// A reference range after a result's unit (/mm³ 1800-7000) has a phone number's shape: a pair of
+// numbers joined by a dash or a blank, the first below the second, right after a unit, is kept. A
+// phone number has no unit before it and seldom ascends.
+Expected<bool> is_reference_range(std::string_view text, Span s) {
+  static const Pattern pair = must_compile(R"(\A(\p{Nd}+)(?:\h?[-–]\h?|\h)(\p{Nd}+)\z)");
+  static const Pattern low = must_compile(R"(\A\p{Nd}+)");
+  static const Pattern unit_before = must_compile(R"((?<!\S)\S*(?:\p{L}/|/\p{L}|µ|%|\^)\S*\h+\z)");
+  const std::string_view value = text.substr(s.start, s.end - s.start);
+  auto m = pair.find(value, 0, value.size());
+  if (!m) return Expected<bool>::failure(m.error());
+  if (!*m) return false;
+  auto first = low.find(value, 0, value.size());
+  if (!first || !*first) return Expected<bool>::failure(first ? std::string("no number") : first.error());
+  std::string_view a = value.substr(0, (*first)->end);
+  std::string_view b = value.substr(value.find_last_not_of("0123456789") + 1);
+  while (a.size() > 1 && a.front() == '0') a.remove_prefix(1);
+  while (b.size() > 1 && b.front() == '0') b.remove_prefix(1);
+  if (!(a.size() < b.size() || (a.size() == b.size() && a < b))) return false;
+  const std::size_t line_start = text.find_last_of('\n', s.start == 0 ? 0 : s.start - 1);
+  const std::size_t from = line_start == std::string_view::npos || s.start == 0 ? 0 : line_start + 1;
+  auto unit = unit_before.find(text.substr(0, s.start), from, s.start);
+  if (!unit) return Expected<bool>::failure(unit.error());
+  return unit->has_value();
+}
+
+// Every phone number the pattern finds, but reference ranges, replaced by the tag.
+Expected<std::string> replace_phones(const Pattern& phone, const std::string& text, const std::string& tag) {
+  std::string out;
+  std::size_t kept = 0;
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = phone.find(text, from, text.size());
+    if (!m) return Expected<std::string>::failure(m.error());
+    if (!*m) break;
+    const Span s = **m;
+    from = s.end > s.start ? s.end : s.start + 1;
+    if (s.end == s.start) continue;
+    auto range = is_reference_range(text, s);
+    if (!range) return Expected<std::string>::failure(range.error());
+    if (*range) continue;
+    out.append(text, kept, s.start - kept);
+    out += tag;
+    kept = s.end;
+  }
+  out.append(text, kept);
+  return out;
+}
+
 // A name's word in a script without case, replaced wherever it stands but where it heads a field
 // the table does not know: that is a result's name (लाल रक्त कोशिकाएं : शून्य, for किशन लाल).
 Expected<std::string> replace_uncased_name_word(const Pattern& word, const std::string& text, const std::string& tag) {
@@ -253,10 +300,8 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   static const Pattern dob = must_compile(DOB_PATTERN);
   // A phone number inside a longer run of digits, or of digit groups, takes the whole run: a
   // value goes whole or not at all, never leaving its first digits behind.
-  // A reference range after a unit (/mm³ 1800-7000) is no phone number: it is skipped whole.
   static const Pattern phone =
-      must_compile(R"((?<!\S)\S*(?:\p{L}/|/\p{L}|µ|%|\^)\S*\h+\p{N}{4}[\-\h]\p{N}{4}(?!\p{N})(*SKIP)(*FAIL)|)"
-                   R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
+      must_compile(R"((?<![\p{L}\p{N}])(?:\p{N}+[\-.]|\p{N}{2,}\h)*\p{N}*(?:)" + std::string(PHONE_PATTERN) +
                    R"()(?:[\-.]?\p{N}+|\h\p{N}{2,}(?![.,]?\p{N}))*)" + std::string(kExtension));
   static const Pattern email = must_compile(pii_table().email_pattern);
   static const Pattern worded_date = must_compile(worded_date_pattern());
@@ -268,9 +313,9 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   if (!result) return result;
   result = worded_date.replace_all(*result, tag_of("dob"));
   if (!result) return result;
-  result = phone.replace_all(*result, tag_of("phone"));
+  result = replace_phones(phone, *result, tag_of("phone"));
   if (!result) return result;
-  result = phone_shapes.replace_all(*result, tag_of("phone"));
+  result = replace_phones(phone_shapes, *result, tag_of("phone"));
   if (!result) return result;
   result = email.replace_all(*result, tag_of("email"));
   if (!result) return result;

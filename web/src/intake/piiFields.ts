@@ -687,11 +687,12 @@ function addressShapeSpans(i: number, text: string, facts: LineFacts, out: PiiSp
   }
 }
 
-// A reference range after a result's unit ("/mm³ 1800-7000") has a phone's shape; a phone
-// number has no unit before it and seldom ascends.
-const unitBefore = /\S*[/%µ]\S*\s+$/u;
+// A reference range after a result's unit ("/mm³ 1800-7000") has a phone's shape: a pair of
+// numbers joined by a dash or a blank, the first below the second, right after a unit, is kept. A
+// phone number has no unit before it and seldom ascends.
+const unitBefore = /(?<!\S)\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)\S*[^\S\r\n]+$/u;
 function referenceRange(text: string, start: number, end: number): boolean {
-  const range = /^(\d+)\s?[-–]\s?(\d+)$/u.exec(text.slice(start, end));
+  const range = /^(\d+)(?:[^\S\r\n]?[-–][^\S\r\n]?|[^\S\r\n])(\d+)$/u.exec(text.slice(start, end));
   return range !== null && Number(range[1]) < Number(range[2]) && unitBefore.test(text.slice(0, start));
 }
 

@@ -70,7 +70,7 @@ struct Rules {
   Pattern han_name = must_compile(R"(\G\p{Han}(?:\h(?=\p{Han}{2}(?!\p{Han})))?\p{Han}{1,3})");
   // A name written in Han for a foreign one (西蒂阿米娜) is longer: it runs to its field's end or
   // its closing bracket.
-  Pattern han_long_name = must_compile(R"(\G\p{Han}{5,8}(?=\h*(?:[)）]|\z)))");
+  Pattern han_long_name = must_compile(R"(\G(?:\p{Han}{5,8}(?=\h*(?:[)）]|\z))|\p{Han}{1,8}(?:[·‧・]\p{Han}{1,8}){1,3}))");
   // The number sign too (IPP Num.⇥415077110, B.I. nº⇥336099753130A).
   Pattern dot_before_gap =
       must_compile(R"(\G(?:[.:]+|(?i:n\.?[º°]|no|nr|num|número|numéro|numero)\.?:?)(?:[\t\x{3000}]|\h{2,})\h*)");
@@ -571,8 +571,15 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
       for (std::size_t p = at; starts.size() < 4 && p >= 3 && starts_with_han(text.substr(p - 3, 3), r); p -= 3) starts.push_back(p - 3);
       for (std::size_t n = starts.size(); n >= 2; --n) {
         const std::string_view han = text.substr(starts[n - 1], at - starts[n - 1]);
+        // A surname, then a given name of one or two characters; or two surnames (張簡美玲, and a
+        // married name in Hong Kong: 陳林美玲).
+        auto surname_then = [&](std::string_view rest, std::size_t given_max) {
+          return std::any_of(r.table.han_surnames.begin(), r.table.han_surnames.end(), [&](const std::string& s) {
+            return rest.starts_with(s) && rest.size() > s.size() && rest.size() - s.size() <= given_max;
+          });
+        };
         const bool surname_first = std::any_of(r.table.han_surnames.begin(), r.table.han_surnames.end(), [&](const std::string& s) {
-          return han.starts_with(s) && han.size() > s.size() && han.size() - s.size() <= 6;
+          return han.starts_with(s) && (surname_then(han, 6) || surname_then(han.substr(s.size()), 6));
         });
         if (!surname_first) continue;
         out.push_back({Span{starts[n - 1], starts[n - 1]}, Span{starts[n - 1], at}, name_kind});

@@ -50,7 +50,8 @@ type Range = [number, number];
 
 const valueShape = (kind: PiiKind) => (table.kinds[kind] as { value: string }).value;
 
-const hanRun = /\p{Script=Han}+/gu;
+// A foreign name in Han may hold a middle dot between its parts (瑪麗亞‧桑托斯).
+const hanRun = /\p{Script=Han}+(?:[·‧・]\p{Script=Han}+)*/gu;
 const isHan = (c: string) => /\p{Script=Han}/u.test(c);
 const upperStart = /^[\p{Lu}\p{Lt}]/u;
 const caselessStart = /^\p{Lo}/u;
@@ -159,7 +160,7 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
     const letters = text.slice(start, stop).replace(/\s/gu, '').length;
     // A name written in Han for a foreign one (西蒂阿米娜) is longer: it runs to its field's end or
     // its closing bracket.
-    const foreign = letters <= 8 && /^[^\S\r\n]*(?:[)）]|$)/u.test(text.slice(stop, end));
+    const foreign = (letters <= 8 && /^[^\S\r\n]*(?:[)）]|$)/u.test(text.slice(stop, end))) || /[·‧・]/u.test(text.slice(start, stop));
     if (letters > 4 && !foreign) stop = start + (letters === 5 ? 3 : 4);
     if (letters < 2) return null;
     // A romanised form may follow (黃美玲 WONG Mei Ling), also in brackets.
@@ -369,7 +370,10 @@ function titledHanNames(i: number, text: string, names: Set<string>, out: PiiSpa
       while (first > 0 && at - first < 4 && isHan(text[first - 1])) first--;
       for (let start = first; at - start >= 2; start++) {
         const han = text.slice(start, at);
-        if (!hanSurnames.some((s) => han.startsWith(s) && han.length > s.length && han.length - s.length <= 2)) continue;
+        // A surname, then a given name of one or two characters; or two surnames (張簡美玲, and a
+        // married name in Hong Kong: 陳林美玲).
+        const surnameThen = (rest: string) => hanSurnames.some((s) => rest.startsWith(s) && rest.length > s.length && rest.length - s.length <= 2);
+        if (!hanSurnames.some((s) => han.startsWith(s) && (surnameThen(han) || surnameThen(han.slice(s.length))))) continue;
         out.push({ line: i, start, end: at });
         for (const part of nameParts(han)) names.add(part);
         break;

@@ -69,7 +69,10 @@ std::string separator_pattern(const std::vector<std::string>& separators, bool h
   // after a label of another script, so may its Han gloss ("Surname 姓:", "Given Name 名:").
   // Forms also write the colon with a dash after it ("Name:- ").
   const std::string note = han_gloss ? "(?:\\([^()\\r\\n]{1,40}\\)|\\p{Han}{1,4})" : "\\([^()\\r\\n]{1,40}\\)";
-  return "(?:(?:" + std::string(kBlanks) + note + ")?" + std::string(kBlanks) + "[" + cls + "](?:[\\-–](?!\\p{N}))?" +
+  // A hyphen glued between a label's letters and a letter or digit joins a code (HC-889123): it
+  // separates nothing.
+  return "(?:(?:" + std::string(kBlanks) + note + ")?" + std::string(kBlanks) + "(?:(?<=\\h)|(?![\\-–][\\p{L}\\p{N}]))[" + cls +
+         "](?:[\\-–](?!\\p{N}))?" +
          "|(?=[\\t\\x{3000}]|\\h{2}))";
 }
 

@@ -155,7 +155,8 @@ struct Rules {
     // (d’Almeida) may stand before it. A word before a slash leads a street (C/ Mayor).
     word = must_compile(R"(\G(?:(?i:)" + alternatives(table.name_prefixes) +
                         R"())?[\p{Lu}\p{Lt}\p{Lo}][\p{L}\p{M}]*(?:['’\-]\p{L}[\p{L}\p{M}]*)*(?![\p{L}\p{M}\p{N}/]))");
-    particle = must_compile(R"((?i)\G(?:)" + alternatives(table.name_particles) + R"()(?![\p{L}\p{M}\p{N}])\.?)");
+    // A particle glued to the next word by a hyphen or an apostrophe is part of it (Al-Hassan, STE-MARIE).
+    particle = must_compile(R"((?i)\G(?:)" + alternatives(table.name_particles) + R"()(?![\p{L}\p{M}\p{N}'’\-])\.?)");
     // An honorific, anywhere, before a capitalised word or a word of a script without case.
     honorific = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
                              R"()(?![\p{L}\p{M}\p{N}])\.?\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");

@@ -58,6 +58,7 @@ describe('findLabel', () => {
     ['N92 SS: 03/39774885/84', 'id', 'N92 SS:'],
     ['Ne Peticién\t26654435591', 'id', 'Ne Peticién'],
     ['Processo n? 55310814', 'id', 'Processo n?'],
+    ['AJA D. Baltasar ZAMBRANO LEDESMA', 'name', 'AJA'],
     ['Sumame: PRITCHARD', 'name', 'Sumame:'],
     ['NHS Nurnber: 943 476 5919', 'id', 'NHS Nurnber:'],
     ['Te1: 07700 900417', 'phone', 'Te1:'],

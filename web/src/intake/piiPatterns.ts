@@ -36,7 +36,9 @@ const ocrReadings: Record<string, string> = {
   ì: 'il1|',
   ú: 'u',
   ñ: 'n',
-  // The glyphs it confuses in any script: O and 0; l, I, 1 and the bar.
+  // The glyphs it confuses in any script: O and 0; l, I, 1 and the bar; a slash between
+  // capitals read as J ("A/A" as "AJA").
+  '/': '/jl1|',
   o: 'o0',
   l: 'li1|',
   i: 'il1|',

@@ -39,6 +39,10 @@ describe('a value ends where the next field begins', () => {
     expect(blacked(line)).toBe(expected);
   });
 
+  it('reads a relation marker whose slash the recogniser read as f', () => {
+    expect(blacked('Cfo Venkat Rao Qureshi\tReg. No. : REG-3483039')).toMatch(/^\S+ █{18}\tReg\. No\. : █{11}$/u);
+  });
+
   it('takes the value of a label that ends its line from the next line', () => {
     expect(blacked('Patient Name:\nJohn SMITH\nSodium 140 mmol/L')).toBe('Patient Name:\n██████████\nSodium 140 mmol/L');
   });

@@ -36,9 +36,9 @@ const ocrReadings: Record<string, string> = {
   ì: 'il1|',
   ú: 'u',
   ñ: 'n',
-  // The glyphs it confuses in any script: O and 0; l, I, 1 and the bar; a slash between
-  // capitals read as J ("A/A" as "AJA").
-  '/': '/jl1|',
+  // The glyphs it confuses in any script: O and 0; l, I, 1 and the bar; a slash read as J or f
+  // ("A/A" as "AJA", "C/o" as "Cfo").
+  '/': '/jl1|f',
   o: 'o0',
   l: 'li1|',
   i: 'il1|',
@@ -371,7 +371,8 @@ export const honorifics: ReadonlySet<string> = new Set(
 // One-letter titles (M. for Monsieur, D. for Don) only count before a name at the start of a value.
 export const shortHonorifics: ReadonlySet<string> = new Set(['m', 'd']);
 // Another name of the patient or of a relative follows: son, daughter, wife of, care of; née.
-export const relationMarker = /^(?:[sdwc]\/o\.?|nee)$/;
+// The slash as the recogniser may read it, as in the labels.
+export const relationMarker = /^(?:[sdwc][/jl1|f]o\.?|nee)$/;
 // Han titles follow the name (王先生).
 export const hanTitles: readonly string[] = labelList(extra.hanTitles);
 // Common one-character surnames: a Han name that starts with one stands before a title (梁詠詩女士).

@@ -124,6 +124,10 @@ struct Rules {
   Pattern town_line = must_compile(
       R"(\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}\z)");
   Pattern decimal = must_compile(R"(\p{N}[.,]\p{N})");
+  // A birthplace after a birth date (Né le 03/09/1971 à Lyon, born on 3 March 1965 in Cork, nacido el
+  // 3 de junio de 1985 en Sevilla): the town's capitalised words, and its department's number.
+  Pattern birthplace = must_compile(
+      R"(\G,?\h+(?:à|a|in|en|em|na|no)\h+\K\p{Lu}[\p{L}\p{M}'’\-]*(?:\h+(?:(?:de|du|des|la|le|les|sur|en|upon|on|del|da|do|dos|das)\h+)?\p{Lu}[\p{L}\p{M}'’\-]*){0,2}(?:\h*\(\p{N}{2,3}\))?)");
   // A line that holds a label and nothing else, perhaps after the field's number (10 - Nome): its
   // value is the next line, as under a label with its colon.
   Pattern label_line = must_compile(R"(\G\h*(?:\p{N}{1,3}\h*[-–.)]\h*)?\K[\p{L}\p{M}][^\p{N}:：\r\n]{0,48}?(?=\h*(?:\r?\n|\z)))");
@@ -1192,6 +1196,11 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     }
     if (value_end <= start) continue;
     findings.values.push_back({hit.span, Span{start, value_end}, kind});
+    if (kind->value == ValueShape::Date) {
+      auto place = r.birthplace.find(text, value_end, end);
+      if (!place) return Result::failure(place.error());
+      if (*place) continued.push_back({Span{(*place)->start, (*place)->start}, **place, kind_of(r.table, "address")});
+    }
     // An address that opens with the person it goes to (Address: C/o Suraj Sharma, House No. 118,
     // Ward No. 7, Aonla): after the name, the rest of the field is the address.
     if (kind->value == ValueShape::Name && i > 0 && (*hits)[i - 1].kind->value == ValueShape::Line &&

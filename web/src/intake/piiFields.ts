@@ -270,6 +270,11 @@ const resultHead =
 // Identifier tokens: a digit, or an O the recogniser read for a zero, among digits.
 const codeToken = /^[(\[#]?[A-Za-z\p{N}\-/.#(),]*\p{N}[A-Za-z\p{N}\-/.#(),]*[)\]]?[.,;]?$/u;
 
+// A birthplace after a birth date (Né le 03/09/1971 à Lyon, born on 3 March 1965 in Cork, nacido el
+// 3 de junio de 1985 en Sevilla): the town's capitalised words, and its department's number.
+const birthplace =
+  /^,?[^\S\r\n]+(?:à|a|in|en|em|na|no)[^\S\r\n]+\p{Lu}[\p{L}\p{M}'’\-]*(?:[^\S\r\n]+(?:(?:de|du|des|la|le|les|sur|en|upon|on|del|da|do|dos|das)[^\S\r\n]+)?\p{Lu}[\p{L}\p{M}'’\-]*){0,2}(?:[^\S\r\n]*\(\p{N}{2,3}\))?/u;
+
 function valueRange(kind: PiiKind, text: string, start: number, end: number, names: Set<string>): Range | null {
   start = skipBlanks(text, start, end);
   // A lead such as the dot of "No. 5512" stays with the label.
@@ -292,7 +297,10 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       const folded = fold(text.slice(start, end));
       datePattern.lastIndex = 0;
       const m = datePattern.exec(folded) ?? compactDate.exec(folded);
-      return m ? [start + m.index, start + m.index + m[0].length] : [start, end];
+      if (!m) return [start, end];
+      const dateEnd = start + m.index + m[0].length;
+      const place = birthplace.exec(text.slice(dateEnd, end));
+      return [start + m.index, dateEnd + (place ? place[0].length : 0)];
     }
     case 'code':
     case 'postcode': {

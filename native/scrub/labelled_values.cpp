@@ -1220,6 +1220,62 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     }
     if (kind->value == ValueShape::Name) findings.names.push_back(std::move(name));
   }
+  // A row of headings over a row of values, printed as one line where a page lost its line ends
+  // (नाम आयु लिंग गीता पाण्डेय 52 महिला): the values follow the headings in their order, a name
+  // taking its words and any other value one word. Every heading must find its value, and every
+  // personal value its shape (a number holds a digit), or the row is read as no row.
+  auto adjacent = [&](std::size_t k) {
+    return k + 1 < hits->size() && (*hits)[k].span.end <= (*hits)[k + 1].span.start &&
+           only_blanks(text.substr((*hits)[k].span.end, (*hits)[k + 1].span.start - (*hits)[k].span.end));
+  };
+  for (std::size_t i = 0; i < hits->size(); ++i) {
+    if (!adjacent(i) || (i > 0 && adjacent(i - 1))) continue;
+    std::size_t last = i;
+    while (adjacent(last)) ++last;
+    std::size_t pos = (*hits)[last].span.end;
+    const std::size_t le = line_end(text, pos);
+    const std::size_t stop = last + 1 < hits->size() ? std::min(le, (*hits)[last + 1].span.start) : le;
+    while (pos < stop && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    std::vector<LabelledValue> row;
+    std::vector<FoundName> row_names;
+    bool fits = pos < stop;  // else the values stand on the next line
+    for (std::size_t k = i; k <= last && fits; ++k) {
+      if (pos >= stop) {
+        fits = false;
+        break;
+      }
+      const PiiKind* kind = (*hits)[k].kind;
+      std::size_t value_end = pos;
+      FoundName name;
+      if (kind->value == ValueShape::Name) {
+        auto e = take_name(text, pos, stop, r, name);
+        if (!e) return Result::failure(e.error());
+        value_end = *e;
+      } else {
+        while (value_end < stop && text[value_end] != ' ' && text[value_end] != '\t') ++value_end;
+      }
+      const std::string_view value = text.substr(pos, value_end - pos);
+      const bool personal = kind != &r.table.other_fields && kind->value != ValueShape::None;
+      if (value_end <= pos || (personal && kind->value == ValueShape::Email && value.find('@') == std::string_view::npos) ||
+          (personal && kind->value != ValueShape::Name && kind->value != ValueShape::Line && kind->value != ValueShape::Email &&
+           count_digits(value, r) == 0)) {
+        fits = false;
+        break;
+      }
+      if (personal) {
+        row.push_back({Span{pos, pos}, Span{pos, value_end}, kind});
+        if (kind->value == ValueShape::Name) row_names.push_back(std::move(name));
+      }
+      pos = value_end;
+      while (pos < stop && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    }
+    if (fits) {
+      continued.insert(continued.end(), row.begin(), row.end());
+      for (auto& n : row_names) findings.names.push_back(std::move(n));
+    }
+    i = last;
+  }
+
   auto unlabelled = find_unlabelled(text, r, *hits, findings.names);
   if (!unlabelled) return Result::failure(unlabelled.error());
   unlabelled->insert(unlabelled->end(), continued.begin(), continued.end());

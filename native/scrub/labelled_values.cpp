@@ -254,8 +254,12 @@ bool is_uncased(std::string_view word, const Rules& r) {
 
 bool is_name_stop(std::string_view word, const Rules& r) {
   std::string lower(word);
-  for (char& c : lower) {
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    char& c = lower[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    // Accented capitals of Latin-1 (BIOQUÍMICA): À-Þ are C3 80-9E in UTF-8, their small letters 0x20 on.
+    const auto next = i + 1 < lower.size() ? static_cast<unsigned char>(lower[i + 1]) : 0;
+    if (static_cast<unsigned char>(c) == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) lower[++i] = static_cast<char>(next + 0x20);
   }
   // A street's leading word (Rua, Calle) starts the address under or after a name.
   return std::find(r.table.name_stops.begin(), r.table.name_stops.end(), lower) != r.table.name_stops.end() ||

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { assertReadable, readShare, UnreadablePageError } from './readablePage';
+import { assertReadable, readShare, unreadStartShare, UnreadablePageError } from './readablePage';
 
 // Words as [text, confidence, width]; each is 20 pixels high, on one line per list.
 type Word = [string, number | undefined, number];
@@ -63,6 +63,24 @@ describe('assertReadable', () => {
   it('refuses a page mostly unread, naming the share read', () => {
     expect(() => assertReadable(chinese)).toThrow(UnreadablePageError);
     expect(() => assertReadable(chinese)).toThrow(/could not read this page \(\d+% of its text read\)/);
+  });
+
+  // A small table whose every row opens with a Han label, its numbers and units read: more than
+  // half of its area is read.
+  const chineseTable = page(
+    [['MEE', 30, 60], ['Ait', 40, 60], ['1994357', 95, 110]],
+    [['A', 20, 30], ['3433359498', 96, 160]],
+    [['GEAR', 12, 70], ['0.5', 95, 40], ['mg/dL', 90, 80], ['0.2-1.3', 93, 100]],
+    [['EAE', 35, 50], ['4.60', 95, 50], ['10^6/uL', 80, 100], ['4.00-5.20', 94, 130]],
+  );
+
+  it('refuses a page most of whose lines open with a word not read, though most of its area is read', () => {
+    expect(readShare(chineseTable)).toBeGreaterThan(0.5);
+    expect(unreadStartShare(chineseTable)).toBe(1);
+    expect(() => assertReadable(chineseTable)).toThrow(UnreadablePageError);
+    // A photo whose rows open with a smudged word now and then is read.
+    expect(unreadStartShare(english)).toBeCloseTo(1 / 3);
+    expect(() => assertReadable(english)).not.toThrow();
   });
 
   it.each([

@@ -49,8 +49,38 @@ export function readShare(blocks: unknown): number | null {
   return all > 0 ? read / all : null;
 }
 
+// A page counts as read only when fewer than this share of its lines open with a word not read.
+// A small Chinese table reads its numbers and units well enough to pass the share of area, while
+// every row opens with the label the model cannot read; a Latin-script photo opens a few rows with
+// a smudged word.
+export const unreadLineStarts = 0.5;
+
+// The share of lines whose first word was not read, or null when no line has a word.
+export function unreadStartShare(blocks: unknown): number | null {
+  let lines = 0;
+  let unread = 0;
+  for (const block of list(blocks)) {
+    for (const paragraph of list(field(block, 'paragraphs'))) {
+      for (const line of list(field(paragraph, 'lines'))) {
+        const first = list(field(line, 'words')).find((w) => typeof field(w, 'text') === 'string' && (field(w, 'text') as string).trim() !== '');
+        if (!first) continue;
+        lines++;
+        const confidence = field(first, 'confidence');
+        if (!(typeof confidence === 'number' && confidence >= confidentWord)) unread++;
+      }
+    }
+  }
+  return lines > 0 ? unread / lines : null;
+}
+
+// Whether a reading of a page is good enough to paint and send the page.
+export function isReadable(blocks: unknown): boolean {
+  const share = readShare(blocks);
+  const starts = unreadStartShare(blocks);
+  return (share === null || share >= readablePageShare) && (starts === null || starts < unreadLineStarts);
+}
+
 // Throws UnreadablePageError when the recognition found text it could mostly not read.
 export function assertReadable(blocks: unknown): void {
-  const share = readShare(blocks);
-  if (share !== null && share < readablePageShare) throw new UnreadablePageError(share);
+  if (!isReadable(blocks)) throw new UnreadablePageError(readShare(blocks) ?? 0);
 }

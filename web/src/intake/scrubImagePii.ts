@@ -4,7 +4,7 @@
 import { dataUrlPayload } from './base64';
 import type { ImageType } from './imageType';
 import { inkOnPaper } from './inkOnPaper';
-import { assertReadable, readablePageShare, readShare, UnreadablePageError } from './readablePage';
+import { assertReadable, isReadable, UnreadablePageError } from './readablePage';
 import { collectOcrLines, pageNames, redactionRects, type Rect } from './redaction';
 import { storedPngOf } from './storedPng';
 
@@ -160,12 +160,11 @@ async function scan(base64: string, type: ImageType, io: ImageScanIo, turn?: Nam
 
   try {
     let blocks = await io.recognize(pixels);
-    const first = readShare(blocks);
-    if (first !== null && first < readablePageShare) {
+    if (!isReadable(blocks)) {
       // A photo the recogniser could not read (grain, uneven light, a steeper angle) may read as
       // ink on paper; its boxes fit the original, which is what is painted and sent.
       const again = await readAsInk(io, context, width, height);
-      if ((readShare(again) ?? 0) > first) blocks = again;
+      if (isReadable(again)) blocks = again;
     }
     assertReadable(blocks);
     const lines = collectOcrLines(blocks);

@@ -190,8 +190,9 @@ struct Rules {
     street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))){0,5})"
                                R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N}))"
                                // An abbreviated word of the address (Col. Centro, Bº Norte) keeps its dot.
-                               R"(|\p{Lu}\p{L}{0,3}\.(?=\h+\p{Lu})|)" + cap +
-                               R"((?![\p{L}\p{M}'’\-])(?!\h+[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,6})");
+                               // A town's district after it (Paris 15e, Lyon 1er) is no result's value.
+                               R"(|\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}])|\p{Lu}\p{L}{0,3}\.(?=\h+\p{Lu})|)" + cap +
+                               R"((?![\p{L}\p{M}'’\-])(?!\h+(?!\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}]))[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,6})");
   }
 };
 

@@ -72,6 +72,7 @@ struct Rules {
   // its closing bracket.
   Pattern han_long_name = must_compile(R"(\G(?:\p{Han}{5,8}(?=\h*(?:[)）]|\z))|\p{Han}{1,8}(?:[·‧・]\p{Han}{1,8}){1,3}))");
   // The number sign too (IPP Num.⇥415077110, B.I. nº⇥336099753130A).
+  Pattern label_note = must_compile(R"(\G\([^()\p{N}\r\n]{1,40}\)\h*)");
   Pattern dot_before_gap =
       must_compile(R"(\G(?:[.:]+|(?i:n\.?[º°]|no|nr|num|número|numéro|numero)\.?:?)(?:[\t\x{3000}]|\h{2,})\h*)");
   Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
@@ -107,6 +108,7 @@ struct Rules {
   Pattern capitals_word = must_compile(R"(\G\p{Lu}\p{M}*(?:[\p{Lu}'’\-]\p{M}*)+(?![\p{L}\p{M}]))");
   Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h*[\p{Lu}\p{Lt}\p{Lo}]))");
   Pattern honorific;
+  Pattern relative;  // a relative's word and the comma before their name
   std::vector<std::pair<Pattern, bool>> address_shapes;
   Pattern street;       // a house number and the words up to a street word
   Pattern street_first;  // a street word, the street's name, then the house number
@@ -162,6 +164,8 @@ struct Rules {
     // A particle glued to the next word by a hyphen or an apostrophe is part of it (Al-Hassan, STE-MARIE).
     particle = must_compile(R"((?i)\G(?:)" + alternatives(table.name_particles) + R"()(?![\p{L}\p{M}\p{N}'’\-])\.?)");
     // An honorific, anywhere, before a capitalised word or a word of a script without case.
+    relative = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_words) +
+                            R"()(?![\p{L}\p{M}\p{N}\-])\h*,\h*(?=[\p{Lu}\p{Lt}]))");
     honorific = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
                              R"()(?![\p{L}\p{M}\p{N}])\.?\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
     for (const auto& shape : table.address_shapes) {
@@ -647,6 +651,30 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     ls = le < text.size() ? le + 1 : text.size();
   }
 
+  // A relative named in running text (His daughter, Margaret Ní Bhriain-Moss, usually comes...): the
+  // name after the comma, up to the next comma; not another relative's word (Mother, Father).
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = r.relative.find(text, from, text.size());
+    if (!m) return Result::failure(m.error());
+    if (!*m) break;
+    const std::size_t start = (*m)->end;
+    from = start;
+    std::size_t word_end = start;
+    while (word_end < text.size() && text[word_end] != ' ' && text[word_end] != ',' && text[word_end] != '.') ++word_end;
+    std::string first(text.substr(start, word_end - start));
+    for (char& c : first) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (std::find(r.table.relative_words.begin(), r.table.relative_words.end(), first) != r.table.relative_words.end()) continue;
+    auto end = field_end(text, start, hits, r);
+    if (!end) return Result::failure(end.error());
+    FoundName name;
+    auto e = take_name(text, start, *end, r, name, true);
+    if (!e) return Result::failure(e.error());
+    if (*e <= start) continue;
+    out.push_back({Span{start, start}, Span{start, *e}, name_kind});
+    names.push_back(std::move(name));
+    from = *e;
+  }
+
   // An addressee without a title (Eleanor Whitfield, then the street and town under it): a line
   // that opens a block and holds only a name is the patient's when an address with a street
   // follows it.
@@ -1057,6 +1085,10 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     auto dot_gap = r.dot_before_gap.find(text, start, text.size());
     if (!dot_gap) return Result::failure(dot_gap.error());
     if (*dot_gap) start = (*dot_gap)->end;
+    // A note in brackets after a label without its separator (Patient name (Last, First, MI) SMITH, John).
+    auto note = r.label_note.find(text, start, text.size());
+    if (!note) return Result::failure(note.error());
+    if (*note) start = (*note)->end;
     std::size_t end = line_end(text, start);
     bool next_line = false;
     // A label that ends its line takes its value from the next line.

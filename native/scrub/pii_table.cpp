@@ -131,6 +131,8 @@ PiiTable parse_table(std::string_view json_text) {
   table.honorifics = j.at("honorifics").get<std::vector<std::string>>();
   sort_longest_first(table.honorifics);
   table.name_abbreviations = j.at("nameAbbreviations").get<std::vector<std::string>>();
+  table.relative_words = j.value("relativeWords", std::vector<std::string>{});
+  sort_longest_first(table.relative_words);
   table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();
   table.han_titles = j.value("hanTitles", std::vector<std::string>{});
   table.han_surnames = j.value("hanSurnames", std::vector<std::string>{});

@@ -32,6 +32,7 @@ struct PiiTable {
   std::vector<std::string> name_stops;
   std::vector<std::string> honorifics;             // lead a name anywhere
   std::vector<std::string> name_abbreviations;     // name words written with a dot (Mohd.)
+  std::vector<std::string> relative_words;         // a relative's name follows them after a comma
   std::vector<std::string> han_compound_surnames;  // two-character surnames
   std::vector<std::string> han_titles;             // written after a Han name (先生)
   std::vector<std::string> han_surnames;           // common one-character surnames (陳, 梁)

@@ -21,6 +21,7 @@ import {
   nameStops,
   phonePattern,
   relationMarker,
+  relativeWords,
   shortHonorifics,
   type LabelMatch,
   type PiiKind,
@@ -452,6 +453,9 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
       // The dot of an abbreviated label before its cell's gap (सी.आर. नं.⇥2026/56336).
       const dotGap = /^[.:]+(?:\t|\u3000|[^\S\r\n]{2,})[^\S\r\n]*/u.exec(text.slice(from));
       if (dotGap) from += dotGap[0].length;
+      // A note in brackets after a label without its separator (Patient name (Last, First, MI) SMITH, John).
+      const note = /^\([^()\p{N}\r\n]{1,40}\)[^\S\r\n]*/u.exec(text.slice(from));
+      if (note) from += note[0].length;
       let end = fieldEnd(from, labels, gaps, text.length);
       // A label that ends its cell takes the next cell; one that ends its line, the next line's.
       if (end <= from) {
@@ -531,6 +535,14 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       for (const part of nameParts(text.slice(nameStart, end))) names.add(part);
     };
     const all = tokens(text, 0, text.length);
+    // A relative named in running text (His daughter, Margaret Ní Bhriain-Moss, usually comes...): the
+    // name after the comma, up to the next comma; not another relative's word (Mother, Father).
+    all.forEach((t, k) => {
+      const next = all[k + 1];
+      if (!t.text.endsWith(',') || !relativeWords.has(bare(t.text)) || !next || !upperStart.test(next.text) || relativeWords.has(bare(next.text))) return;
+      const r = takeName(text, next.start, fieldEnd(next.start, labels, gaps, text.length), false, true);
+      if (r) add(r[0], r[1], r[0]);
+    });
     all.forEach((t, k) => {
       const marker = relationMarker.test(bare(t.text));
       if (!marker && !isTitle(t.text, k === 0, all[k + 1]?.text)) return;

@@ -373,6 +373,8 @@ export const shortHonorifics: ReadonlySet<string> = new Set(['m', 'd']);
 // Another name of the patient or of a relative follows: son, daughter, wife of, care of; née.
 // The slash as the recogniser may read it, as in the labels.
 export const relationMarker = /^(?:[sdwc][/jl1|f]o\.?|nee)$/;
+// A relative named in running text after a comma (his daughter, Margaret Ní Bhriain-Moss, ...).
+export const relativeWords: ReadonlySet<string> = new Set(labelList(extra.relativeWords).map((w) => fold(w)));
 // Han titles follow the name (王先生).
 export const hanTitles: readonly string[] = labelList(extra.hanTitles);
 // Common one-character surnames: a Han name that starts with one stands before a title (梁詠詩女士).

@@ -43,6 +43,8 @@ struct Rules {
       // A two-digit year may carry an apostrophe (12th Mar '61).
       R"(|\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?\h+(?:(?:de|of)\h+)?[\p{L}\p{M}]+\.?,?\h+(?:de\h+)?(?:\p{N}{4}|['’]\p{N}{2}))"
       R"(|[\p{L}\p{M}]+\.?\h+\p{N}{1,2}(?:st|nd|rd|th)?,?\h+\p{N}{4})"
+      // The year first (1961-Mar-12).
+      R"(|\p{N}{4}[\-/.\h][\p{L}\p{M}]{3,}\.?[\-/.\h]\p{N}{1,2}(?!\p{N}))"
       // Eight digits, or seven: a year of the ROC calendar in three (0570416).
       R"(|\p{N}{7,8})"
       // A year of birth alone (Año de nacimiento: 1958).

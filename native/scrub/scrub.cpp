@@ -104,6 +104,10 @@ std::string worded_date_pattern() {
          // ordinal (March 12th, 1961).
          R"(\p{N}{1,2}(?:st|nd|rd|th|er|º|°)?\.?(?:\h*(?:de|of))?[\h\-/.]*)" + month + R"((?:\h*de)?[\h\-/.,]*\p{N}{4})"
          R"(|)" + month + R"(\h+\p{N}{1,2}(?:st|nd|rd|th)?,?\h+\p{N}{4})"
+         // A two-digit year with the month between hyphens or slashes (12-Mar-61), and the year first
+         // (1961-Mar-12, 1961 March 12).
+         R"(|\p{N}{1,2}[\-/])" + month + R"([\-/]\p{N}{2}(?![\p{N}\-/]))"
+         R"(|(?:19|20)\p{N}{2}[\h\-/]+)" + month + R"([\h\-/]+\p{N}{1,2}(?![\p{N}\-/]))"
          R"(|\p{N}{1,2}\.\p{N}{1,2}\.(?:19|20)\p{N}{2}))"
          R"(|(?<!\p{N})(?:(?:民國|民国)\h*\p{N}{1,3}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"
          R"(|\p{N}{4}\h*年\h*\p{N}{1,2}\h*月(?:\h*\p{N}{1,2}\h*日)?)"

@@ -396,6 +396,8 @@ export const datePattern = new RegExp(
     `${notInNumber}\\d{4}([/.\\-])\\d{1,2}\\2\\d{1,2}${notBeforeNumber}`,
     // 03-Sep-1971, 11/jun/1985, 3 de junio de 1985, 3 juin 1985, 1er mars 1990, 7th of March 1965
     `${notInNumber}\\d{1,2}(?:st|nd|rd|th|er|º|°)?[^\\S\\r\\n]*[\\-/.]?[^\\S\\r\\n]*(?:(?:de|of)[^\\S\\r\\n]+)?${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]*[\\-/.,]?[^\\S\\r\\n]*(?:de[^\\S\\r\\n]+)?['’]?\\d{2,4}${notBeforeNumber}`,
+    // 1971-Sep-03, 1971 September 3
+    `(?<![\\p{N}.,/\\-])(?:19|20)\\d{2}(?:[^\\S\\r\\n]+|[\\-/])${monthWord}(?![\\p{L}\\p{M}])(?:[^\\S\\r\\n]+|[\\-/])\\d{1,2}(?![\\p{N}\\-/])`,
     // September 3, 1971
     `(?<![\\p{L}\\p{M}])${monthWord}(?![\\p{L}\\p{M}])[^\\S\\r\\n]+\\d{1,2}(?:st|nd|rd|th)?,?[^\\S\\r\\n]+\\d{4}${notBeforeNumber}`,
     // 1990年3月4日, 民國57年4月16日, with blanks between the parts; a year of birth alone (1985年生)

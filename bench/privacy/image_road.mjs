@@ -329,7 +329,7 @@ async function scanThroughPage(page, url, upload) {
       fake.handlers['read_upload_file'] = () => u.file;
     }, upload);
     await page.getByRole('button', { name: uploadButton }).click();
-    for (const deadline = Date.now() + 300_000; Date.now() < deadline; await page.waitForTimeout(150)) {
+    for (const deadline = Date.now() + 900_000; Date.now() < deadline; await page.waitForTimeout(150)) {
       const images = await page.evaluate(() => window.__fakeIpc.calls.find((c) => c.cmd === 'analyze_report')?.args.scrubbedImages ?? null);
       if (images) return { images, alerts, rects: await page.evaluate(() => window.__blackRects) };
       if (alerts.length) return { images: [], alerts, rects: [] };

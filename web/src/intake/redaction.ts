@@ -191,9 +191,9 @@ function heightOf(layout: Layout, line: OcrLine, span: PiiSpan): [number, number
   return [Math.min(...covered.map((p) => p.y0!)), Math.max(...covered.map((p) => p.y1!))];
 }
 
-// How far a box may reach up and down: 5 px, but never more than a third of the way to the
-// words of another line above or below it. On a tilted photo the lines' ink comes within a few
-// pixels of each other, and a box's padding would cut the top off the result below.
+// How far a box may reach up and down: 5 px, but it stops 2 px short of the words of another
+// line above or below it. On a tilted photo the lines' ink comes within a few pixels of each
+// other, and a box's padding would cut the top off the result below.
 function verticalRoom(lines: readonly OcrLine[], own: number, x0: number, x1: number, top: number, bottom: number): [number, number] {
   let up = 5;
   let down = 5;
@@ -201,8 +201,8 @@ function verticalRoom(lines: readonly OcrLine[], own: number, x0: number, x1: nu
     if (i === own) return;
     for (const w of l.words ?? []) {
       if (w.y0 === undefined || w.y1 === undefined || w.x1 <= x0 || w.x0 >= x1 || w.text.trim() === '') continue;
-      if (w.y0 + w.y1 > top + bottom) down = Math.min(down, Math.max(1, (w.y0 - bottom) / 3));
-      else up = Math.min(up, Math.max(1, (top - w.y1) / 3));
+      if (w.y0 + w.y1 > top + bottom) down = Math.min(down, Math.max(1, w.y0 - bottom - 2));
+      else up = Math.min(up, Math.max(1, top - w.y1 - 2));
     }
   });
   return [up, down];

@@ -194,7 +194,8 @@ struct Rules {
     // stops before a result (Paris Hémoglobine 13,2 g/dL) but is no result's first word itself
     // unless the word after it is (Acide urique, Vitamine D).
     street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))){0,5})"
-                               R"((?:,?\h+(?:)" + apartment + R"(|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N}))"
+                               // A town's small word goes on to its next word (Ciudad de México).
+                               R"((?:,?\h+(?:)" + apartment + R"(|)" + small + R"((?=\h+\p{Lu})|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N}))"
                                // An abbreviated word of the address (Col. Centro, Bº Norte) keeps its dot.
                                // A town's district after it (Paris 15e, Lyon 1er) is no result's value.
                                R"(|\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}])|\p{Lu}\p{L}{0,3}\.(?=\h+\p{Lu})|)" + cap +

@@ -461,7 +461,7 @@ export const streetPattern = new RegExp(
   `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.,\\-])(?<!\\p{N}[^\\S\\r\\n]\\p{N}{2,4}[^\\S\\r\\n])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
     `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-]))){0,5}` +
-    `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`,
+    `(?:,?[^\\S\\r\\n]+(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`,
   'gu',
 );
 
@@ -476,7 +476,7 @@ const streetFirstSource =
   `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?)){1,5},?[^\\S\\r\\n]+(?:[nN][º°oO]|[nN][rR]|[nN][úu]m)?\\.?[^\\S\\r\\n]*\\p{N}{1,5}[A-Za-z]?` +
   `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3})(?!\\p{N}|[.,]\\p{N})` +
   `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-]))){0,5}` +
-  `(?:,?[^\\S\\r\\n]+(?:${apartment}|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`;
+  `(?:,?[^\\S\\r\\n]+(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`;
 // Folded, the words that lead a street: after a name they start its address (Rua, Calle).
 export const streetLeads: ReadonlySet<string> = new Set(labelList(extra.streetFirstWords).map((w) => fold(w)));
 export const streetFirstPattern = new RegExp(streetFirstSource, 'gu');

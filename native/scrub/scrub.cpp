@@ -153,20 +153,21 @@ Expected<bool> is_reference_range(std::string_view text, Span s) {
   return unit->has_value();
 }
 
-// Every phone number the pattern finds, but reference ranges, replaced by the tag.
-Expected<std::string> replace_phones(const Pattern& phone, const std::string& text, const std::string& tag) {
+// Every match of the pattern replaced by the tag, but where stays(text, match) says it stays.
+template <typename Stays>
+Expected<std::string> replace_matches(const Pattern& pattern, const std::string& text, const std::string& tag, Stays stays) {
   std::string out;
   std::size_t kept = 0;
   for (std::size_t from = 0; from < text.size();) {
-    auto m = phone.find(text, from, text.size());
+    auto m = pattern.find(text, from, text.size());
     if (!m) return Expected<std::string>::failure(m.error());
     if (!*m) break;
     const Span s = **m;
     from = s.end > s.start ? s.end : s.start + 1;
     if (s.end == s.start) continue;
-    auto range = is_reference_range(text, s);
-    if (!range) return Expected<std::string>::failure(range.error());
-    if (*range) continue;
+    auto stay = stays(text, s);
+    if (!stay) return Expected<std::string>::failure(stay.error());
+    if (*stay) continue;
     out.append(text, kept, s.start - kept);
     out += tag;
     kept = s.end;
@@ -175,27 +176,15 @@ Expected<std::string> replace_phones(const Pattern& phone, const std::string& te
   return out;
 }
 
+// Every phone number the pattern finds, but reference ranges, replaced by the tag.
+Expected<std::string> replace_phones(const Pattern& phone, const std::string& text, const std::string& tag) {
+  return replace_matches(phone, text, tag, is_reference_range);
+}
+
 // A name's word in a script without case, replaced wherever it stands but where it heads a field
 // the table does not know: that is a result's name (लाल रक्त कोशिकाएं : शून्य, for किशन लाल).
 Expected<std::string> replace_uncased_name_word(const Pattern& word, const std::string& text, const std::string& tag) {
-  std::string out;
-  std::size_t kept = 0;
-  for (std::size_t from = 0; from < text.size();) {
-    auto m = word.find(text, from, text.size());
-    if (!m) return Expected<std::string>::failure(m.error());
-    if (!*m) break;
-    const Span s = **m;
-    auto field = heads_unknown_field(text, s.start);
-    if (!field) return Expected<std::string>::failure(field.error());
-    if (!*field) {
-      out.append(text, kept, s.start - kept);
-      out += tag;
-      kept = s.end;
-    }
-    from = s.end > s.start ? s.end : s.start + 1;
-  }
-  out.append(text, kept);
-  return out;
+  return replace_matches(word, text, tag, [](const std::string& t, Span s) { return heads_unknown_field(t, s.start); });
 }
 
 // Words that stand before a name without being a given name: titles, particles, heading words,

@@ -24,26 +24,29 @@ function field(value: unknown, key: string): unknown {
   return typeof value === 'object' && value !== null ? (value as Record<string, unknown>)[key] : undefined;
 }
 
+// Every recognised line of a reading, in order.
+function* linesOf(blocks: unknown): Generator<unknown> {
+  for (const block of list(blocks)) {
+    for (const paragraph of list(field(block, 'paragraphs'))) yield* list(field(paragraph, 'lines'));
+  }
+}
+
 // The share of the words' area read with confidence, or null when no word was found: a page
 // without text has nothing the scan could have missed. A word without a confidence is not read.
 export function readShare(blocks: unknown): number | null {
   let all = 0;
   let read = 0;
-  for (const block of list(blocks)) {
-    for (const paragraph of list(field(block, 'paragraphs'))) {
-      for (const line of list(field(paragraph, 'lines'))) {
-        for (const word of list(field(line, 'words'))) {
-          const text = field(word, 'text');
-          const box = field(word, 'bbox') as Record<string, unknown> | undefined;
-          if (typeof text !== 'string' || text.trim() === '' || !box) continue;
-          const [x0, y0, x1, y1] = [box.x0, box.y0, box.x1, box.y1];
-          if (![x0, y0, x1, y1].every((n) => typeof n === 'number' && Number.isFinite(n))) continue;
-          const area = Math.max(0, (x1 as number) - (x0 as number)) * Math.max(0, (y1 as number) - (y0 as number));
-          const confidence = field(word, 'confidence');
-          all += area;
-          if (typeof confidence === 'number' && confidence >= confidentWord) read += area;
-        }
-      }
+  for (const line of linesOf(blocks)) {
+    for (const word of list(field(line, 'words'))) {
+      const text = field(word, 'text');
+      const box = field(word, 'bbox') as Record<string, unknown> | undefined;
+      if (typeof text !== 'string' || text.trim() === '' || !box) continue;
+      const [x0, y0, x1, y1] = [box.x0, box.y0, box.x1, box.y1];
+      if (![x0, y0, x1, y1].every((n) => typeof n === 'number' && Number.isFinite(n))) continue;
+      const area = Math.max(0, (x1 as number) - (x0 as number)) * Math.max(0, (y1 as number) - (y0 as number));
+      const confidence = field(word, 'confidence');
+      all += area;
+      if (typeof confidence === 'number' && confidence >= confidentWord) read += area;
     }
   }
   return all > 0 ? read / all : null;
@@ -59,16 +62,12 @@ export const unreadLineStarts = 0.5;
 export function unreadStartShare(blocks: unknown): number | null {
   let lines = 0;
   let unread = 0;
-  for (const block of list(blocks)) {
-    for (const paragraph of list(field(block, 'paragraphs'))) {
-      for (const line of list(field(paragraph, 'lines'))) {
-        const first = list(field(line, 'words')).find((w) => typeof field(w, 'text') === 'string' && (field(w, 'text') as string).trim() !== '');
-        if (!first) continue;
-        lines++;
-        const confidence = field(first, 'confidence');
-        if (!(typeof confidence === 'number' && confidence >= confidentWord)) unread++;
-      }
-    }
+  for (const line of linesOf(blocks)) {
+    const first = list(field(line, 'words')).find((w) => typeof field(w, 'text') === 'string' && (field(w, 'text') as string).trim() !== '');
+    if (!first) continue;
+    lines++;
+    const confidence = field(first, 'confidence');
+    if (!(typeof confidence === 'number' && confidence >= confidentWord)) unread++;
   }
   return lines > 0 ? unread / lines : null;
 }

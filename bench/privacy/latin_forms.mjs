@@ -38,6 +38,11 @@ function writtenDate(r, lang, b) {
   return r.pick(forms[lang])();
 }
 
+// A result as a table prints it: name, value, unit and range in cells split by tabs or gaps;
+// write turns a number into the report's notation (a decimal comma).
+const cellRow = (r, x, write = (n) => n) =>
+  `${x.name}${cell(r)}${write(x.value)}${cell(r)}${x.unit}${cell(r)}${write(x.lo)} - ${write(x.hi)}`;
+
 // Results: name, unit, low, high, decimals.
 function rows(r, table, n) {
   return r.shuffle(table).slice(0, n).map(([name, unit, lo, hi, dec = 1]) => {
@@ -514,7 +519,7 @@ const enLayouts = {
     d.line('Address:', cell(r), d.item('address', `${r.int(1, 240)} ${r.pick(['Jacaranda Street', 'Main Road', 'Protea Avenue'])}, ${suburb}, ${city}, ${post}`));
     d.line('Cell:', cell(r), d.item('phone', `0${r.pick([72, 82, 83, 71])} ${r.digits(3, false)} ${r.digits(4, false)}`), cell(r), `Collected: ${dmy(recent(r))}`);
     d.blank();
-    for (const x of rows(r, auTable, r.int(5, 7))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    for (const x of rows(r, auTable, r.int(5, 7))) d.result(cellRow(r, x));
   },
   // Paediatric clinic letter: the child in a Re: line, a parent or guardian, the parents in the
   // salutation and the child by given name with a possessive.
@@ -639,7 +644,7 @@ const frLayouts = {
       cell(r), 'N° de demande :', ' ', d.item('id', r.digits(10)));
     d.line('Prélevé le : ', dmy(recent(r)), cell(r), 'Médecin demandeur : Dr Peeters');
     d.blank();
-    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(cellRow(r, x, comma));
   },
   // Swiss laboratory: dates with dots, AHV number, +41 phone.
   chLab(r, d) {
@@ -671,7 +676,7 @@ const frLayouts = {
     d.line('Adresse : ', d.item('address', `${r.int(100, 9999)}, ${r.pick(fr.qcStreets)}, app. ${r.int(1, 40)}, ${town} (Québec) ${postcode}`));
     d.line('Tél. : ', d.item('phone', `(${r.pick(['514', '438', '418', '819'])}) ${r.digits(3)}-${r.digits(4, false)}`), gap(r, 3, 6), 'Prélevé : ', ymd(recent(r)), ' 08:30');
     d.blank();
-    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(cellRow(r, x, comma));
     const prev = ymd(recent(r));
     d.result(`Résultat antérieur ${prev} : 6,8 %`, prev);
   },
@@ -720,7 +725,7 @@ const frLayouts = {
     d.line(`${town}, le ${r.int(1, 28)} ${months.fr[r.int(0, 11)]} 2026`);
     const opener = r.pick(['Vos', 'Les', 'Voici']);
     d.line(`${title} ${cap(surname)}, ${opener === 'Voici' ? 'voici vos résultats.' : `${opener} résultats sont les suivants.`}`);
-    for (const x of rows(r, frTable, r.int(4, 6))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, frTable, r.int(4, 6))) d.result(cellRow(r, x, comma));
     const prev = dmy(recent(r));
     d.result(`${opener === 'Voici' ? 'Les' : opener} valeurs du ${prev} étaient comparables.`, prev);
     d.line('Veuillez agréer, ', title, ', mes salutations distinguées.');
@@ -787,7 +792,7 @@ const frLayouts = {
     d.line('Médecin prescripteur : Dr ', r.pick(['Claes', 'Wouters', 'Lejeune']), ' — INAMI ', `1-${r.digits(5)}-${r.digits(2)}-${r.digits(3)}`, gap(r, 3, 6), 'Prélèvement : ', dmy(recent(r)));
     d.line(r.pick(['N° de demande', 'N° échantillon', 'Réf. labo', 'N° de requête']), ' : ', d.item('id', r.digits(10)));
     d.blank();
-    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(cellRow(r, x, comma));
   },
   // Swiss hospital: AVS/AHV number with its dots or without, the insured card number, a case
   // number, "Case postale" and a town with its postal district (1211 Genève 4).
@@ -828,7 +833,7 @@ const frLayouts = {
     d.line(r.pick(['Tél. domicile', 'Tél.', 'Cellulaire', 'Téléphone']), ' : ', d.item('phone', r.pick([`(${r.pick(['514', '418', '819'])}) ${r.digits(3)}-${r.digits(4, false)}`, `${r.pick(['514', '438', '450'])} ${r.digits(3)}-${r.digits(4, false)}`, `${r.pick(['514', '418'])}-${r.digits(3)}-${r.digits(4, false)}`])));
     d.line(r.pick(['No de requête', 'N° requête', 'No d\'épisode', 'No de prélèvement']), ' : ', d.item('id', `${r.pick(['', 'R', 'M'])}${r.digits(9)}`), gap(r, 3, 6), 'Prélevé le : ', ymd(recent(r)), ' 07:45');
     d.blank();
-    for (const x of rows(r, frTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, frTable, r.int(6, 9))) d.result(cellRow(r, x, comma));
   },
   // Moroccan laboratory: CIN / CNIE (letters then digits), CNSS / AMO numbers, an address of
   // residence, building and flat, quarter (Hay) and town, a +212 or 06 mobile.
@@ -943,7 +948,7 @@ const esLayouts = {
     d.line('Teléfono 1: ', d.item('phone', `95${r.digits(1, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`), gap(r, 3, 6), 'Teléfono 2: ', d.item('phone', `6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`));
     d.line('Persona de contacto: ', d.item('name', `${r.pick(es.given.f)} ${cap(a2)}`));
     d.blank();
-    for (const x of rows(r, esTable, r.int(5, 8))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, esTable, r.int(5, 8))) d.result(cellRow(r, x, comma));
   },
   // Spanish prescription: receta with patient line, TSI, NSS and a landline.
   esReceta(r, d) {
@@ -976,7 +981,7 @@ const esLayouts = {
     d.line('Fecha de toma: ', dmy(recent(r)), gap(r, 3, 6), 'Folio: ', d.item('id', `${r.digits(4)}-${r.digits(6, false)}`));
     d.blank();
     d.line('ESTUDIO', cell(r), 'RESULTADO', cell(r), 'UNIDADES', cell(r), 'VALORES DE REFERENCIA');
-    for (const x of rows(r, esTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    for (const x of rows(r, esTable, r.int(6, 9))) d.result(cellRow(r, x));
   },
   // Argentine laboratory: Apellido y Nombre, DNI with dots, CUIL, Piso / Dto., +54 9 11 mobile.
   arLab(r, d) {
@@ -1009,7 +1014,7 @@ const esLayouts = {
     d.line('Dirección: ', d.item('address', `${r.pick(['Calle', 'Carrera', 'Cra.', 'Cl.'])} ${r.int(1, 150)} # ${r.int(1, 99)}-${r.int(1, 99)} Apto ${r.int(101, 1504)}, ${r.pick(es.coPlaces)}`));
     d.line('Celular: ', d.item('phone', `3${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(4, false)}`), gap(r, 3, 6), 'Orden: ', d.item('id', r.digits(9)));
     d.blank();
-    for (const x of rows(r, esTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    for (const x of rows(r, esTable, r.int(6, 9))) d.result(cellRow(r, x));
     const prev = dmy(recent(r));
     d.result(`Control anterior ${prev}: Glucosa 118 mg/dL`, prev);
   },
@@ -1043,7 +1048,7 @@ const esLayouts = {
     d.line('Fecha de nacimiento', cell(r), d.item('dob', writtenDate(r, 'es', b)), cell(r), 'Sexo', cell(r), female ? 'F' : 'M');
     d.line('Teléfono', cell(r), d.item('phone', `+52 ${r.pick(['55', '33', '81'])} ${r.digits(4, false)} ${r.digits(4, false)}`));
     d.line('Domicilio', cell(r), d.item('address', `${r.pick(['Blvd. Adolfo López Mateos', 'Calz. de Tlalpan', 'Av. Insurgentes Sur', 'Calle Orizaba'])} No. ${r.int(10, 3000)}, Col. ${r.pick(['Portales', 'Del Carmen', 'Roma Norte', 'Centro'])}`), cell(r), 'C.P.', cell(r), d.item('address', r.pick(['03300', '04100', '06700', '44100'])));
-    for (const x of rows(r, esTable, r.int(5, 8))) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo} - ${x.hi}`);
+    for (const x of rows(r, esTable, r.int(5, 8))) d.result(cellRow(r, x));
   },
   // Chilean laboratory: RUT with its check character, Pasaje and comuna, a mobile with +56 9.
   clLab(r, d) {
@@ -1056,7 +1061,7 @@ const esLayouts = {
     d.line('Fecha Nac.: ', d.item('dob', writtenDate(r, 'es', b)), gap(r, 3, 6), 'Edad: ', `${2026 - b.y} años`);
     d.line('Dirección: ', d.item('address', `${r.pick(['Pasaje Los Aromos', 'Avenida Grecia', 'Calle Irarrázaval'])} ${r.int(100, 4000)}, ${r.pick(['Ñuñoa', 'Providencia', 'La Florida'])}`), gap(r, 3, 6), 'Celular: ', d.item('phone', `+56 9 ${r.digits(4, false)} ${r.digits(4, false)}`));
     d.blank();
-    for (const x of rows(r, esTable, r.int(5, 8))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, esTable, r.int(5, 8))) d.result(cellRow(r, x, comma));
   },
 };
 
@@ -1160,7 +1165,7 @@ const ptLayouts = {
     d.result(`Leucócitos${cell(r)}${r.int(3500, 11000)}${cell(r)}/mm³${cell(r)}4000-11000`);
     d.result(`Neutrófilos${cell(r)}${r.int(1500, 7500)}${cell(r)}/mm³${cell(r)}1800-7000`);
     d.result(`Linfócitos${cell(r)}${r.int(900, 4000)}${cell(r)}/mm³${cell(r)}1000-4500`);
-    for (const x of rows(r, ptTable, r.int(3, 5))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, ptTable, r.int(3, 5))) d.result(cellRow(r, x, comma));
   },
   // Portuguese hospital sheet: N.º written with a dot before its labels, a Morada line with the house
   // number, floor and postcode after commas.
@@ -1325,7 +1330,7 @@ const ptLayouts = {
     d.line(r.pick(['Celular', 'Contacto', 'Telefone', 'Cell']), sep(), d.item('phone', r.pick([`+258 8${r.pick(['2', '4', '5', '6', '7'])} ${r.digits(3)} ${r.digits(4)}`, `8${r.pick(['2', '4', '5', '6', '7'])} ${r.digits(3)} ${r.digits(4)}`, `8${r.pick(['2', '4'])}${r.digits(7)}`, `(+258) 8${r.pick(['4', '5'])}-${r.digits(7)}`])));
     d.line('Data da colheita', sep(), dmy(recent(r)), gap(r, 3, 6), 'Clínico: Dr. ', r.pick(['Machava', 'Sitoe']));
     d.blank();
-    for (const x of rows(r, ptTable, r.int(6, 9))) d.result(`${x.name}${cell(r)}${comma(x.value)}${cell(r)}${x.unit}${cell(r)}${comma(x.lo)} - ${comma(x.hi)}`);
+    for (const x of rows(r, ptTable, r.int(6, 9))) d.result(cellRow(r, x, comma));
   },
 };
 

@@ -1,0 +1,585 @@
+// A third review corpus for the privacy bench, written blind: its author saw none of the
+// scrubber's rules, label tables or the tuning and first review corpora, only how a corpus is
+// loaded and scored and the second review set (to write other documents than it has). Tuners may
+// read it and its misses (`bench_privacy --misses build/bench/privacy/review3.json`); the held-out
+// set stays unread. Each template is one kind of document of one country as it is printed there:
+// fit notes, discharge letters to the GP, results letters to the patient, visit summaries,
+// prior-authorisation and referral forms, antenatal and vaccination records, prescriptions,
+// transfer slips, hospital bills. Names stand without labels in addressee blocks, salutations and
+// running text, in "Surname, Given" order, with initials, possessives and honorifics; addresses run
+// over several lines or sit under their labels; relatives, guarantors, buyers and parents are
+// named beside the patient.
+//
+// Personal items are what identifies the patient or another private person (relatives, contacts,
+// the insured, the buyer of a prescription, parents). Clinicians, hospitals, laboratories,
+// pharmacies, employers and their addresses and phones are not personal. Result lines must be kept
+// whole, less any date they carry.
+//
+//   node bench/privacy/review3_corpus.mjs --out build/bench/privacy/review3.json [--per-language N] [--seed S]
+import { fileURLToPath } from 'node:url';
+import { ids, leakPieces, luhn, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+
+const pad = (n, w = 2) => String(n).padStart(w, '0');
+// A date that is not personal inside a result line: it may go, the rest of the line must stay.
+const D = (s) => `\u0001${s}\u0002`;
+const strip = (s) => s.replace(/[\u0001\u0002]/gu, '');
+
+class Doc {
+  constructor(id) {
+    this.id = id;
+    this.lines = [];
+    this.items = [];
+    this.clinical = [];
+    this.seen = new Set();
+  }
+  // Marks a personal item and returns its text for the line. `whole`: the text as a whole is a
+  // fragment too (postcodes of short groups).
+  p(kind, text, whole = false) {
+    const key = `${kind}|${text}`;
+    if (!this.seen.has(key)) {
+      this.seen.add(key);
+      const pieces = leakPieces(kind, text);
+      if (whole && !pieces.includes(text)) pieces.push(text);
+      // An item with nothing to find would count as removed whatever happens to it.
+      if (!pieces.length) throw new Error(`${this.id}: ${kind} "${text}" has no identifying fragment`);
+      this.items.push({ kind, text, pieces });
+    }
+    return text;
+  }
+  l(...lines) {
+    for (const s of lines) this.lines.push(strip(s));
+  }
+  // Result lines: kept whole but for their dates.
+  c(...lines) {
+    for (const s of lines) {
+      const keep = s
+        .split(/\u0001[^\u0002]*\u0002/u)
+        .map((x) => x.trim())
+        .filter((x) => /[\p{L}\p{N}]/u.test(x));
+      const text = strip(s);
+      this.lines.push(text);
+      this.clinical.push({ text, keep });
+    }
+  }
+}
+
+const tab = '\t';
+const gap = (r) => ' '.repeat(r.int(2, 10));
+const cells = (r, ...xs) => xs.join(r.chance(0.5) ? tab : gap(r));
+const birth = (r, lo = 1938, hi = 2003) => ({ d: r.int(1, 28), m: r.int(1, 12), y: r.int(lo, hi) });
+const when = (r) => ({ d: r.int(1, 28), m: r.int(1, 3), y: 2026 });
+const ageOn = (dob) => 2026 - dob.y - (dob.m > 2 ? 1 : 0);
+const dmy = (x, sep = '/') => `${pad(x.d)}${sep}${pad(x.m)}${sep}${x.y}`;
+const mdy = (x, lead = true) => (lead ? `${pad(x.m)}/${pad(x.d)}/${x.y}` : `${x.m}/${x.d}/${x.y}`);
+const iso = (x) => `${x.y}-${pad(x.m)}-${pad(x.d)}`;
+const pickOther = (r, list, not) => {
+  for (;;) {
+    const x = r.pick(list);
+    if (x !== not) return x;
+  }
+};
+const ascii = (s) => s.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().replace(/[^a-z]+/gu, '');
+const mail = (r, given, family, domains) =>
+  `${ascii(given)}${r.pick(['.', '', '_'])}${ascii(family)}${r.pick(['', String(r.int(2, 99)), String(r.int(1955, 2001))])}@${r.pick(domains)}`;
+const months = {
+  en: ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'],
+  pt: ['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro', 'novembro', 'dezembro'],
+  fr: ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre', 'octobre', 'novembre', 'décembre'],
+  es: ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'],
+  hi: ['जनवरी', 'फ़रवरी', 'मार्च', 'अप्रैल', 'मई', 'जून', 'जुलाई', 'अगस्त', 'सितंबर', 'अक्टूबर', 'नवंबर', 'दिसंबर'],
+};
+const mon = (lang, m) => months[lang][m - 1].slice(0, 3);
+const ordinal = (d) => `${d}${d % 10 === 1 && d !== 11 ? 'st' : d % 10 === 2 && d !== 12 ? 'nd' : d % 10 === 3 && d !== 13 ? 'rd' : 'th'}`;
+const capital = (s) => s.replace(/(^|[\s\-'’])(\p{L})(\p{L}*)/gu, (_, a, b, c) => a + b.toUpperCase() + c.toLowerCase());
+
+// New Zealand NHI (AAANNNC): letters A-Z less I and O count 1-24, weights 7..2, check 11 - sum mod 11
+// (a remainder of 0 is never issued, 10 is written 0).
+function nhi(r) {
+  const letters = 'ABCDEFGHJKLMNPQRSTUVWXYZ';
+  for (;;) {
+    const a = [0, 1, 2].map(() => letters[r.int(0, 23)]).join('');
+    const n = r.digits(3, false);
+    const vals = [...a].map((c) => letters.indexOf(c) + 1).concat([...n].map(Number));
+    const sum = vals.reduce((s, v, i) => s + v * (7 - i), 0);
+    if (sum % 11 === 0) continue;
+    const c = (11 - (sum % 11)) % 10;
+    return `${a}${n}${c}`;
+  }
+}
+
+// ---------------------------------------------------------------- English
+// Names that are also words (Rose, Hope, Grant, Bell, King, Rich), particles and prefixes.
+const en = {
+  female: ['Rose', 'Hope', 'Grace', 'Joy', 'Faith', 'Eleanor', 'Siân', 'Niamh', 'Harriet', 'Kirsty', 'Deborah', 'Amara', 'Ffion', 'Maisie', 'Olwen', 'Precious', 'Heather', 'Ivy', 'Pearl', 'Bronwen'],
+  male: ['Grant', 'Hunter', 'Glen', 'Dale', 'Rhodri', 'Alasdair', 'Fergus', 'Desmond', 'Winston', 'Kwame', 'Tadhg', 'Leon', 'Bernard', 'Clifford', 'Dean', 'Wade', 'Jack', 'Sonny', 'Miles', 'Obinna'],
+  middle: ['Mary', 'Louise', 'James', 'Elizabeth', 'Thomas', 'Olufemi', 'Catrin', 'Patrick', 'Anne', 'Rose'],
+  surname: ['King', 'Bell', 'Rich', 'Grant', 'Rose', 'Hope', 'Young', 'Little', 'Baker', 'Marsh', 'Fox', "O'Callaghan", 'McBride', 'MacLeod', 'van der Merwe', 'de la Cruz', "D'Souza", 'Harding-Price', 'Lloyd-Evans', 'Fitzpatrick', 'Oyelaran', 'Chaudhry', 'Nowak', 'Abernethy', 'Mac Giolla Bhríde', 'St Clair'],
+};
+function enPerson(r, female = r.chance(0.55)) {
+  const given = r.pick(female ? en.female : en.male);
+  return { female, given, middle: pickOther(r, en.middle, given), family: pickOther(r, en.surname, given), dob: birth(r) };
+}
+const enTitle = (r, p) => (p.female ? r.pick(['Mrs', 'Ms', 'Miss', 'Mrs.', 'Ms.']) : r.pick(['Mr', 'Mr.']));
+const ukMobile = (r) => r.pick([`07${r.digits(3, false)} ${r.digits(6, false)}`, `07${r.digits(3, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `+44 7${r.digits(3, false)} ${r.digits(6, false)}`]);
+const ukLandline = (r, code) => `${code} ${r.digits(3, false)} ${r.digits(4, false)}`;
+const usPhone = (r, areas) => {
+  const a = r.pick(areas);
+  const x = `${r.int(201, 989)}`;
+  const y = r.digits(4, false);
+  return r.pick([`(${a}) ${x}-${y}`, `${a}-${x}-${y}`, `${a}.${x}.${y}`]);
+};
+const nhsShown = (n) => `${n.slice(0, 3)} ${n.slice(3, 6)} ${n.slice(6)}`;
+const upperFamily = (f) => f.toUpperCase();
+const enDob = (r, dob) =>
+  r.pick([dmy(dob), dmy(dob, '.'), `${pad(dob.d)}-${mon('en', dob.m)}-${dob.y}`, `${dob.d} ${months.en[dob.m - 1]} ${dob.y}`, `${ordinal(dob.d)} ${months.en[dob.m - 1]} ${dob.y}`, `${pad(dob.d)} ${mon('en', dob.m).toUpperCase()} ${dob.y}`]);
+
+function fitNoteUK(r, doc) {
+  const p = enPerson(r);
+  p.dob = birth(r, 1958, 2005);
+  const title = enTitle(r, p);
+  const seen = when(r);
+  const weeks = r.int(1, 6);
+  const nameShown = r.pick([`${title} ${p.given} ${upperFamily(p.family)}`, `${upperFamily(p.family)}, ${p.given} ${p.middle}`, `${p.given} ${p.middle} ${p.family}`]);
+  const surgery = r.pick([
+    ['The Limes Surgery', '22 Church Street, Wolverhampton WV2 4ER', '01902 444 120'],
+    ['Abbey Medical Centre', '63 Central Avenue, Beeston NG9 2QP', '0115 925 0862'],
+    ['Pen-y-Bryn Health Centre', 'Station Road, Wrexham LL11 1LY', '01978 310 800'],
+  ]);
+  doc.l(surgery[0], `${surgery[1]}    Tel ${surgery[2]}`, '');
+  doc.l('Statement of Fitness for Work', 'For social security or Statutory Sick Pay', '');
+  doc.l(`Patient's name${gap(r)}${doc.p('name', nameShown)}`);
+  doc.l(`Date of birth${gap(r)}${doc.p('dob', enDob(r, p.dob))}`);
+  if (r.chance(0.5)) doc.l(`NHS number${gap(r)}${doc.p('id', nhsShown(ids.nhs(r)))}`);
+  doc.l(`I assessed your case on:${gap(r)}${dmy(seen)}`, 'and, because of the following condition(s):');
+  doc.c(r.pick(["Right-sided Bell's palsy with incomplete eye closure", 'Acute exacerbation of Crohn\'s disease', 'Post-viral fatigue following influenza A', "Graves' thyrotoxicosis, newly diagnosed"]));
+  doc.l('I advise you that:  [X] you are not fit for work.', `This will be the case for ${weeks} week${weeks > 1 ? 's' : ''} from ${dmy(seen)}.`, '');
+  doc.l('Comments, including functional effects of your condition(s):');
+  const name = r.chance(0.5) ? `${title} ${p.family}` : p.given;
+  doc.l(`${name} should avoid driving and prolonged screen work until reviewed. ${r.pick(['A phased return may be possible after this period.', 'I will reassess at the end of this note.'])}`);
+  doc.c(`Bloods on ${D(dmy(when(r)))}: Hb 131 g/L, CRP 4 mg/L, TSH 1.8 mU/L.`);
+  doc.l('', `Doctor's signature: Dr N. Adebayo${gap(r)}Date of statement: ${dmy(seen)}`, `Doctor's address: ${surgery[0]}, ${surgery[1]}`);
+}
+
+function dischargeToGP(r, doc) {
+  const p = enPerson(r);
+  const title = enTitle(r, p);
+  const spouse = enPerson(r, !p.female);
+  const admit = when(r);
+  const out = { ...admit, d: Math.min(28, admit.d + r.int(2, 9)) };
+  const nhs = ids.nhs(r);
+  const town = r.pick([['Smethwick', 'B66'], ['Oldbury', 'B69'], ['Wednesbury', 'WS10'], ['Tipton', 'DY4'], ['Halesowen', 'B63']]);
+  const house = r.pick([`Flat ${r.int(1, 24)}, ${r.pick(['Tudor Court', 'Linden House', 'Alder Mews'])}, ${r.int(2, 180)} ${r.pick(['Hagley Road', 'Holly Lane', 'Wolverhampton Road'])}`, `${r.int(2, 220)} ${r.pick(['Primrose Avenue', 'Farley Road', 'Coronation Street', 'Beechwood Drive'])}`]);
+  const postcode = `${town[1]} ${r.int(1, 9)}${r.pick(['QE', 'TP', 'HW', 'LX', 'BN'])}`;
+  doc.l('Sandwell and West Birmingham Hospitals NHS Trust', 'City Hospital, Dudley Road, Birmingham B18 7QH    Switchboard 0121 554 3801', '', 'INPATIENT DISCHARGE SUMMARY', '');
+  doc.l('To: Dr P. Ahluwalia, Soho Health Centre, 247 Soho Road, Handsworth B21 9RY', '');
+  const nameCell = r.chance(0.5) ? `${upperFamily(p.family)}, ${p.given} ${p.middle} (${title.replace('.', '')})` : `${title} ${p.given} ${p.middle} ${upperFamily(p.family)}`;
+  doc.l(cells(r, 'Patient', doc.p('name', nameCell), 'Hospital No', doc.p('id', `${r.pick(['R', 'S'])}${r.digits(7)}`)));
+  doc.l(cells(r, 'Born', `${doc.p('dob', `${pad(p.dob.d)}-${mon('en', p.dob.m)}-${p.dob.y}`)} (${ageOn(p.dob)}y)`, 'Gender', p.female ? 'Female' : 'Male', 'NHS No', doc.p('id', nhsShown(nhs))));
+  doc.l(cells(r, 'Address', `${doc.p('address', house)}, ${doc.p('address', town[0])} ${doc.p('address', postcode, true)}`));
+  doc.l(cells(r, 'Tel', `${doc.p('phone', ukLandline(r, '0121'))} (home)`, doc.p('phone', ukMobile(r)) + ' (mobile)'));
+  const kinTitle = spouse.female ? 'Mrs' : 'Mr';
+  doc.l(cells(r, 'NOK', `${kinTitle} ${doc.p('name', `${spouse.given} ${p.family}`)} (${spouse.female ? 'wife' : 'husband'})`, doc.p('phone', ukMobile(r))));
+  doc.l(cells(r, 'Admitted', dmy(admit), 'Discharged', dmy(out), 'Ward', `D${r.int(5, 27)}`, 'Consultant', 'Dr S. Ferreira-Lopes'), '');
+  doc.l('Diagnoses');
+  doc.c('1. Community-acquired pneumonia, CURB-65 score 2', `2. Background: ${r.pick(["Parkinson's disease", "Addison's disease on hydrocortisone", 'Wilson disease on penicillamine', "Hodgkin lymphoma treated 2011, in remission"])}`);
+  doc.l('', 'Clinical summary');
+  doc.l(
+    `${p.given} was brought in by ${p.female ? 'her husband' : 'his wife'} with three days of fever and confusion. ${title} ${p.family}'s chest X-ray showed right lower lobe consolidation and ${p.female ? 'she' : 'he'} improved on IV co-amoxiclav.`,
+    `${spouse.given} will stay with ${p.female ? 'her' : 'him'} for the first week at home.`,
+  );
+  doc.l('', 'Investigations');
+  doc.c(`CRP 212 mg/L on admission, 18 mg/L on ${D(dmy(out))}`, 'WCC 15.8 x10^9/L (4.0-11.0)', 'Sodium 131 mmol/L (133-146)', 'Urea 9.4 mmol/L (2.5-7.8)');
+  doc.l('', 'Actions for GP: please repeat U&E in one week.', '');
+  doc.l(`cc: ${title} ${p.given[0]}. ${p.family}, ${house}, ${town[0]} ${postcode}`);
+}
+
+function resultsLetterUK(r, doc) {
+  const child = r.chance(0.35);
+  const p = enPerson(r);
+  const kid = { given: r.pick(['Maisie', 'Alfie', 'Poppy', 'Hope', 'Rose', 'Jack', 'Sonny', 'Ivy']), dob: birth(r, 2013, 2021) };
+  const title = enTitle(r, p);
+  const street = `${r.int(1, 140)} ${r.pick(['Spenser Road', 'Orchard Rise', 'Kings Lane', 'Bedford Road', 'Meadow Close', 'Lilac Grove'])}`;
+  const town = r.pick([['Kempston', 'MK42'], ['Biggleswade', 'SG18'], ['Sandy', 'SG19'], ['Flitwick', 'MK45']]);
+  const postcode = `${town[1]} ${r.int(1, 9)}${r.pick(['AB', 'RE', 'XT', 'JD', 'LU'])}`;
+  const taken = when(r);
+  doc.l('Riverside Medical Practice', 'Riverside Way, Bedford MK40 1RE', 'Tel 01234 567 890    www.riversidemedical.nhs.uk', '');
+  const addressee = child ? `${p.given[0]}. ${p.family}` : r.pick([`${p.given[0]}. ${p.family}`, `${p.given} ${p.family}`]);
+  const titled = child ? `${r.pick(['Mr and Mrs', 'Mr & Mrs'])} ${doc.p('name', addressee)}` : `${r.chance(0.8) ? `${title} ` : ''}${doc.p('name', addressee)}`;
+  doc.l(titled, doc.p('address', street), doc.p('address', town[0]), doc.p('address', postcode, true), '');
+  doc.l(`${taken.d} ${months.en[taken.m - 1]} 2026`, '');
+  if (child) {
+    doc.l(`Re: ${doc.p('name', `${kid.given} ${p.family}`)}, date of birth ${doc.p('dob', dmy(kid.dob))}`, '');
+    doc.l(`Dear Mr and Mrs ${p.family},`, '');
+    doc.l(`The blood test ${kid.given} had at the surgery on ${dmy(taken)} has come back. Dr Okafor has looked at it:`);
+  } else {
+    doc.l(`NHS Number: ${doc.p('id', nhsShown(ids.nhs(r)))}`, '');
+    doc.l(`Dear ${addressee.includes('.') || r.chance(0.5) ? `${title} ${p.family}` : p.given},`, '');
+    doc.l(`Your recent blood tests`, `The results of the blood tests taken on ${dmy(taken)} are back and Dr Okafor has reviewed them.`);
+  }
+  if (child) doc.c('Haemoglobin 109 g/L (115-155)', `Ferritin 8 ug/L (15-140), previously 14 on ${D(dmy(when(r)))}`, 'Vitamin D 21 nmol/L (over 50)', 'Coeliac screen (tTG IgA) negative');
+  else doc.c('Total cholesterol 6.8 mmol/L (ideal under 5.0)', 'HDL cholesterol 1.1 mmol/L', `HbA1c 44 mmol/mol (normal 20-41), previously 39 on ${D(dmy(when(r)))}`, 'Bilirubin 29 umol/L (0-21), other liver tests normal');
+  if (!child) doc.c(r.pick(['The raised bilirubin alone is most likely Gilbert\'s syndrome, which is harmless.', 'Thyroid function normal: TSH 2.1 mU/L.']));
+  doc.l('', 'Please book a telephone appointment with the practice nurse within the next month to talk about these results.', '', 'Yours sincerely', '', 'Dr J. Whitcombe', 'GP Partner');
+}
+
+function afterVisitUS(r, doc) {
+  const p = enPerson(r);
+  const visit = when(r);
+  const spouse = enPerson(r, !p.female);
+  const mi = p.middle[0];
+  const top = r.pick([`${p.given} ${mi}. ${p.family}`, `${p.given} ${p.family}`, `${upperFamily(p.family)}, ${p.given} ${mi}`]);
+  doc.l('AFTER VISIT SUMMARY', '');
+  doc.l(`${doc.p('name', top)}${gap(r)}DOB: ${doc.p('dob', mdy(p.dob, r.chance(0.5)))}${gap(r)}MRN: ${doc.p('id', r.digits(8))}`);
+  doc.l(`Lakeview Family Medicine  2450 N Lincoln Ave, Chicago IL 60614  773-880-4100`, `${mdy(visit, false)}  ${r.int(8, 11)}:${pad(r.int(0, 59))} AM`, '');
+  doc.l('Instructions from Dr. Ramona Ellis, MD', `Read the attached information about your conditions, ${p.given}.`, '');
+  doc.l("Today's Visit", 'You saw Ramona Ellis, MD for:');
+  doc.c(r.pick(['Hypothyroidism, unspecified type', "Graves' disease", 'Hyperbilirubinemia (Gilbert syndrome)', "Crohn's disease of small intestine"]), 'Annual physical exam');
+  doc.c(`Blood pressure${tab}128/82`, `Pulse${tab}72`, `Weight${tab}187 lb`, `BMI${tab}27.6`);
+  doc.l('', 'Lab Results');
+  doc.c(`TSH${tab}6.2 uIU/mL${tab}0.45 - 4.50${tab}High`, `Free T4${tab}0.8 ng/dL${tab}0.8 - 1.7`, `LDL Cholesterol${tab}141 mg/dL${tab}<100${tab}High`, `Glucose, fasting${tab}97 mg/dL${tab}65 - 99`);
+  doc.l('', 'Preferred Pharmacy', 'WALGREENS #04521 - 1200 N STATE ST, CHICAGO, IL 60610 - 312-943-0973', '');
+  doc.l('Your Information');
+  const city = r.pick([['Evanston', '60201'], ['Skokie', '60076'], ['Oak Park', '60302'], ['Park Ridge', '60068'], ['Des Plaines', '60016']]);
+  doc.l(`Address${tab}${doc.p('address', `${r.int(100, 3999)} ${r.pick(['Hinman Ave', 'Church St', 'Lake Ave', 'Forest Ave', 'Greenwood St'])}${r.chance(0.5) ? ` Apt ${r.int(1, 4)}${r.pick(['A', 'B', 'R', 'F'])}` : ''}`)}`);
+  doc.l(`${tab}${doc.p('address', city[0])}, IL ${doc.p('address', city[1])}`);
+  doc.l(`Home Phone${tab}${doc.p('phone', usPhone(r, ['847', '708', '224']))}`, `Email${tab}${doc.p('email', mail(r, p.given, p.family.replace(/[^A-Za-z]/g, ''), ['gmail.com', 'att.net', 'icloud.com']))}`);
+  doc.l(`Emergency Contact${tab}${doc.p('name', `${spouse.given} ${p.family}`)} (Spouse)${tab}${doc.p('phone', usPhone(r, ['312', '773', '847']))}`, '');
+  doc.l(`MyChart: sign up with activation code ${r.pick(['XK4T', 'P9QM', 'ZW2R'])}-${r.pick(['88JD', 'H3LV', 'T7NE'])}-${r.pick(['Q2', 'M5', 'C8'])}.`);
+}
+
+function priorAuthUS(r, doc) {
+  const p = enPerson(r);
+  const sub = enPerson(r, !p.female);
+  const dobShown = mdy(p.dob);
+  const city = r.pick([['Westerville', '43081'], ['Dublin', '43017'], ['Gahanna', '43230'], ['Grove City', '43123'], ['Hilliard', '43026']]);
+  doc.l('PRIOR AUTHORIZATION REQUEST FORM', 'Buckeye Health Plan - Pharmacy Services    Fax completed form to 1-866-399-0929', '');
+  doc.l('MEMBER INFORMATION');
+  doc.l(cells(r, 'Member Name', 'Member ID', 'Group #'));
+  doc.l(cells(r, doc.p('name', `${p.given} ${p.middle[0]}. ${p.family}`), doc.p('id', `${r.pick(['W', 'U', 'H'])}${r.digits(10)}`), `GRP${r.digits(5)}`));
+  doc.l(cells(r, 'Date of Birth', 'Phone'), cells(r, doc.p('dob', dobShown), doc.p('phone', usPhone(r, ['614', '380']))));
+  doc.l('Address', doc.p('address', `${r.int(100, 9999)} ${r.pick(['Maple Ridge Dr', 'Schrock Rd', 'Olentangy River Rd', 'Cleveland Ave'])}`), `${doc.p('address', city[0])}, OH ${doc.p('address', city[1])}`);
+  doc.l(cells(r, 'Subscriber (if different from member)', 'Relationship'), cells(r, doc.p('name', `${sub.given} ${p.family}`), sub.female ? 'Spouse' : 'Spouse'), '');
+  doc.l('PRESCRIBER INFORMATION', cells(r, 'Prescriber Name', 'NPI', 'Phone'), cells(r, 'Tomasz Szymanski, MD', '1720384756', '614-293-6255'), 'Address: 2050 Kenny Rd, Columbus OH 43221', '');
+  doc.l('CLINICAL INFORMATION');
+  doc.c(r.pick(["Diagnosis: K50.90 Crohn's disease of small intestine without complications", "Diagnosis: E05.00 Graves' disease without thyrotoxic crisis", 'Diagnosis: L40.50 Psoriatic arthritis, unspecified']));
+  doc.c(`Failed therapies: methotrexate 20 mg weekly x 6 months; azathioprine stopped for ALT 140 U/L on ${D(mdy(when(r)))}`, 'Current labs: CRP 31 mg/L (<5), fecal calprotectin 612 ug/g (<50), QuantiFERON negative');
+  doc.l('Medication requested: adalimumab 40 mg/0.4 mL pen, every 14 days', '', `Prescriber attestation: I certify the information above is accurate.  Date ${mdy(when(r))}`);
+}
+
+function radiologyReferralNZ(r, doc) {
+  const f = r.chance(0.55);
+  const given = r.pick(f ? ['Aroha', 'Mere', 'Hope', 'Losana', 'Kirsty', 'Grace', 'Ana'] : ['Wiremu', 'Tama', 'Sione', 'Hemi', 'Dale', 'Grant', 'Rawiri']);
+  const family = r.pick(['Te Rangi', 'Ngata', 'Tuhiwai', 'Fifita', 'Mulitalo', 'Bell', 'King', "O'Connor", 'McKenzie', 'Rich']);
+  const dob = birth(r);
+  const town = r.pick([['Kerikeri', '0230'], ['Dargaville', '0310'], ['Kaitaia', '0410'], ['Kaikohe', '0405']]);
+  doc.l('Harbourside Imaging - 12 Quay Street, Whangārei - Ph 09 430 1234 - Fax 09 430 1235', 'REFERRAL FOR IMAGING', '');
+  doc.l('PATIENT DETAILS');
+  doc.l(cells(r, 'Surname', doc.p('name', family.toUpperCase())), cells(r, 'First names', doc.p('name', `${given} ${r.pick(f ? ['Marie', 'Ana', 'Louise'] : ['Tuhi', 'James', 'Lee'])}`)));
+  doc.l(cells(r, 'NHI', doc.p('id', nhi(r)), 'DOB', doc.p('dob', dmy(dob)), 'Sex', f ? 'F' : 'M'));
+  doc.l(cells(r, 'Address', `${doc.p('address', `${r.int(1, 400)} ${r.pick(['Kerikeri Road', 'Hokianga Harbour Drive', 'Waipapa Road', 'Commerce Street'])}`)}, ${doc.p('address', town[0])} ${doc.p('address', town[1], true)}`));
+  doc.l(cells(r, 'Phone (home)', doc.p('phone', `09 4${r.digits(2, false)} ${r.digits(4, false)}`), 'Mobile', doc.p('phone', `02${r.pick(['1', '2', '7'])} ${r.digits(3, false)} ${r.digits(4, false)}`)));
+  doc.l('Is the patient pregnant?  No        ACC claim: No', '');
+  doc.l('EXAMINATION REQUESTED: Ultrasound abdomen (liver, gallbladder)', 'CLINICAL DETAILS:');
+  doc.c('RUQ pain after meals for 6 weeks, Murphy\'s sign negative', 'ALT 88 U/L (<35), ALP 162 U/L (30-130), bilirubin 35 umol/L (<20)', `Lipase 42 U/L (${D(dmy(when(r)))})`);
+  doc.l('', 'Referrer: Dr Annabel Hartigan, Bank Street Medical, Whangārei, Provider No. 28KXJ4', `Copy to: ${given} ${family}`);
+}
+
+function antenatalUK(r, doc) {
+  const f = enPerson(r, true);
+  const partner = enPerson(r, false);
+  const mother = { given: r.pick(['Ivy', 'Pearl', 'Joy', 'Bronwen', 'Deborah']), family: f.family };
+  f.dob = birth(r, 1986, 2004);
+  const preferred = r.pick(['Amy', 'Rosie', 'Hattie', 'Ellie', 'Nia']);
+  const nhs = ids.nhs(r);
+  const town = r.pick([['Hucknall', 'NG15'], ['Arnold', 'NG5'], ['Carlton', 'NG4'], ['Bulwell', 'NG6']]);
+  doc.l('Nottingham University Hospitals NHS Trust - Maternity Services', 'Hand-held record: Booking summary', '');
+  doc.l(`Woman's name${gap(r)}${doc.p('name', `${f.given} ${upperFamily(f.family)}`)}${gap(r)}Preferred name${gap(r)}${doc.p('name', preferred)}`);
+  doc.l(`Hospital number${gap(r)}${doc.p('id', `J${r.digits(6)}`)}${gap(r)}NHS number${gap(r)}${doc.p('id', nhs)}`);
+  doc.l(`Date of birth${gap(r)}${doc.p('dob', `${ordinal(f.dob.d)} ${months.en[f.dob.m - 1]} ${f.dob.y}`)}${gap(r)}Age at booking${gap(r)}${ageOn(f.dob)}`);
+  doc.l('Address', doc.p('address', `${r.int(1, 88)} ${r.pick(['Primrose Walk', 'Watnall Road', 'Papplewick Lane', 'Hazel Grove'])}`), `${doc.p('address', town[0])}  ${doc.p('address', `${town[1]} ${r.int(1, 9)}${r.pick(['XT', 'GH', 'AD'])}`, true)}`);
+  doc.l(`Telephone${gap(r)}${doc.p('phone', ukMobile(r))}`);
+  doc.l(`Partner's name${gap(r)}${doc.p('name', `${partner.given} ${partner.family}`)}${gap(r)}Partner's phone${gap(r)}${doc.p('phone', ukMobile(r))}`);
+  doc.l(`Next of kin${gap(r)}Mother - ${doc.p('name', `${mother.given} ${mother.family}`)}, same address`);
+  doc.l('Named midwife: Carys Pemberton (Community Team 3)    Consultant: Mr D. Ashworth', 'EDD by dating scan: 14/08/2026    Gravida 2 Para 1', '');
+  doc.l('Booking bloods');
+  doc.c('Blood group O RhD negative, antibody screen negative', 'Hb 118 g/L (>110)', 'Sickle cell and thalassaemia screen: no abnormality detected', 'HIV, hepatitis B, syphilis: negative');
+  doc.c(`Combined test (${D(dmy(when(r)))}): Down's syndrome lower chance, 1 in 12,500; Edwards' and Patau's lower chance, 1 in 20,000`);
+  doc.l('', `Notes: ${preferred} would like ${partner.given} present at all scans. ${f.given} had a previous caesarean section in 2022.`);
+}
+
+function occHealthUK(r, doc) {
+  const p = enPerson(r);
+  const title = enTitle(r, p);
+  const payroll = r.digits(8, false);
+  const town = r.pick([['Kilmarnock', 'KA1'], ['Irvine', 'KA12'], ['Troon', 'KA10'], ['Stewarton', 'KA3']]);
+  const dobShown = dmy(p.dob, r.pick(['/', '.']));
+  doc.l('PEOPLE HEALTH PARTNERS - Occupational Health Service', 'Unit 4, Moorfield Business Park, Kilmarnock Road, Prestwick KA9 2PJ   0800 917 3344', '', 'MANAGEMENT REFERRAL REPORT - CONFIDENTIAL', '');
+  doc.l(`Employer: Ayrshire Distribution Ltd${gap(r)}Referred by: HR Business Partner`);
+  const re = r.chance(0.5);
+  if (re) {
+    doc.l(`Re: ${title} ${doc.p('name', `${p.given} ${upperFamily(p.family)}`)}, DOB ${doc.p('dob', dobShown)}, Payroll ${doc.p('id', payroll)}, ${doc.p('address', `${r.int(1, 99)} ${r.pick(['Bellfield Road', 'Dundonald Road', 'Portland Street'])}`)}, ${doc.p('address', town[0])} ${doc.p('address', `${town[1]} ${r.int(1, 9)}${r.pick(['QR', 'LB', 'NW'])}`, true)}`);
+  } else {
+    doc.l(cells(r, 'Employee', `${title} ${doc.p('name', `${p.given} ${upperFamily(p.family)}`)}`, 'Employee no.', doc.p('id', payroll)));
+    doc.l(cells(r, 'Date of birth', doc.p('dob', dobShown), 'Job title', 'Warehouse team leader'));
+  }
+  doc.l(`Appointment: ${dmy(when(r))}, telephone consultation`, '');
+  doc.l(`${title} ${p.family} has consented to the release of this report. ${p.given} told me that ${p.female ? 'she' : 'he'} has had breathlessness on exertion since the winter.`);
+  doc.c('Spirometry: FEV1 2.9 L (81% predicted), FVC 3.8 L (88% predicted)', 'Audiometry: mild bilateral high-frequency hearing loss, H2 category');
+  doc.c(r.pick(['History: Hodgkin lymphoma treated in 2019, in remission.', "History: Parkinson's disease, mild, on ropinirole.", "History: Addison's disease, stable on replacement."]));
+  doc.l('Opinion: fit for work with adjustments. I recommend no forklift duties for four weeks.', `I have advised ${title} ${p.family} to see ${p.female ? 'her' : 'his'} GP.`, '', 'Dr Moira Kilbride, Consultant Occupational Physician, GMC 4471290');
+}
+
+function schoolHealthUS(r, doc) {
+  const family = r.pick(en.surname.filter((s) => !s.includes(' ')));
+  const f = r.chance(0.5);
+  const child = { given: r.pick(f ? ['Maisie', 'Hope', 'Ivy', 'Joy', 'Harper'] : ['Hunter', 'Jack', 'Miles', 'Sonny', 'Wade']), middle: r.pick(['Grace', 'Rose', 'Lee', 'Ann', 'James']), dob: birth(r, 2014, 2020) };
+  const parent = enPerson(r);
+  const city = r.pick([['Naperville', '60540'], ['Aurora', '60504'], ['Wheaton', '60187'], ['Lisle', '60532']]);
+  // Doses in order, from the year after birth.
+  const doses = (n) =>
+    Array.from({ length: n }, () => ({ d: r.int(1, 28), m: r.int(1, 12), y: r.int(child.dob.y + 1, child.dob.y + 5) }))
+      .sort((a, b) => iso(a).localeCompare(iso(b)))
+      .map((x) => D(mdy(x)))
+      .join(tab);
+  doc.l('STATE OF ILLINOIS - CERTIFICATE OF CHILD HEALTH EXAMINATION', '');
+  doc.l(cells(r, 'Student\'s Name   Last', 'First', 'Middle', 'Birth Date (Mo/Day/Yr)', 'Sex'));
+  doc.l(cells(r, doc.p('name', family.toUpperCase()), doc.p('name', child.given), doc.p('name', child.middle), doc.p('dob', mdy(child.dob)), f ? 'F' : 'M'));
+  doc.l(cells(r, 'Address  Street', 'City', 'Zip Code', 'Parent/Guardian', 'Telephone #'));
+  doc.l(cells(r, doc.p('address', `${r.int(100, 2999)} ${r.pick(['Oak Hollow Ln', 'Whispering Hills Dr', 'Brookdale Rd', 'Chicago Ave'])}`), doc.p('address', city[0]), doc.p('address', city[1]), doc.p('name', `${parent.given} ${family}`), doc.p('phone', usPhone(r, ['630', '331']))));
+  doc.l('School: Mill Street Elementary    Grade: 3', '');
+  doc.l('IMMUNIZATIONS (dates Mo/Da/Yr)');
+  doc.c(`DTP or DTaP${tab}${doses(4)}`, `Polio (IPV)${tab}${doses(3)}`, `MMR${tab}${doses(2)}`, `Varicella${tab}${doses(2)}`);
+  doc.l('HEALTH HISTORY / PHYSICAL EXAMINATION');
+  doc.c('Height 51 in   Weight 61 lb   BMI 16.5 (55th percentile)   B/P 98/62', 'Vision: R 20/20, L 20/25 (passed)   Hearing: passed', `Lead risk questionnaire: low; blood lead 2 mcg/dL on ${D(mdy(when(r)))}`);
+  doc.l('Diagnosis of asthma? No    Food allergies: peanut (EpiPen at school)', '', 'Health care provider: Priya Raman, MD, DuPage Pediatrics, 1020 E Ogden Ave, Westmont IL 60559');
+}
+
+// ---------------------------------------------------------------- Portuguese
+const pt = {
+  female: ['Aparecida', 'Rosângela', 'Francisca', 'Jéssica', 'Vitória', 'Graça', 'Rosa', 'Glória', 'Neide', 'Raimunda', 'Thaís', 'Luz Marina', 'Conceição', 'Adriana', 'Kelly Cristina'],
+  male: ['Francisco', 'Raimundo', 'Wellington', 'Edvaldo', 'Josué', 'Thiago', 'Anderson', 'Cícero', 'Reinaldo', 'Jadson', 'Sebastião', 'Valdir', 'Jefferson', 'Natanael', 'Ítalo'],
+  surname: ['Santos', 'Silva', 'Souza', 'Lima', 'Alves', 'Barbosa', 'Araújo', 'Cardoso', 'Rocha', 'Nogueira', 'Cavalcanti', 'Bezerra', 'Fonseca', 'Monteiro', 'Cruz', 'Batista', 'Prado', 'Moura', 'Aguiar', 'Queiroz'],
+};
+function ptPerson(r, female = r.chance(0.55)) {
+  const a = r.pick(pt.surname);
+  const b = pickOther(r, pt.surname, a);
+  return { female, given: r.pick(female ? pt.female : pt.male), middle: a, family: b, dob: birth(r) };
+}
+const fullPt = (p) => `${p.given} ${p.middle} ${p.family}`;
+const cpfShown = (c) => `${c.slice(0, 3)}.${c.slice(3, 6)}.${c.slice(6, 9)}-${c.slice(9)}`;
+const cnsShown = (c) => `${c.slice(0, 3)} ${c.slice(3, 7)} ${c.slice(7, 11)} ${c.slice(11)}`;
+const brMobile = (r, ddd) => r.pick([`(${ddd}) 9${r.digits(4, false)}-${r.digits(4, false)}`, `(${ddd}) 9 ${r.digits(4, false)}-${r.digits(4, false)}`, `${ddd} 9${r.digits(4, false)}-${r.digits(4, false)}`, `+55 ${ddd} 9${r.digits(4, false)}-${r.digits(4, false)}`]);
+const brFixo = (r, ddd) => `(${ddd}) ${r.int(2, 3)}${r.digits(3, false)}-${r.digits(4, false)}`;
+const cepOf = (prefix, r) => `${prefix}${r.digits(5 - prefix.length, false)}-${r.digits(3, false)}`;
+const ptDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${months.pt[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}/${mon('pt', dob.m)}/${dob.y}`, dmy(dob, '-')]);
+
+function gestanteBR(r, doc) {
+  const p = ptPerson(r, true);
+  p.dob = birth(r, 1985, 2007);
+  const partner = ptPerson(r, false);
+  const city = r.pick([['Sumaré', 'SP', '13170', '19'], ['Hortolândia', 'SP', '13184', '19'], ['Valinhos', 'SP', '13270', '19'], ['Paulínia', 'SP', '13140', '19']]);
+  const lmp = when(r);
+  doc.l('SECRETARIA MUNICIPAL DE SAÚDE - UBS Taquaral - Campinas/SP', 'CADERNETA DA GESTANTE - Identificação', '');
+  doc.l(`Nome: ${doc.p('name', fullPt(p))}`);
+  if (r.chance(0.4)) doc.l(`Nome social: ${doc.p('name', `${r.pick(['Rosinha', 'Nena', 'Kel', 'Cida'])} ${p.family}`)}`);
+  doc.l(`Data de nascimento: ${doc.p('dob', ptDob(r, p.dob))}${gap(r)}Idade: ${ageOn(p.dob)} anos${gap(r)}Raça/cor: ${r.pick(['parda', 'preta', 'branca'])}`);
+  doc.l(`Cartão SUS: ${doc.p('id', cnsShown(ids.cns(r)))}${gap(r)}CPF: ${doc.p('id', cpfShown(ids.cpf(r)))}`);
+  const street = `${r.pick(['Rua', 'R.', 'Avenida', 'Av.'])} ${r.pick(['José Pereira de Araújo', 'Maria Antonieta de Castro', 'das Hortênsias', 'Rebouças', 'Emílio Bosco'])}`;
+  const n = r.int(12, 2400);
+  const comp = r.pick(['', `, casa ${r.int(1, 4)}`, `, apto ${r.int(11, 94)} bloco ${r.pick(['A', 'B', 'C'])}`, ', fundos']);
+  const bairro = r.pick(['Jardim Nova Veneza', 'Parque Florely', 'Vila Real', 'Jardim Amanda', 'Residencial Bordon']);
+  const cepText = cepOf(city[2], r);
+  const arrangement = r.int(0, 2);
+  if (arrangement === 0) {
+    doc.l(`Endereço: ${doc.p('address', `${street}, ${n}${comp}`)} - ${doc.p('address', bairro)} - ${doc.p('address', city[0])}/${city[1]} - CEP ${doc.p('address', cepText)}`);
+  } else if (arrangement === 1) {
+    // A house number of one or two digits says little alone: only longer ones are marked.
+    const num = n >= 100 ? doc.p('address', String(n)) : String(n);
+    doc.l(`Logradouro: ${doc.p('address', street)}${gap(r)}Nº: ${num}${gap(r)}Complemento: ${comp.replace(/^, /, '') || '-'}`);
+    doc.l(`Bairro: ${doc.p('address', bairro)}${gap(r)}Município: ${doc.p('address', city[0])}${gap(r)}UF: ${city[1]}${gap(r)}CEP: ${doc.p('address', cepText)}`);
+  } else {
+    doc.l('Endereço', doc.p('address', `${street}, ${n}${comp}`), `${doc.p('address', bairro)}`, `${doc.p('address', cepText)}  ${doc.p('address', city[0])} - ${city[1]}`);
+  }
+  doc.l(`Ponto de referência: ${r.pick(['próximo à padaria', 'em frente à escola estadual', 'perto da igreja'])}`);
+  doc.l(`Telefone: ${doc.p('phone', brMobile(r, city[3]))}${gap(r)}Nome do companheiro: ${doc.p('name', `${partner.given} ${partner.family}`)}`);
+  doc.l(`DUM: ${dmy(lmp)}${gap(r)}DPP: ${dmy({ ...lmp, m: lmp.m + 9 > 12 ? lmp.m - 3 : lmp.m + 9 })}${gap(r)}Gesta ${r.int(1, 4)} Para ${r.int(0, 2)}`, '');
+  doc.l('EXAMES DO 1º TRIMESTRE');
+  doc.c(`Tipagem sanguínea: O Rh negativo${gap(r)}Coombs indireto: negativo`, `Hemoglobina: 10,9 g/dL${gap(r)}Hematócrito: 33 %`, `Glicemia de jejum: 88 mg/dL (${D(dmy(when(r)))})`, 'VDRL: não reagente    Anti-HIV: não reagente    HBsAg: não reagente', 'Toxoplasmose IgG reagente / IgM não reagente', 'Doença de Chagas (sorologia): não reagente');
+  doc.l('', 'Profissional: Enf.ª Daniela Moraes - COREN-SP 321654');
+}
+
+function referenciaSUS(r, doc) {
+  const p = ptPerson(r);
+  const mother = `${r.pick(pt.female)} ${pickOther(r, pt.surname, p.family)} ${p.middle}`;
+  const place = r.pick([
+    { head: 'HOSPITAL REGIONAL DE JUAZEIRO DO NORTE - CE', city: 'Crato', uf: 'CE', cep: '63100', ddd: '88', streets: ['Rua Santos Dumont', 'Rua Coronel Antônio Luiz', 'Travessa São Benedito'], bairros: ['Pimenta', 'Seminário', 'Vila Alta'] },
+    { head: 'HOSPITAL GERAL DE NOVA IGUAÇU - RJ', city: 'Mesquita', uf: 'RJ', cep: '26553', ddd: '21', streets: ['Rua Paraná', 'Estrada Feliciano Sodré', 'Rua Arthur de Oliveira Vecchi'], bairros: ['Edson Passos', 'Banco de Areia', 'Chatuba'] },
+    { head: 'HOSPITAL DE BASE DE PORTO VELHO - RO', city: 'Candeias do Jamari', uf: 'RO', cep: '76860', ddd: '69', streets: ['Rua Tiradentes', 'Avenida Marechal Rondon', 'Rua das Seringueiras'], bairros: ['Triângulo', 'Planalto', 'Nova Esperança'] },
+  ]);
+  doc.l('SISTEMA ÚNICO DE SAÚDE', 'FICHA DE REFERÊNCIA E CONTRARREFERÊNCIA', `Unidade de origem: UBS Centro${gap(r)}Unidade de destino: ${place.head}`, '');
+  doc.l('Nome do paciente', doc.p('name', fullPt(p).toUpperCase()));
+  doc.l(cells(r, 'Data de nascimento', 'Sexo', 'Cartão Nacional de Saúde'), cells(r, doc.p('dob', dmy(p.dob)), p.female ? 'F' : 'M', doc.p('id', ids.cns(r))));
+  doc.l('Nome da mãe', doc.p('name', mother.toUpperCase()));
+  doc.l(cells(r, 'Logradouro', 'Número', 'Complemento'));
+  const num = r.pick([String(r.int(10, 1999)), 's/n']);
+  const street = r.pick(place.streets);
+  doc.l(cells(r, doc.p('address', num === 's/n' ? street : `${street}, ${num}`), num === 's/n' ? 's/n' : '', r.pick(['casa', 'casa 2', 'fundos', 'ap. 101'])));
+  doc.l(cells(r, 'Bairro', 'Município', 'UF', 'CEP'));
+  doc.l(cells(r, doc.p('address', r.pick(place.bairros)), doc.p('address', place.city), place.uf, doc.p('address', cepOf(place.cep, r))));
+  doc.l(cells(r, 'Telefone', doc.p('phone', brMobile(r, place.ddd)), 'Telefone de recado', `${doc.p('phone', brFixo(r, place.ddd))} (${r.pick(['vizinha', 'irmã', 'filho'])})`), '');
+  doc.l('Especialidade: Endocrinologia', 'Motivo do encaminhamento / resumo clínico:');
+  doc.c('Bócio difuso com exoftalmia; suspeita de doença de Graves', `TSH < 0,01 µUI/mL; T4 livre 4,2 ng/dL (0,9 a 1,7) em ${D(dmy(when(r)))}`, 'Frequência cardíaca 118 bpm; perda de 7 kg em 3 meses');
+  doc.l(`Paciente ${p.given} ${p.family} orientad${p.female ? 'a' : 'o'} a levar documentos e exames.`, '', 'Médico solicitante: Dr. Rômulo Feitosa - CRM 8123', `Data: ${dmy(when(r))}`);
+}
+
+function controleEspecialBR(r, doc) {
+  const p = ptPerson(r);
+  const buyer = ptPerson(r, !p.female);
+  buyer.family = p.family;
+  const city = r.pick([['Contagem', 'MG', '32'], ['Betim', 'MG', '32'], ['Sabará', 'MG', '34'], ['Nova Lima', 'MG', '34'], ['Ribeirão das Neves', 'MG', '33']]);
+  const rg = `MG-${r.int(10, 22)}.${r.digits(3, false)}.${r.digits(3, false)}`;
+  doc.l('RECEITUÁRIO DE CONTROLE ESPECIAL', 'IDENTIFICAÇÃO DO EMITENTE', 'Dra. Helena Vasconcelos Lage - CRM-MG 45.210 - Psiquiatria', 'Rua dos Timbiras, 1940, sala 803 - Lourdes - Belo Horizonte/MG - (31) 3274-1100', '', '1ª VIA FARMÁCIA', '');
+  doc.l(`Paciente: ${doc.p('name', fullPt(p))}`);
+  doc.l(`Endereço: ${doc.p('address', `${r.pick(['Rua Itaguaí', 'Av. João César de Oliveira', 'Rua Dom Silvério', 'Rua Capitão Jerônimo'])}, ${r.int(20, 3000)}${r.pick(['', ', apto 302', ', casa B'])}`)}, ${doc.p('address', r.pick(['Eldorado', 'Riacho das Pedras', 'Inconfidentes', 'Jardim Riacho']))}, ${doc.p('address', city[0])} - ${city[1]}`);
+  doc.l('', 'Prescrição:');
+  doc.c('1) Clonazepam 2 mg ------------ 1 caixa (30 comprimidos)', '   Tomar 1 comprimido à noite.', '2) Sertralina 50 mg ------------ 2 caixas', '   Tomar 1 comprimido pela manhã.');
+  doc.l('', `Data: ${dmy(when(r))}`, '');
+  doc.l('IDENTIFICAÇÃO DO COMPRADOR');
+  doc.l(`Nome: ${doc.p('name', `${buyer.given} ${buyer.middle} ${buyer.family}`)}`);
+  doc.l(`Ident.: ${doc.p('id', rg)}${gap(r)}Órg. Emissor: SSP/MG`);
+  doc.l(`End.: ${doc.p('address', `Rua ${r.pick(['Rio Paranaíba', 'Tupis', 'Pitangui', 'Juiz de Fora'])}, ${r.int(20, 999)}`)}`);
+  doc.l(`Cidade: ${doc.p('address', city[0])}${gap(r)}UF: ${city[1]}`);
+  doc.l(`Telefone: ${doc.p('phone', brMobile(r, city[2]))}`, '');
+  doc.l('IDENTIFICAÇÃO DO FORNECEDOR', 'Drogaria Vitalis - Av. Amazonas, 491 - Centro - BH', 'Assinatura do farmacêutico');
+}
+
+function aihBrasilia(r, doc) {
+  const p = ptPerson(r);
+  const resp = ptPerson(r);
+  const ra = r.pick([
+    [`SQS ${r.pick([108, 308, 114, 413])} Bloco ${r.pick(['C', 'F', 'K'])} Apto ${r.int(101, 606)}`, 'Asa Sul', '70'],
+    [`QNM ${r.int(1, 40)} Conjunto ${r.pick(['A', 'F', 'M'])} Casa ${r.int(1, 40)}`, 'Ceilândia Norte', '72'],
+    [`SHIN QL ${r.int(1, 16)} Conjunto ${r.int(1, 9)} Casa ${r.int(1, 22)}`, 'Lago Norte', '71'],
+    [`Rua ${r.int(10, 37)} Norte, Lote ${r.int(1, 20)}, Apto ${r.int(101, 2204)}`, 'Águas Claras', '71'],
+    [`QR ${r.int(100, 631)} Conjunto ${r.int(1, 20)} Lote ${r.int(1, 30)}`, 'Samambaia Sul', '72'],
+    [`Quadra ${r.int(1, 20)} Conjunto ${r.pick(['B', 'D', 'H'])} Casa ${r.int(1, 50)}`, 'Sobradinho', '73'],
+  ]);
+  const admit = when(r);
+  doc.l('SECRETARIA DE ESTADO DE SAÚDE DO DISTRITO FEDERAL', 'Hospital Regional de Taguatinga - QNC 8 Área Especial 24 - (61) 2017-1300', 'LAUDO PARA SOLICITAÇÃO DE AUTORIZAÇÃO DE INTERNAÇÃO HOSPITALAR', '');
+  doc.l(cells(r, 'NOME DO PACIENTE', 'Nº DO PRONTUÁRIO'), cells(r, doc.p('name', fullPt(p).toUpperCase()), doc.p('id', r.digits(8))));
+  doc.l(cells(r, 'CARTÃO NACIONAL DE SAÚDE (CNS)', 'DATA DE NASC', 'SEXO'), cells(r, doc.p('id', cnsShown(ids.cns(r))), doc.p('dob', dmy(p.dob)), p.female ? 'FEM' : 'MASC'));
+  doc.l(cells(r, 'NOME DA MÃE', 'TELEFONE DE CONTATO'), cells(r, doc.p('name', `${r.pick(pt.female)} ${p.middle}`.toUpperCase()), doc.p('phone', brMobile(r, '61'))));
+  doc.l(cells(r, 'NOME DO RESPONSÁVEL', 'TELEFONE'), cells(r, doc.p('name', `${resp.given} ${resp.family}`.toUpperCase()), doc.p('phone', brFixo(r, '61'))));
+  doc.l('ENDEREÇO (RUA, Nº, BAIRRO)', `${doc.p('address', ra[0])}, ${doc.p('address', ra[1])}`);
+  doc.l(cells(r, 'MUNICÍPIO DE RESIDÊNCIA', 'CÓD. IBGE MUNICÍPIO', 'UF', 'CEP'), cells(r, 'BRASÍLIA', '5300108', 'DF', doc.p('address', `${ra[2]}${r.digits(3, false)}-${r.digits(3, false)}`)), '');
+  doc.l('JUSTIFICATIVA DA INTERNAÇÃO', 'PRINCIPAIS SINAIS E SINTOMAS CLÍNICOS');
+  doc.c('Dor abdominal em fossa ilíaca direita há 48 h, febre 38,6 °C, Blumberg positivo');
+  doc.l('PRINCIPAIS RESULTADOS DE PROVAS DIAGNÓSTICAS');
+  doc.c(`Leucócitos 16.800/mm³ com desvio à esquerda (${D(dmy(admit))})`, 'PCR 96 mg/L', 'USG abdome: apêndice com 11 mm, espessado, com líquido periapendicular');
+  doc.l('DIAGNÓSTICO INICIAL');
+  doc.c('Apendicite aguda - CID-10 K35.8');
+  doc.l(`PROCEDIMENTO SOLICITADO: 04.07.02.003-0 Apendicectomia${gap(r)}CARÁTER: urgência`, 'Médico solicitante: Dr. Caio Brandão Neiva - CRM-DF 18.442', `Data da solicitação: ${dmy(admit)}`);
+}
+
+function cartaFisioterapiaPT(r, doc) {
+  const f = r.chance(0.55);
+  const given = r.pick(f ? ['Maria de Fátima', 'Ana Rita', 'Rosa Maria', 'Cláudia', 'Glória', 'Emília'] : ['José Manuel', 'Rui Miguel', 'Albano', 'Fernando', 'Vítor Hugo', 'Armando']);
+  const family = `${r.pick(['Pinto', 'Ribeiro', 'Correia', 'Magalhães', 'Castro'])} ${r.pick(['Azevedo', 'Moreira', 'Fontes', 'Cunha', 'Brandão'])}`;
+  const title = f ? r.pick(['Exma. Senhora', 'Exma. Sra.']) : r.pick(['Exmo. Senhor', 'Exmo. Sr.']);
+  const honor = f ? r.pick(['D.', 'Sra. D.']) : r.pick(['Sr.', 'Sr. Eng.']);
+  const place = r.pick([
+    [`Rua ${r.pick(['Dr. Eduardo Santos Silva', 'de Costa Cabral', 'Particular de Monsanto', 'do Bonjardim'])}, ${r.int(2, 600)}, ${r.int(1, 8)}.º ${r.pick(['Esq.', 'Dto.', 'Frente', 'Trás'])}`, `4${r.int(200, 465)}-${r.digits(3, false)}`, r.pick(['Matosinhos', 'Maia', 'Valongo', 'Gondomar'])],
+    [`Urbanização ${r.pick(['Quinta da Fonte', 'Colinas do Cruzeiro', 'Quinta do Lago'])}, Lote ${r.int(1, 40)}, r/c ${r.pick(['Dto.', 'Esq.'])}`, `2${r.int(600, 799)}-${r.digits(3, false)}`, r.pick(['Odivelas', 'Amadora', 'Loures', 'Queluz'])],
+    [`Travessa ${r.pick(['do Carmo', 'da Fonte Velha', 'das Flores'])}, n.º ${r.int(1, 90)}`, `3${r.int(0, 99).toString().padStart(2, '0')}${r.int(0, 9)}-${r.digits(3, false)}`, r.pick(['Figueira da Foz', 'Cantanhede', 'Condeixa-a-Nova'])],
+  ]);
+  const nif = ids.nif(r);
+  doc.l('CLÍNICA DE MEDICINA FÍSICA E REABILITAÇÃO DO BOAVISTA', 'Avenida da Boavista, 3265, 4100-138 Porto - Tel. 226 100 200', '');
+  doc.l(`${title}`, `${honor} ${doc.p('name', `${given} ${family}`)}`, doc.p('address', place[0]), `${doc.p('address', place[1])} ${doc.p('address', place[2])}`, '');
+  doc.l(`Porto, ${when(r).d} de ${months.pt[when(r).m - 1]} de 2026`, '');
+  doc.l(`Assunto: Relatório de alta de fisioterapia - N.º de utente SNS ${doc.p('id', r.digits(9))} - NIF ${doc.p('id', nif)}`, '');
+  doc.l(`${f ? 'Cara' : 'Caro'} ${honor.replace(' Eng.', '')} ${given.split(' ')[0]},`, '');
+  doc.l(`Concluiu as ${r.int(15, 30)} sessões prescritas pelo seu médico de família. Envio o resumo para que o entregue na sua USF.`);
+  doc.c('Diagnóstico: paralisia facial periférica (paralisia de Bell) à direita', 'Escala de House-Brackmann: grau IV na admissão, grau II na alta', `Eletromiografia de ${D(dmy(when(r)))}: sinais de reinervação`);
+  doc.l(`Em caso de dúvida, contactaremos ${f ? 'a senhora' : 'o senhor'} pelo ${doc.p('phone', `9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}.`, '', 'Com os melhores cumprimentos,', 'Dra. Inês Couto, Fisiatra - Cédula Profissional 41233');
+}
+
+function transferenciaPT(r, doc) {
+  const p = ptPerson(r);
+  const family = r.pick(['Gonçalves', 'Fernandes', 'Marques', 'Antunes', 'Vieira', 'Tavares']);
+  const full = `${r.pick(p.female ? ['Maria Helena', 'Lurdes', 'Alzira', 'Rosa'] : ['Joaquim', 'Manuel António', 'Américo', 'Domingos'])} ${r.pick(['da Silva', 'dos Santos', 'Pereira'])} ${family}`;
+  const son = `${r.pick(['Paulo', 'Nuno', 'Sónia', 'Carla'])} ${family}`;
+  doc.l('ULS Região de Leiria - Hospital de Santo André', 'Rua das Olhalvas, 2410-197 Leiria - Tel. 244 817 000', 'NOTA DE TRANSFERÊNCIA INTER-HOSPITALAR', '');
+  doc.l(cells(r, 'Nome', doc.p('name', full), 'Processo', doc.p('id', r.digits(7))));
+  doc.l(cells(r, 'Data de nascimento', doc.p('dob', `${p.dob.d} de ${months.pt[p.dob.m - 1]} de ${p.dob.y}`), 'N.º SNS', doc.p('id', r.digits(9))));
+  doc.l(cells(r, 'Morada', `${doc.p('address', `Lugar de ${r.pick(['Casal da Areia', 'Cimo de Vila', 'Barreira'])}, ${r.pick(['Rua Principal', 'Rua da Capela', 'Estrada Nacional 1'])}, n.º ${r.int(3, 420)}`)}`));
+  doc.l(cells(r, 'Código postal', `${doc.p('address', `24${r.int(0, 99).toString().padStart(2, '0')}-${r.digits(3, false)}`)} ${doc.p('address', r.pick(['Marinha Grande', 'Batalha', 'Pombal', 'Porto de Mós']))}`));
+  doc.l(cells(r, 'Contacto familiar', `${doc.p('name', son)} (filho/a) - ${doc.p('phone', `9${r.pick(['1', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}`), '');
+  doc.l(`Destino: Centro Hospitalar e Universitário de Coimbra - Serviço de Hematologia`, `Motivo: observação urgente por hematologia`);
+  doc.c('Hemograma: Hb 8,1 g/dL, leucócitos 42,6 x10^9/L, plaquetas 38 x10^9/L', `LDH 910 U/L (${D(dmy(when(r)))})`, 'Esfregaço: 60 % de blastos', 'TC cervical: adenopatias; excluir linfoma de Hodgkin');
+  doc.l(`Acompanhante: ${son.split(' ')[0]}, que se desloca em viatura própria.`, '', 'Médico: Dr. Tiago Carreira');
+}
+
+function preNatalAO(r, doc) {
+  const given = r.pick(['Esperança', 'Domingas', 'Josefina', 'Teresa', 'Madalena', 'Luzia']);
+  const family = r.pick(['Kiala', 'Mateus', 'Cassoma', 'Ngola', 'Tchissola', 'Capitango']);
+  const husband = `${r.pick(['Afonso', 'Bernardo', 'Adão', 'Evaristo'])} ${r.pick(['Kiala', 'Mateus', 'Cassoma', 'Ngola', 'Tchissola'])}`;
+  const dob = birth(r, 1986, 2006);
+  const bi = `${r.digits(9)}${r.pick(['LA', 'BA', 'HO', 'BE'])}${r.digits(3)}`;
+  doc.l('REPÚBLICA DE ANGOLA - MINISTÉRIO DA SAÚDE', 'Maternidade Lucrécia Paím - Luanda', 'FICHA DE CONSULTA PRÉ-NATAL', '');
+  doc.l(`Nome da utente: ${doc.p('name', `${given} ${family}`)}${gap(r)}Idade: ${ageOn(dob)} anos`);
+  doc.l(`Data de nascimento: ${doc.p('dob', dmy(dob))}${gap(r)}B.I. n.º ${doc.p('id', bi)}`);
+  doc.l(`Residência: Bairro ${doc.p('address', `${r.pick(['Palanca', 'Golfe II', 'Cazenga Popular', 'Calemba 2', 'Mártires do Kifangondo'])}, Rua ${r.int(1, 40)}, Casa n.º ${r.int(10, 900)}`)}`);
+  doc.l(`Município: ${doc.p('address', r.pick(['Kilamba Kiaxi', 'Cazenga', 'Viana', 'Cacuaco']))}${gap(r)}Província: Luanda`);
+  doc.l(`Telefone: ${doc.p('phone', r.pick([`9${r.pick(['23', '24', '26', '29'])} ${r.digits(3, false)} ${r.digits(3, false)}`, `+244 9${r.pick(['23', '37', '46'])} ${r.digits(3, false)} ${r.digits(3, false)}`]))}`);
+  doc.l(`Nome do marido/companheiro: ${doc.p('name', husband)}${gap(r)}Profissão: ${r.pick(['motorista', 'comerciante', 'professor'])}`, '');
+  doc.l(`Consulta n.º ${r.int(1, 5)}${gap(r)}Idade gestacional: ${r.int(12, 34)} semanas`);
+  doc.c('Tensão arterial: 110/70 mmHg', 'Altura uterina: 26 cm', 'Hemoglobina: 9,8 g/dL', 'Teste de VIH: não reactivo', 'Teste rápido de sífilis: não reactivo', `Gota espessa (${D(dmy(when(r)))}): negativa`, 'Electroforese de hemoglobina: AS');
+  doc.l('', 'Enfermeira: Rosária Quintas');
+}
+
+function guiaTransferenciaMZ(r, doc) {
+  const f = r.chance(0.5);
+  const given = r.pick(f ? ['Albertina', 'Graça', 'Felizarda', 'Lúcia', 'Celeste'] : ['Armando', 'Fernando', 'Jacinto', 'Celestino', 'Ernesto']);
+  const family = r.pick(['Machava', 'Cossa', 'Sitoe', 'Mondlane', 'Nhantumbo', 'Tembe', 'Macuácua']);
+  const contact = `${r.pick(['Rosa', 'Joaquina', 'Alberto', 'Samuel'])} ${r.pick(['Machava', 'Cossa', 'Sitoe', 'Langa'])}`;
+  const dob = birth(r);
+  doc.l('REPÚBLICA DE MOÇAMBIQUE - MINISTÉRIO DA SAÚDE', 'Centro de Saúde do Chamanculo - Cidade de Maputo', 'GUIA DE TRANSFERÊNCIA', '');
+  doc.l(`Transfere-se ${f ? 'a doente' : 'o doente'} ${doc.p('name', `${given} ${family}`)}, de ${ageOn(dob)} anos, ${f ? 'nascida' : 'nascido'} a ${doc.p('dob', `${dob.d}/${dob.m}/${dob.y}`)},`);
+  doc.l(`residente no Bairro ${doc.p('address', `${r.pick(['Maxaquene A', 'Chamanculo C', 'Aeroporto B', 'Mafalala'])}, Quarteirão ${r.int(2, 60)}, Casa n.º ${r.int(1, 400)}`)}, Distrito Municipal ${doc.p('address', r.pick(['KaMaxakeni', 'KaLhamanculo', 'KaMpfumo']))},`);
+  doc.l(`portador${f ? 'a' : ''} do BI n.º ${doc.p('id', `${r.digits(12)}${String.fromCharCode(65 + r.int(0, 25))}`)} e NUIT ${doc.p('id', r.digits(9))}, para o Hospital Central de Maputo, Serviço de Medicina.`);
+  doc.l(`Contacto: ${doc.p('phone', r.pick([`8${r.pick(['2', '4', '5', '7'])} ${r.digits(3, false)} ${r.digits(4, false)}`, `+258 8${r.pick(['4', '6'])} ${r.digits(3, false)} ${r.digits(4, false)}`]))}${gap(r)}Acompanhante: ${doc.p('name', contact)}`, '');
+  doc.l('Motivo da transferência:');
+  doc.c('Tuberculose pulmonar em tratamento (fase intensiva), com agravamento da dispneia', 'GeneXpert MTB/RIF: MTB detectado, resistência à rifampicina não detectada', `CD4: 112 células/µL (${D(dmy(when(r)))})`, 'Hemoglobina 7,9 g/dL');
+  doc.l('', `Maputo, aos ${when(r).d} de ${months.pt[when(r).m - 1]} de 2026`, 'O Técnico de Medicina: Luís Chaúque');
+}
+
+const templates = {
+  en: [fitNoteUK, dischargeToGP, resultsLetterUK, afterVisitUS, priorAuthUS, radiologyReferralNZ, antenatalUK, occHealthUK, schoolHealthUS],
+  pt: [gestanteBR, referenciaSUS, controleEspecialBR, aihBrasilia, cartaFisioterapiaPT, transferenciaPT, preNatalAO, guiaTransferenciaMZ],
+};
+
+// A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.
+const oneLine = (text) =>
+  text
+    .split('\n')
+    .map((l) => l.replace(/\t+/gu, ' ').trim())
+    .filter(Boolean)
+    .join(' ');
+
+export function generateReview3({ seed = 61127093, perLanguage = 20 } = {}) {
+  const r = random(seed);
+  const reports = [];
+  for (const [lang, list] of Object.entries(templates)) {
+    for (let i = 0; i < perLanguage; i++) {
+      const template = list[i % list.length];
+      const id = `review3-${lang}-${pad(i + 1)}`;
+      const doc = new Doc(id);
+      template(r, doc);
+      const text = doc.lines.join('\n');
+      reports.push({ id, lang, layout: template.name, text, oneLine: oneLine(text), items: doc.items, clinical: doc.clinical });
+    }
+  }
+  return reports;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) writeCorpusFromArgs('review3', generateReview3, { seed: 61127093, perLanguage: 20 });

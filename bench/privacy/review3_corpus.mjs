@@ -72,6 +72,8 @@ const ageOn = (dob) => 2026 - dob.y - (dob.m > 2 ? 1 : 0);
 const dmy = (x, sep = '/') => `${pad(x.d)}${sep}${pad(x.m)}${sep}${x.y}`;
 const mdy = (x, lead = true) => (lead ? `${pad(x.m)}/${pad(x.d)}/${x.y}` : `${x.m}/${x.d}/${x.y}`);
 const iso = (x) => `${x.y}-${pad(x.m)}-${pad(x.d)}`;
+// A day some days after `x`, in the same month.
+const after = (r, x, lo, hi) => ({ ...x, d: Math.min(28, x.d + r.int(lo, hi)) });
 const pickOther = (r, list, not) => {
   for (;;) {
     const x = r.pick(list);
@@ -553,8 +555,291 @@ function guiaTransferenciaMZ(r, doc) {
   doc.l('', `Maputo, aos ${when(r).d} de ${months.pt[when(r).m - 1]} de 2026`, 'O Técnico de Medicina: Luís Chaúque');
 }
 
+// ---------------------------------------------------------------- French
+const frMobile = (r) => {
+  const d = () => r.digits(2, false);
+  return r.pick([`0${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}.${d()}.${d()}.${d()}.${d()}`, `+33 ${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}${d()}${d()}${d()}${d()}`]);
+};
+const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${months.fr[x.m - 1]} ${x.y}`;
+const nirShown = (n) => `${n[0]} ${n.slice(1, 3)} ${n.slice(3, 5)} ${n.slice(5, 7)} ${n.slice(7, 10)} ${n.slice(10, 13)} ${n.slice(13)}`;
+// Belgian national register number: YYMMDD, order (odd men, even women), 97 - n mod 97, with a 2
+// in front of n for those born from 2000.
+function niss(r, dob, female) {
+  const order = pad(r.int(1, 499) * 2 - (female ? 0 : 1), 3);
+  const body = `${pad(dob.y % 100)}${pad(dob.m)}${pad(dob.d)}${order}`;
+  const c = 97 - Number(BigInt((dob.y >= 2000 ? '2' : '') + body) % 97n);
+  return `${body.slice(0, 2)}.${body.slice(2, 4)}.${body.slice(4, 6)}-${order}.${pad(c)}`;
+}
+// Swiss AVS number: 756, nine digits, EAN-13 check digit.
+function avs(r) {
+  const body = `756${r.digits(9, false)}`;
+  const sum = [...body].reduce((s, c, i) => s + Number(c) * (i % 2 === 0 ? 1 : 3), 0);
+  const n = body + ((10 - (sum % 10)) % 10);
+  return `${n.slice(0, 3)}.${n.slice(3, 7)}.${n.slice(7, 11)}.${n.slice(11)}`;
+}
+
+function priseDeSangDomicileFR(r, doc) {
+  const female = r.chance(0.7);
+  const usage = r.pick(['LEFÈVRE', 'MOREAU', 'GIRAUD', 'PERRIN', 'BLANCHARD', 'CARON']);
+  const naissance = pickOther(r, ['GARNIER', 'BOYER', 'ROUSSEL', 'FAURE', 'COLIN', 'MOREAU'], usage);
+  const given = r.pick(female ? ['Jacqueline', 'Monique', 'Simone', 'Marie-Thérèse', 'Odette', 'Rose'] : ['Marcel', 'Roger', 'Gérard', 'Jean-Claude', 'André', 'Lucien']);
+  const dob = birth(r, 1930, 1955);
+  const daughter = `${r.pick(['Sylvie', 'Isabelle', 'Catherine', 'Véronique'])} ${pickOther(r, ['PERRIN', 'MARCHAL', 'ROBIN', 'DUVAL'], usage)}`;
+  const town = r.pick([['93340', 'Le Raincy'], ['93370', 'Montfermeil'], ['93390', 'Clichy-sous-Bois'], ['93250', 'Villemomble']]);
+  const nir = ids.nir(r, dob, female);
+  doc.l('Cabinet infirmier des Coteaux - 8 place de la Mairie, 93160 Noisy-le-Grand - 01 43 05 22 10', '', 'FICHE DE PRÉLÈVEMENT À DOMICILE', '');
+  const name = female && r.chance(0.6) ? `${usage} née ${naissance} ${given}` : `${usage} ${given}`;
+  doc.l(`Patient(e) : ${female ? 'Mme' : 'M.'} ${doc.p('name', name)}`);
+  doc.l(`Date de naissance : ${doc.p('dob', r.pick([dmy(dob), frLong(dob)]))}${gap(r)}N° SS : ${doc.p('id', r.chance(0.5) ? nirShown(nir) : nir)}`);
+  const building = `${r.pick(['Résidence Les Glycines', 'Résidence du Parc Fleuri', 'Cité des Bosquets'])}, Bât. ${r.pick(['A', 'B', 'C4'])}, Esc. ${r.int(1, 4)}, ${r.int(1, 9)}e étage, porte ${r.pick(['gauche', 'droite', 'face'])}`;
+  const street = `${r.int(1, 60)} ${r.pick(['allée des Peupliers', 'avenue Victor Hugo', 'rue Gabriel Péri', 'boulevard du Général Gallieni'])}`;
+  doc.l(`Adresse : ${doc.p('address', building)}`, `          ${doc.p('address', street)}`, `          ${doc.p('address', town[0])} ${doc.p('address', town[1])}`);
+  doc.l(`Digicode : ${r.digits(4)}${r.pick(['A', 'B', ''])}${gap(r)}Interphone : ${usage}`);
+  doc.l(`Tél. fixe : ${doc.p('phone', `01 ${r.pick(['45', '48', '49'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}${gap(r)}Portable de sa fille (Mme ${doc.p('name', daughter)}) : ${doc.p('phone', frMobile(r))}`);
+  doc.l('Médecin prescripteur : Dr Hugo Vallet', 'Laboratoire destinataire : Biogroup Gagny, 2 rue Contant', '', 'Examens demandés : INR, NFS, ionogramme, créatinine', '');
+  doc.l('Derniers résultats :');
+  doc.c(`INR 2,4 (zone cible 2 - 3) le ${D(dmy(when(r)))}`, 'Hémoglobine 11,8 g/dL (12 - 16)', 'Créatinine 98 µmol/L, DFG (CKD-EPI) 52 mL/min/1,73 m²', 'Kaliémie 4,9 mmol/L');
+  doc.l('Traitement : fluindione 20 mg le soir', '', `Passage prévu le ${dmy(when(r))} entre 7 h et 8 h. Prévenir ${female ? 'Mme' : 'M.'} ${capital(usage)} la veille.`);
+}
+
+function sortieMaterniteFR(r, doc) {
+  const usage = r.pick(['MARTIN', 'BERNARD', 'PETIT', 'RICHARD', 'DURAND', 'ROUX']);
+  const naissance = pickOther(r, ['ROUSSEAU', 'BRUNET', 'LEMAIRE', 'MEUNIER', 'BARBIER'], usage);
+  const mother = r.pick(['Océane', 'Manon', 'Camille', 'Inès', 'Laura', 'Pauline']);
+  const father = r.pick(['Kévin', 'Romain', 'Anthony', 'Maxime', 'Nicolas']);
+  const baby = r.pick(['Lucas', 'Léa', 'Gabriel', 'Jade', 'Louise', 'Raphaël']);
+  const mdob = birth(r, 1988, 2003);
+  const born = { d: r.int(1, 20), m: r.int(1, 2), y: 2026 };
+  const out = { ...born, d: born.d + r.int(2, 4) };
+  const place = r.pick([
+    [`${r.int(1, 12)}, lieu-dit ${r.pick(['La Petite Boissière', 'Le Pont Barré', 'La Croix Verte'])}`, '49450', 'Saint-Macaire-en-Mauges'],
+    [`${r.int(2, 40)} ${r.pick(['chemin de la Métairie', 'route de Nantes', 'rue des Genêts'])}`, '49300', 'Le Puy-Saint-Bonnet'],
+    [`Le ${r.pick(['Bourg', 'Grand Pré', 'Moulin'])}, ${r.int(1, 30)} ${r.pick(['rue de l\'Église', 'impasse des Vergers'])}`, '85290', 'Mortagne-sur-Sèvre'],
+  ]);
+  doc.l('Centre Hospitalier de Cholet - Maternité', '1 rue Marengo, 49325 Cholet Cedex - Tél. 02 41 49 60 00', '', 'COMPTE RENDU DE SORTIE - MÈRE ET ENFANT', '');
+  doc.l(`Mère : Mme ${doc.p('name', `${usage} ${mother}`)}, née ${doc.p('name', naissance)}${gap(r)}IPP : ${doc.p('id', `00${r.digits(6)}`)}`);
+  doc.l(`Née le : ${doc.p('dob', frLong(mdob))} (${ageOn(mdob)} ans)`);
+  doc.l(`Adresse : ${doc.p('address', place[0])}, ${doc.p('address', place[1])} ${doc.p('address', place[2])}`);
+  doc.l(`Père : M. ${doc.p('name', `${father} ${usage}`)}${gap(r)}Tél. : ${doc.p('phone', frMobile(r))}`, '');
+  doc.l(`Enfant : ${doc.p('name', `${baby} ${usage}`)}${gap(r)}né${['Léa', 'Jade', 'Louise'].includes(baby) ? 'e' : ''} le ${doc.p('dob', dmy(born))} à ${r.int(0, 23)} h ${pad(r.int(0, 59))}`);
+  doc.l(`Accouchement voie basse, ${r.int(38, 41)} SA + ${r.int(0, 6)} j. Sortie à J${out.d - born.d}.`, '');
+  doc.c('Apgar 9/10/10', 'Poids de naissance 3 240 g, taille 49 cm, PC 34,5 cm', 'Groupe sanguin mère : O Rh négatif, RAI négatives ; enfant A Rh positif, test de Coombs direct négatif', 'Bilirubine transcutanée à J3 : 182 µmol/L (sous le seuil de photothérapie)', 'Perte de poids maximale : 7 % à J3', 'Dépistage néonatal (buvard) réalisé à J3', 'Otoémissions acoustiques : présentes des deux côtés');
+  doc.l('', `Suivi : sage-femme libérale à domicile à J${out.d - born.d + 2}, puis PMI de secteur. ${mother} souhaite allaiter jusqu'à 6 mois.`, 'Dr Claire Bodin, pédiatre - Mme Élise Carré, sage-femme');
+}
+
+function lettreSortieBE(r, doc) {
+  const female = r.chance(0.5);
+  const family = r.pick(['Dubois', 'Lambert', 'Dupont', 'Peeters', 'Janssens', 'Wauters', 'Delvaux', 'Lemaire']);
+  const given = r.pick(female ? ['Colette', 'Nadine', 'Martine', 'Fabienne', 'Rose-Marie'] : ['Jean-Marc', 'Philippe', 'Freddy', 'Eddy', 'Christian']);
+  const spouse = `${r.pick(female ? ['Freddy', 'Michel', 'Guy'] : ['Colette', 'Josiane', 'Viviane'])} ${pickOther(r, ['Lambert', 'Collard', 'Lejeune', 'Renard'], family)}`;
+  const dob = birth(r, 1935, 1975);
+  const town = r.pick([['6020', 'Dampremy'], ['6030', 'Marchienne-au-Pont'], ['6001', 'Marcinelle'], ['6061', 'Montignies-sur-Sambre']]);
+  const street = `${r.pick(['Rue des Français', 'Rue de la Providence', 'Avenue Paul Pastur', 'Rue Puissant'])} ${r.int(2, 300)}${r.pick(['', ' bte 3', '/12', ' boîte 1'])}`;
+  const title = female ? 'Madame' : 'Monsieur';
+  const admit = when(r);
+  doc.l('GRAND HÔPITAL DE CHARLEROI - Site Notre-Dame', 'Grand\'Rue 3, 6000 Charleroi - Tél. 071 10 10 00', 'Service de Cardiologie - Dr V. Hanquet', '');
+  doc.l('                                        Docteur Anne Dethier', '                                        Rue de la Station 12', '                                        6200 Châtelet', '');
+  doc.l(`Charleroi, le ${frLong(when(r))}`, '');
+  doc.l(`Concerne : ${title} ${doc.p('name', `${family.toUpperCase()} ${given}`)} (°${doc.p('dob', dmy(dob))})`);
+  doc.l(`           NISS ${doc.p('id', niss(r, dob, female))} - domicilié${female ? 'e' : ''} ${doc.p('address', street)}, ${doc.p('address', town[0])} ${doc.p('address', town[1])}`, '');
+  doc.l('Chère Consœur,', '');
+  doc.l(`Votre patient${female ? 'e' : ''}, ${title} ${family}, a été hospitalisé${female ? 'e' : ''} du ${dmy(admit)} au ${dmy(after(r, admit, 3, 9))} pour une décompensation cardiaque. ${female ? 'Elle' : 'Il'} était accompagné${female ? 'e' : ''} de ${female ? 'son époux' : 'son épouse'}, ${doc.p('name', spouse)}, joignable au ${doc.p('phone', `04${r.int(70, 99)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}.`);
+  doc.c('NT-proBNP 4 850 pg/mL (< 450)', `Échocardiographie du ${D(dmy(admit))} : FEVG 30 %, insuffisance mitrale modérée`, 'Kaliémie 5,4 mmol/L ; créatinine 1,6 mg/dL', 'Ferritine 35 µg/L, saturation de la transferrine 14 %');
+  doc.l(`Je reverrai ${title} ${family} en consultation dans six semaines.`, '', 'Bien confraternellement,', 'Dr Valérie Hanquet', '', `Copie : patient${female ? 'e' : ''}`);
+}
+
+function factureCH(r, doc) {
+  const female = r.chance(0.55);
+  const family = `${r.pick(['Favre', 'Roduit', 'Carron', 'Fournier', 'Bonvin', 'Crettenand'])}${r.chance(0.4) ? `-${r.pick(['Mottier', 'Luisier', 'Michellod'])}` : ''}`;
+  const given = r.pick(female ? ['Sabine', 'Nathalie', 'Mélanie', 'Christiane'] : ['Stéphane', 'Pierre-André', 'Raphaël', 'Yvan']);
+  const careOf = r.chance(0.4) ? r.pick(['Famille Luyet', 'Famille Dorsaz', 'M. et Mme Pralong']) : '';
+  const dob = birth(r);
+  const town = r.pick([['1920', 'Martigny'], ['1870', 'Monthey'], ['1964', 'Conthey'], ['1913', 'Saillon'], ['1936', 'Verbier']]);
+  doc.l('Hôpital du Valais - Centre Hospitalier du Valais Romand', 'Avenue du Grand-Champsec 80, 1951 Sion - Tél. 027 603 40 00', '', 'FACTURE - Tiers payant', '');
+  doc.l(`                                        ${female ? 'Madame' : 'Monsieur'}`, `                                        ${doc.p('name', `${given} ${family}`)}`);
+  if (careOf) {
+    const [, who] = careOf.match(/^(?:Famille|M\. et Mme) (.+)$/u);
+    doc.l(`                                        c/o ${careOf.replace(who, doc.p('name', who))}`);
+  }
+  doc.l(`                                        ${doc.p('address', r.pick([`Rue du Scex ${r.int(1, 60)}`, `Chemin des Vergers ${r.int(1, 30)}`, `Route de Fully ${r.int(1, 120)}`, `Case postale ${r.int(10, 999)}`]))}`, `                                        ${doc.p('address', town[0])} ${doc.p('address', town[1])}`, '');
+  doc.l(cells(r, 'N° de facture', `2026-${r.digits(6)}`, 'N° de cas', doc.p('id', r.digits(8))));
+  doc.l(cells(r, 'Date de naissance', doc.p('dob', dmy(dob, '.')), 'Sexe', female ? 'F' : 'M'));
+  doc.l(cells(r, 'N° AVS', doc.p('id', avs(r)), 'Assurance', r.pick(['Groupe Mutuel', 'CSS', 'Visana', 'Helsana'])));
+  doc.l(cells(r, 'N° d\'assuré', doc.p('id', `${r.digits(3)}.${r.digits(4)}.${r.digits(4)}`), 'Loi', 'LAMal'), '');
+  doc.l('Diagnostic :');
+  doc.c(r.pick(['Pneumonie lobaire droite à pneumocoques', 'Poussée de maladie de Crohn iléale', 'Fracture du radius distal gauche']), 'CRP 148 mg/l, leucocytes 15,2 G/l à l\'entrée');
+  doc.l(`Date${tab}Tarif${tab}Code${tab}Prestation${tab}Qté${tab}Montant`);
+  doc.l(`${dmy(when(r), '.')}${tab}001${tab}AA.00.0010${tab}Consultation, 5 premières min.${tab}1${tab}19.20`, `${dmy(when(r), '.')}${tab}317${tab}1371.00${tab}Hémogramme complet${tab}1${tab}22.50`, `${dmy(when(r), '.')}${tab}999${tab}SwissDRG E77G${tab}Forfait hospitalier${tab}1${tab}8 412.60`);
+  doc.l('', 'Total CHF 8 454.30    Payable à 30 jours - IBAN CH93 0076 7000 U046 4521 8');
+}
+
+function soutienDomicileQC(r, doc) {
+  const female = r.chance(0.5);
+  const family = r.pick(['Gagnon', 'Lavoie', 'Pelletier', 'Bélanger', 'Gauthier', 'Paquette']);
+  const given = r.pick(female ? ['Lise', 'Gisèle', 'Pierrette', 'Thérèse'] : ['Réjean', 'Gaétan', 'Normand', 'Gilles']);
+  const carerWho = r.pick([['Johanne', 'fille'], ['Sylvain', 'fils'], ['Mario', 'fils'], ['Nicole', 'fille']]);
+  const carer = `${carerWho[0]} ${family}`;
+  const dob = birth(r, 1932, 1952);
+  const up = ascii(family).toUpperCase();
+  const nam = `${up.slice(0, 3)}${given[0].toUpperCase()} ${pad(dob.y % 100)}${pad(dob.m + (female ? 50 : 0))} ${pad(dob.d)}${r.digits(2, false)}`;
+  const home = r.pick([
+    [`${r.int(100, 9999)}, ${r.int(2, 9)}e Rang Est`, 'Saint-Colomban', `J5K ${r.int(1, 9)}A${r.int(1, 9)}`],
+    [`${r.int(10, 999)}, montée ${r.pick(['Sainte-Thérèse', 'Gravel'])}`, 'Prévost', `J0R ${r.int(1, 9)}T${r.int(1, 9)}`],
+    [`${r.int(100, 2999)}, boul. ${r.pick(['des Hauteurs', 'Grignon'])}, app. ${r.int(1, 12)}`, 'Sainte-Sophie', `J5J ${r.int(1, 9)}K${r.int(1, 9)}`],
+  ]);
+  doc.l('CISSS des Laurentides - CLSC de Saint-Jérôme', '430, rue Labelle, Saint-Jérôme (Québec) J7Z 5L3 - 450 432-2777', '', "PLAN D'INTERVENTION - SOUTIEN À DOMICILE", '');
+  doc.l(`Usager : ${doc.p('name', `${family.toUpperCase()}, ${given}`)}${gap(r)}N° de dossier : ${doc.p('id', r.digits(7))}`);
+  doc.l(`NAM : ${doc.p('id', nam)}${gap(r)}Date de naissance : ${doc.p('dob', iso(dob))}`);
+  doc.l(`Adresse : ${doc.p('address', home[0])}, ${doc.p('address', home[1])} (Québec) ${doc.p('address', home[2], true)}`);
+  doc.l('Accès : entrée par le garage, clé dans la boîte à clés (code remis à l\'équipe)');
+  doc.l(`Téléphone : ${doc.p('phone', `450 ${r.int(200, 989)}-${r.digits(4, false)}`)}`);
+  doc.l(`Proche aidant${carerWho[1] === 'fille' ? 'e' : ''} : ${doc.p('name', carer)} (${carerWho[1]}), ${doc.p('phone', `514 ${r.int(200, 989)}-${r.digits(4, false)}`)}`);
+  doc.l(`           habite au ${doc.p('address', `${r.int(10, 999)}, rue des ${r.pick(['Érables', 'Pins', 'Merisiers'])}`)}, ${doc.p('address', r.pick(['Mirabel', 'Blainville', 'Lachute']))}`, '');
+  doc.l('ÉVALUATION (OEMC)');
+  doc.c('Maladie de Parkinson, stade 3 de Hoehn et Yahr', 'Glycémie capillaire à jeun : 7,8 mmol/L', 'Plaie de pression au talon droit, stade 2, 2 cm x 1,5 cm', `Poids : 61 kg (66 kg le ${D(iso(when(r)))})`, 'Risque de chute élevé (échelle de Berg 38/56)');
+  doc.l('INTERVENTIONS', '- Auxiliaire aux services de santé et sociaux : 3 fois par semaine (hygiène)', '- Infirmière : pansement aux 2 jours', `- Répit pour ${carer.split(' ')[0]} : centre de jour le mercredi`, '', 'Intervenante pivot : Julie Thériault, travailleuse sociale');
+}
+
+function referenceAfrique(r, doc) {
+  const cd = r.chance(0.5);
+  const female = r.chance(0.5);
+  const dob = birth(r, 1960, 2005);
+  if (cd) {
+    const nom = `${r.pick(['MUKENDI', 'KABONGO', 'ILUNGA', 'MBUYI', 'TSHIBANDA'])} ${r.pick(['KALALA', 'NGALULA', 'KAZADI', 'MUTOMBO'])}`;
+    const prenom = r.pick(female ? ['Thérèse', 'Grâce', 'Espérance', 'Béatrice'] : ['Josué', 'Patrick', 'Dieudonné', 'Jean-Pierre']);
+    const kin = r.pick(female ? [['M.', 'Albert', 'époux'], ['M.', 'Héritier', 'frère'], ['Mme', 'Solange', 'mère']] : [['Mme', 'Thérèse', 'épouse'], ['Mme', 'Solange', 'mère'], ['M.', 'Héritier', 'frère']]);
+    const contact = `${kin[1]} ${r.pick(['Mbuyi', 'Kapinga', 'Lukusa'])}`;
+    doc.l('RÉPUBLIQUE DÉMOCRATIQUE DU CONGO - MINISTÈRE DE LA SANTÉ PUBLIQUE', 'Zone de santé de Lingwala - Centre de santé Saint-Joseph', 'FICHE DE RÉFÉRENCE', '');
+    doc.l(`Nom et post-nom : ${doc.p('name', nom)}${gap(r)}Prénom : ${doc.p('name', prenom)}`);
+    doc.l(`Âge : ${ageOn(dob)} ans${gap(r)}Sexe : ${female ? 'F' : 'M'}${gap(r)}N° fiche : ${doc.p('id', `${r.digits(4)}/CS/2026`)}`);
+    doc.l(`Adresse : ${doc.p('address', `Avenue ${r.pick(['Kasa-Vubu', 'Luambo Makiadi', 'Bongolo', 'Kimbangu'])} n° ${r.int(3, 260)}`)}, Quartier ${doc.p('address', r.pick(['Matonge', 'Yolo Sud', 'Kimbangu III', 'Ozone']))}, Commune de ${doc.p('address', r.pick(['Kalamu', 'Bandalungwa', 'Ngaliema', 'Lemba']))}`);
+    doc.l(`Téléphone : ${doc.p('phone', r.pick([`+243 8${r.pick(['1', '2', '5', '9'])} ${r.digits(3, false)} ${r.digits(4, false)}`, `09${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`]))}`);
+    doc.l(`Personne de contact : ${kin[0]} ${doc.p('name', contact)} (${kin[2]}) ${doc.p('phone', `08${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}`);
+    doc.l('Référé vers : Hôpital du Cinquantenaire - Service de pédiatrie et médecine interne', '');
+  } else {
+    const nom = r.pick(['NGONO', 'ATANGANA', 'FOTSO', 'KAMGA', 'MBARGA', 'NJOYA']);
+    const prenom = r.pick(female ? ['Pélagie', 'Grâce', 'Solange', 'Aurélie'] : ['Serge', 'Blaise', 'Hervé', 'Landry']);
+    const contact = `${r.pick(['Brice', 'Carine', 'Ghislain'])} ${nom}`;
+    doc.l('RÉPUBLIQUE DU CAMEROUN - Paix - Travail - Patrie', 'District de santé de Deido - Hôpital de district de Bonassama', 'FICHE DE RÉFÉRENCE / CONTRE-RÉFÉRENCE', '');
+    doc.l(`Noms et prénoms : ${doc.p('name', `${nom} ${r.pick(['ESSOMBA', 'TCHOUA', 'NANA'])} ${prenom}`)}${gap(r)}Âge : ${ageOn(dob)} ans`);
+    doc.l(`CNI n° : ${doc.p('id', r.digits(9))}${gap(r)}Date de naissance : ${doc.p('dob', `${pad(dob.d)}/${pad(dob.m)}/${dob.y}`)}`);
+    doc.l(`Quartier : ${doc.p('address', r.pick(['Bonamoussadi', 'Makepe Missoké', 'Logbessou', 'Kotto']))}, ${doc.p('address', r.pick(['derrière la pharmacie du Carrefour Kotto', 'en face de l\'école publique de Makepe', 'après le lieu-dit Rond-point Maetur']))}${gap(r)}Ville : Douala 5e`);
+    doc.l(`Tél. : ${doc.p('phone', r.pick([`6 ${r.pick(['77', '99', '55', '90'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`, `+237 6${r.pick(['77', '99', '55'])} ${r.digits(3, false)} ${r.digits(3, false)}`]))}${gap(r)}Garde-malade : ${doc.p('name', contact)}`);
+    doc.l('Référé vers : Hôpital Laquintinie de Douala', '');
+  }
+  doc.l('Motif de la référence :');
+  doc.c('Paludisme grave : goutte épaisse positive (+++), TDR positif', 'Hémoglobine 6,2 g/dL', 'Glycémie 0,52 g/L', 'Convulsions, score de Glasgow 10/15');
+  doc.l(`Traitement reçu : artésunate IV 2,4 mg/kg à ${r.int(8, 20)} h, sérum glucosé 10 %`, '', 'Infirmier titulaire : Jean-Bosco Mwamba');
+}
+
+// ---------------------------------------------------------------- Spanish
+// Chilean RUN: mod 11 with weights 2..7 from the right; 10 is written K, 11 is 0.
+function run(r) {
+  const body = String(r.int(8, 24)) + r.digits(6, false);
+  const sum = [...body].reverse().reduce((s, c, i) => s + Number(c) * (2 + (i % 6)), 0);
+  const v = 11 - (sum % 11);
+  const dv = v === 11 ? '0' : v === 10 ? 'K' : String(v);
+  return `${body.slice(0, -6)}.${body.slice(-6, -3)}.${body.slice(-3)}-${dv}`;
+}
+const esGiven = {
+  f: ['Rocío', 'Camila Andrea', 'Rosa Elena', 'María José', 'Luz Marina', 'Paloma', 'Consuelo', 'Dolores', 'Yesenia'],
+  m: ['Jhon Fredy', 'Felipe Ignacio', 'Ángel', 'Juan Carlos', 'Salvador', 'Bernardino', 'Wilmer', 'Cristóbal', 'Jesús'],
+};
+
+function interconsultaES(r, doc) {
+  const female = r.chance(0.5);
+  const ap1 = r.pick(['Fernández', 'Morcillo', 'Gutiérrez', 'Santamaría', 'Del Olmo', 'Pastor', 'Calvo', 'León']);
+  const ap2 = pickOther(r, ['Morcillo', 'Serrano', 'Cuesta', 'Blanco', 'De la Fuente', 'Gil', 'Rubio'], ap1);
+  const given = r.pick(female ? esGiven.f : esGiven.m);
+  const dob = birth(r, 1935, 1970);
+  const carer = `${r.pick(['Marta', 'Raquel', 'Óscar', 'Sergio'])} ${r.pick(['Ramos', 'Vidal', 'Cano'])} ${ap1}`;
+  const dniShown = ids.dni(r);
+  doc.l('SERVICIO MADRILEÑO DE SALUD - Centro de Salud Jaime Vera', 'Avda. de la Mancha s/n, 28914 Leganés - Tel. 91 686 52 00', '', 'HOJA DE INTERCONSULTA / DERIVACIÓN A ATENCIÓN HOSPITALARIA', '');
+  doc.l(`Paciente: ${doc.p('name', `${ap1.toUpperCase()} ${ap2.toUpperCase()}, ${given.toUpperCase()}`)}`);
+  doc.l(`CIPA: ${doc.p('id', r.digits(10))}${gap(r)}DNI: ${doc.p('id', r.chance(0.5) ? dniShown : `${dniShown.slice(0, 8)}-${dniShown[8]}`)}${gap(r)}Fecha nac.: ${doc.p('dob', dmy(dob, '-'))} (${ageOn(dob)} años)`);
+  doc.l(`Domicilio: ${doc.p('address', `${r.pick(['Pº de la Ermita', 'C/ Juan Muñoz', 'Avda. Rey Juan Carlos I', 'Pza. de Fuente Dorada'])}, ${r.int(1, 120)}, ${r.pick(['esc. izq.', 'portal 2', 'bajo'])}, ${r.int(1, 9)}º ${r.pick(['A', 'B', 'D', 'Izq.'])}`)} - ${doc.p('address', r.pick(['28911', '28912', '28915']))} Leganés`);
+  doc.l(`Tfnos.: ${doc.p('phone', `91 ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)} / ${doc.p('phone', `6${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+  doc.l(`Cuidador principal: ${doc.p('name', carer)} (${r.pick(['hija', 'hijo', 'nieto'])})`, '');
+  doc.l('Servicio: NEUROLOGÍA    Prioridad: preferente', 'Motivo de consulta:');
+  doc.l(`${female ? 'Paciente de' : 'Paciente de'} ${ageOn(dob)} años que acude con ${carer.split(' ')[0]} por temblor de reposo en mano derecha de 8 meses de evolución.`);
+  doc.c('Exploración: temblor de reposo 4-5 Hz, rigidez en rueda dentada, bradicinesia', 'Sospecha de enfermedad de Parkinson', `TSH 2,1 µUI/mL; vitamina B12 180 pg/mL (197-771) en analítica del ${D(dmy(when(r)))}`, 'Ceruloplasmina normal (descartada enfermedad de Wilson)');
+  doc.l('', 'Médico: Dra. Beatriz Olmedo Ruiz - Nº colegiado 28/284519');
+}
+
+function epicrisisCO(r, doc) {
+  const female = r.chance(0.5);
+  const given = r.pick(female ? ['Luz Marina', 'Yesenia', 'María José', 'Dolores'] : ['Jhon Fredy', 'Wilmer', 'Juan Carlos', 'Jesús']);
+  const ap1 = r.pick(['Osorio', 'Cardona', 'Valencia', 'Henao', 'Giraldo', 'Ospina']);
+  const ap2 = pickOther(r, ['Cardona', 'Ríos', 'Arango', 'Zuluaga', 'Betancur'], ap1);
+  const mother = `${r.pick(['María Eugenia', 'Gloria Inés', 'Amparo'])} ${ap2} ${r.pick(['Londoño', 'Marín', 'Salazar'])}`;
+  const dob = birth(r, 1960, 2005);
+  const cc = `${r.int(1, 1)}.${r.int(10, 99)}${r.int(0, 9)}.${r.digits(3, false)}.${r.digits(3, false)}`;
+  const addr = r.pick([
+    `Cra ${r.int(1, 30)} # ${r.int(10, 90)}-${r.int(2, 99)} Apto ${r.int(101, 902)}`,
+    `Calle ${r.int(1, 80)} # ${r.int(1, 40)}${r.pick(['', 'A', 'B'])}-${r.int(2, 99)}`,
+    `Mz ${r.int(1, 30)} Cs ${r.int(1, 40)}`,
+    `Vereda ${r.pick(['La Palmilla', 'El Estanquillo', 'Alto del Toro'])}, Finca ${r.pick(['El Recreo', 'La Esperanza', 'Villa Luz'])}`,
+  ]);
+  const admit = when(r);
+  doc.l('E.S.E. HOSPITAL UNIVERSITARIO SAN JORGE DE PEREIRA', 'Carrera 4 # 24-88, Pereira, Risaralda - PBX (606) 335 6333', '', 'EPICRISIS', '');
+  doc.l(`Nombre: ${doc.p('name', `${given} ${ap1} ${ap2}`.toUpperCase())}${gap(r)}Documento: CC ${doc.p('id', cc)}${gap(r)}Edad: ${ageOn(dob)} años`);
+  doc.l(`Fecha de nacimiento: ${doc.p('dob', `${dob.y}/${pad(dob.m)}/${pad(dob.d)}`)}${gap(r)}EPS: ${r.pick(['Asmet Salud', 'Nueva EPS', 'SOS'])}${gap(r)}Régimen: ${r.pick(['subsidiado', 'contributivo'])}`);
+  doc.l(`Dirección: ${doc.p('address', addr)}${addr.startsWith('Vereda') ? '' : ` Barrio ${doc.p('address', r.pick(['Los Naranjos', 'El Japón', 'Guadalupe', 'Villa Santana']))}`}${gap(r)}Municipio: ${doc.p('address', r.pick(['Dosquebradas', 'Santa Rosa de Cabal', 'La Virginia', 'Marsella']))}`);
+  doc.l(`Teléfono: ${doc.p('phone', `3${r.pick(['10', '12', '14', '15', '20'])} ${r.digits(3, false)} ${r.digits(4, false)}`)}`);
+  doc.l(`Acompañante / responsable: ${doc.p('name', mother.toUpperCase())} (madre)  Tel. ${doc.p('phone', `3${r.pick(['11', '13', '17'])}${r.digits(7, false)}`)}`);
+  doc.l(`Ingreso: ${iso(admit)}${gap(r)}Egreso: ${iso(after(r, admit, 2, 6))}${gap(r)}Servicio: Medicina interna`, '');
+  doc.l('Diagnósticos:');
+  doc.c('A97.1 Dengue con signos de alarma', 'Plaquetas 38.000 /mm³ (150.000 - 450.000) al ingreso', `Hematocrito 48 % (${D(iso(admit))}) -> 41 % al egreso`, 'Antígeno NS1 positivo');
+  doc.l(`Evolución: ${female ? 'paciente' : 'paciente'} ${given.split(' ')[0]} ${ap1} con adecuada respuesta a líquidos endovenosos, sin sangrado. Se da egreso con signos de alarma explicados a ${female ? 'ella' : 'él'} y a su madre.`, '', 'Médico tratante: Dr. Andrés Felipe Quintero - RM 66-1542');
+}
+
+function licenciaCL(r, doc) {
+  const female = r.chance(0.5);
+  const p1 = r.pick(['GONZÁLEZ', 'MUÑOZ', 'ROJAS', 'DÍAZ', 'SOTO', 'CONTRERAS', 'SILVA']);
+  const p2 = pickOther(r, ['MUÑOZ', 'FUENTES', 'ARAYA', 'TAPIA', 'REYES', 'VALENZUELA'], p1);
+  const given = r.pick(female ? ['CAMILA ANDREA', 'CONSUELO', 'ROSA ELENA', 'JAVIERA PAZ'] : ['FELIPE IGNACIO', 'CRISTÓBAL', 'SALVADOR', 'MATÍAS']);
+  const dob = birth(r, 1965, 2002);
+  const commune = r.pick(['Puente Alto', 'La Florida', 'Maipú', 'San Bernardo', 'Peñalolén']);
+  doc.l('LICENCIA MÉDICA ELECTRÓNICA', `Folio: ${r.int(2, 3)}-${r.digits(8)}`, 'Centro Médico Providencia - Av. Providencia 1208, Providencia - +56 2 2345 6700', '');
+  doc.l('A. IDENTIFICACIÓN DEL TRABAJADOR');
+  doc.l(cells(r, 'Apellido paterno', 'Apellido materno', 'Nombres'));
+  doc.l(cells(r, doc.p('name', p1), doc.p('name', p2), doc.p('name', given)));
+  doc.l(cells(r, 'RUN', doc.p('id', run(r)), 'Edad', String(ageOn(dob)), 'Sexo', female ? 'F' : 'M'));
+  doc.l(`Domicilio de reposo: ${doc.p('address', `${r.pick(['Pasaje Los Aromos', 'Calle Los Quillayes', 'Av. Camilo Henríquez', 'Pasaje El Roble'])} ${r.int(100, 4999)}`)}, ${doc.p('address', r.pick(['Villa Los Jardines', 'Población El Volcán', 'Villa Las Acacias']))}${r.chance(0.5) ? `, depto. ${r.int(11, 505)}` : ''}`);
+  doc.l(`Comuna: ${doc.p('address', commune)}${gap(r)}Teléfono: ${doc.p('phone', r.pick([`+56 9 ${r.digits(4)} ${r.digits(4, false)}`, `9 ${r.digits(4)} ${r.digits(4, false)}`]))}`);
+  doc.l(`Correo electrónico: ${doc.p('email', mail(r, given.split(' ')[0], p1, ['gmail.com', 'hotmail.com', 'yahoo.es']))}`, '');
+  doc.l('B. IDENTIFICACIÓN DEL EMPLEADOR: Comercial Andes SpA - Actividad: comercio al por menor');
+  doc.l(`C. TIPO DE LICENCIA: 1 (enfermedad o accidente común)${gap(r)}Días: ${r.int(5, 14)}${gap(r)}Desde: ${dmy(when(r))}`, '');
+  doc.l('Diagnóstico principal:');
+  doc.c('J18.9 Neumonía adquirida en la comunidad', 'PCR 145 mg/L; leucocitos 16.400/mm³', 'Radiografía de tórax: condensación basal derecha');
+  doc.l('Diagnóstico secundario:');
+  doc.c(r.pick(['Enfermedad de Graves en tratamiento con tiamazol', 'Enfermedad de Crohn en remisión', 'Síndrome de Down, sin cardiopatía']));
+  doc.l('', 'Profesional: Dr. Tomás Lagos Pizarro - Médico cirujano');
+}
+
+function referenciaPE(r, doc) {
+  const female = r.chance(0.65);
+  const ap = `${r.pick(['QUISPE', 'MAMANI', 'HUAMÁN', 'CONDORI', 'FLORES', 'CCAHUANA'])} ${r.pick(['MAMANI', 'TICONA', 'PUMA', 'CHOQUE', 'YUPANQUI'])}`;
+  const given = r.pick(female ? ['Rosa Elena', 'Flor de María', 'Yesenia', 'Nélida'] : ['Wilmer', 'Edwin', 'Percy', 'Jesús']);
+  const dob = birth(r, 1975, 2006);
+  const spouse = `${r.pick(female ? ['Juan Carlos', 'Edwin', 'Percy'] : ['Nélida', 'Yesenia', 'Maribel'])} ${r.pick(['Ramos', 'Apaza', 'Cusi', 'Torres'])} ${r.pick(['Huamán', 'Vilca', 'Chambi'])}`;
+  doc.l('MINISTERIO DE SALUD - DIRIS LIMA ESTE', 'Centro de Salud Jaime Zubieta - Establecimiento de origen', 'HOJA DE REFERENCIA', '');
+  doc.l(`Apellidos y nombres: ${doc.p('name', `${ap}, ${given}`)}`);
+  doc.l(`DNI: ${doc.p('id', r.digits(8, false))}${gap(r)}N° Historia clínica: ${doc.p('id', r.digits(6))}${gap(r)}Seguro: SIS${gap(r)}N° de afiliación: ${doc.p('id', `${r.digits(3)}-${r.digits(8)}`)}`);
+  doc.l(`Fecha de nacimiento: ${doc.p('dob', `${dob.d} de ${months.es[dob.m - 1]} de ${dob.y}`)}${gap(r)}Edad: ${ageOn(dob)} a`);
+  doc.l(`Dirección: ${doc.p('address', `Mz. ${r.pick(['B', 'F', 'K1'])} Lt. ${r.int(1, 40)}, AA.HH. ${r.pick(['Villa María', 'Los Jardines de Motupe', 'Santa Rosa de Saruta'])}`)} - ${doc.p('address', r.pick(['San Juan de Lurigancho', 'Ate', 'El Agustino']))}`);
+  doc.l(`Referencia del domicilio: ${r.pick(['a una cuadra del mercado', 'frente al paradero final', 'espalda del colegio'])}`);
+  doc.l(`Celular: ${doc.p('phone', `9${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}${gap(r)}Familiar responsable: ${doc.p('name', spouse)} (${female ? 'esposo' : 'esposa'}) - ${doc.p('phone', `9${r.digits(8, false)}`)}`, '');
+  doc.l('Establecimiento de destino: Hospital Nacional Hipólito Unanue - Servicio de Ginecoobstetricia', 'Resumen de la historia clínica:');
+  if (female) doc.c('Gestante de 32 semanas, PA 150/100 mmHg en dos tomas', 'Proteinuria en tira reactiva: +++', 'Hemoglobina 10,1 g/dL', `Ecografía obstétrica del ${D(dmy(when(r)))}: feto único, ponderado fetal 1 650 g`);
+  else doc.c('Fiebre de 5 días y tos productiva', 'Baciloscopía de esputo: BK positivo (++)', 'Hemoglobina 11,4 g/dL', `Radiografía de tórax del ${D(dmy(when(r)))}: cavitación apical derecha`);
+  doc.l('Diagnóstico: ' + (female ? 'Preeclampsia con criterios de severidad' : 'Tuberculosis pulmonar frotis positivo'), '', 'Responsable de la referencia: Obst. Milagros Cárdenas');
+}
+
 const templates = {
   en: [fitNoteUK, dischargeToGP, resultsLetterUK, afterVisitUS, priorAuthUS, radiologyReferralNZ, antenatalUK, occHealthUK, schoolHealthUS],
+  fr: [priseDeSangDomicileFR, sortieMaterniteFR, lettreSortieBE, factureCH, soutienDomicileQC, referenceAfrique],
+  es: [interconsultaES, epicrisisCO, licenciaCL, referenciaPE],
   pt: [gestanteBR, referenciaSUS, controleEspecialBR, aihBrasilia, cartaFisioterapiaPT, transferenciaPT, preNatalAO, guiaTransferenciaMZ],
 };
 

@@ -200,7 +200,7 @@ function resultsLetterUK(r, doc) {
   const p = enPerson(r);
   const kid = { given: r.pick(['Maisie', 'Alfie', 'Poppy', 'Hope', 'Rose', 'Jack', 'Sonny', 'Ivy']), dob: birth(r, 2013, 2021) };
   const title = enTitle(r, p);
-  const street = `${r.int(1, 140)} ${r.pick(['Spenser Road', 'Orchard Rise', 'Kings Lane', 'Bedford Road', 'Meadow Close', 'Lilac Grove'])}`;
+  const street = `${r.int(1, 140)} ${r.pick(['Spenser Road', 'Orchard Rise', 'Kings Lane', 'Ampthill Road', 'Meadow Close', 'Lilac Grove'])}`;
   const town = r.pick([['Kempston', 'MK42'], ['Biggleswade', 'SG18'], ['Sandy', 'SG19'], ['Flitwick', 'MK45']]);
   const postcode = `${town[1]} ${r.int(1, 9)}${r.pick(['AB', 'RE', 'XT', 'JD', 'LU'])}`;
   const taken = when(r);
@@ -545,7 +545,7 @@ function guiaTransferenciaMZ(r, doc) {
   const family = r.pick(['Machava', 'Cossa', 'Sitoe', 'Mondlane', 'Nhantumbo', 'Tembe', 'Macuácua']);
   const contact = `${r.pick(['Rosa', 'Joaquina', 'Alberto', 'Samuel'])} ${r.pick(['Machava', 'Cossa', 'Sitoe', 'Langa'])}`;
   const dob = birth(r);
-  doc.l('REPÚBLICA DE MOÇAMBIQUE - MINISTÉRIO DA SAÚDE', 'Centro de Saúde do Chamanculo - Cidade de Maputo', 'GUIA DE TRANSFERÊNCIA', '');
+  doc.l('REPÚBLICA DE MOÇAMBIQUE - MINISTÉRIO DA SAÚDE', 'Centro de Saúde do Alto Maé - Cidade de Maputo', 'GUIA DE TRANSFERÊNCIA', '');
   doc.l(`Transfere-se ${f ? 'a doente' : 'o doente'} ${doc.p('name', `${given} ${family}`)}, de ${ageOn(dob)} anos, ${f ? 'nascida' : 'nascido'} a ${doc.p('dob', `${dob.d}/${dob.m}/${dob.y}`)},`);
   doc.l(`residente no Bairro ${doc.p('address', `${r.pick(['Maxaquene A', 'Chamanculo C', 'Aeroporto B', 'Mafalala'])}, Quarteirão ${r.int(2, 60)}, Casa n.º ${r.int(1, 400)}`)}, Distrito Municipal ${doc.p('address', r.pick(['KaMaxakeni', 'KaLhamanculo', 'KaMpfumo']))},`);
   doc.l(`portador${f ? 'a' : ''} do BI n.º ${doc.p('id', `${r.digits(12)}${String.fromCharCode(65 + r.int(0, 25))}`)} e NUIT ${doc.p('id', r.digits(9))}, para o Hospital Central de Maputo, Serviço de Medicina.`);
@@ -596,7 +596,7 @@ function priseDeSangDomicileFR(r, doc) {
   doc.l(`Adresse : ${doc.p('address', building)}`, `          ${doc.p('address', street)}`, `          ${doc.p('address', town[0])} ${doc.p('address', town[1])}`);
   doc.l(`Digicode : ${r.digits(4)}${r.pick(['A', 'B', ''])}${gap(r)}Interphone : ${usage}`);
   doc.l(`Tél. fixe : ${doc.p('phone', `01 ${r.pick(['45', '48', '49'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}${gap(r)}Portable de sa fille (Mme ${doc.p('name', daughter)}) : ${doc.p('phone', frMobile(r))}`);
-  doc.l('Médecin prescripteur : Dr Hugo Vallet', 'Laboratoire destinataire : Biogroup Gagny, 2 rue Contant', '', 'Examens demandés : INR, NFS, ionogramme, créatinine', '');
+  doc.l('Médecin prescripteur : Dr Hervé Vallet', 'Laboratoire destinataire : Biogroup Gagny, 2 rue Contant', '', 'Examens demandés : INR, NFS, ionogramme, créatinine', '');
   doc.l('Derniers résultats :');
   doc.c(`INR 2,4 (zone cible 2 - 3) le ${D(dmy(when(r)))}`, 'Hémoglobine 11,8 g/dL (12 - 16)', 'Créatinine 98 µmol/L, DFG (CKD-EPI) 52 mL/min/1,73 m²', 'Kaliémie 4,9 mmol/L');
   doc.l('Traitement : fluindione 20 mg le soir', '', `Passage prévu le ${dmy(when(r))} entre 7 h et 8 h. Prévenir ${female ? 'Mme' : 'M.'} ${capital(usage)} la veille.`);

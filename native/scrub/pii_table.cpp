@@ -157,6 +157,8 @@ PiiTable parse_table(std::string_view json_text) {
     kind.not_after = entry.value("notAfter", std::vector<std::string>{});
     kind.bare_labels = entry.value("bareLabels", std::vector<std::string>{});
     sort_longest_first(kind.bare_labels);
+    kind.surname_first_labels = entry.value("surnameFirstLabels", std::vector<std::string>{});
+    sort_longest_first(kind.surname_first_labels);
     std::set<std::string> seen;
     for (const auto& [lang, labels] : entry.at("labels").items()) {
       for (const auto& label : labels) {
@@ -244,6 +246,13 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
   }
   std::string out;
   if (!latin.empty()) out += "(?<!" + std::string(kWordChar) + ")(?=\\p{Lu})(?i:" + latin + ")(?!" + std::string(kWordChar) + ")\\h(?=[\\p{Lu}\\p{Lt}]|\\p{Devanagari})";
+  // Words too common to stand bare before any capital (Patient Information) label a name only
+  // before a surname in capitals and its comma.
+  if (!kind.surname_first_labels.empty()) {
+    out += std::string(out.empty() ? "" : "|") + "(?<!" + std::string(kWordChar) + ")(?=\\p{Lu})(?i:" +
+           literal_alternatives(kind.surname_first_labels) + ")(?!" + std::string(kWordChar) +
+           ")\\h+(?=\\p{Lu}[\\p{Lu}'’\\-]+,\\h*\\p{Lu})";
+  }
   if (!han.empty()) out += std::string(out.empty() ? "" : "|") + std::string(kHanFieldStart) + "(?:" + han + ")\\h+(?=\\p{Han})";
   // Scripts without case (नाम सुनीता): a letter of the same script follows.
   if (!uncased.empty()) {
@@ -492,6 +501,7 @@ std::string any_label_pattern_text(const PiiTable& table, const std::vector<cons
     for (const auto& label : kind->bare_labels) {
       (is_han(first_code_point(label)) ? han_labels : others).push_back(pieces_of(label));
     }
+    for (const auto& label : kind->surname_first_labels) others.push_back(pieces_of(label));
   }
   // Inside a word of these scripts no label starts (a Han one starts at a Han character, the others
   // after a character that is no letter, mark or digit): the search skips the rest of the word

@@ -20,6 +20,8 @@ struct PiiKind {
   std::vector<std::string> labels;     // every language's, each once, longest first
   std::vector<std::string> not_after;  // words that make a label before them no label
   std::vector<std::string> bare_labels;  // stand without a separator before a capitalised (or Han) word
+  // Stand without a separator before a surname written first in capitals and a comma (Patient SMITH, Jo).
+  std::vector<std::string> surname_first_labels;
   // The labels of letters (Re:, cc:): their value is a name only with two words, one in capitals.
   bool needs_capitals = false;
 };

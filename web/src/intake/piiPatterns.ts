@@ -209,6 +209,7 @@ function otherFieldLabels(): string[] {
 
 interface NameEntry {
   bareLabels?: string[];
+  surnameFirstLabels?: string[];
   letterLabels?: string[];
 }
 const nameEntry = (table.kinds as Record<string, unknown>).name as NameEntry | undefined;
@@ -220,6 +221,10 @@ export const bareLabelRules = rulesOf(
   labelList(nameEntry?.bareLabels).map((l) => l.replace(/:$/, '')),
   labelList((nameEntry as { notAfter?: string[] } | undefined)?.notAfter),
 );
+// Words too common to stand bare before any capital (Patient Information) label a name only before
+// a surname in capitals and its comma (Patient PRITCHARD, Eleanor Anne).
+const surnameFirstRules = rulesOf('name' as PiiKind, labelList(nameEntry?.surnameFirstLabels), []);
+const surnameFirstAhead = /^[^\S\r\n]+\p{Lu}[\p{Lu}'’\-]+,[^\S\r\n]*\p{Lu}/u;
 const bareNumberRules: KindRules[] = (Object.keys(table.kinds) as PiiKind[])
   .filter((k) => k !== 'name')
   .map((k) => [k, labelList((table.kinds[k] as { bareLabels?: string[] }).bareLabels)] as const)
@@ -325,6 +330,9 @@ export function findLabels(text: string): LabelMatch[] {
     // Followed by one blank and a capitalised (or Han, or Devanagari) word.
     if (/^ [\p{Lu}\p{Lt}\p{Script=Han}\p{Script=Devanagari}]/u.test(text.slice(l.end, l.end + 2)) && !/[:：]/u.test(text.slice(l.start, l.end))) hits.push(l);
   }
+  const surnameFirst: LabelMatch[] = [];
+  allOfKind(folded, surnameFirstRules, surnameFirst);
+  for (const l of surnameFirst) if (/\p{Lu}/u.test(text[l.start]) && surnameFirstAhead.test(text.slice(l.end))) hits.push(l);
   // Labels of numbers and addresses stand bare before a number only (मोबाइल 9425012876).
   for (const rules of bareNumberRules) {
     const found: LabelMatch[] = [];

@@ -752,6 +752,10 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
       if (name_end != gap_start) continue;
       auto fits = capitals_and_mixed(name, other ? 4 : 2);
       if (!fits) return Result::failure(fits.error());
+      // A patient's banner opens with the name, in any case, before the date of birth (Dean E.
+      // D'Souza      DOB: 4/18/1978      MRN: ...).
+      const auto words = std::count(name.kinds.begin(), name.kinds.end(), NameToken::Word);
+      if (!other && hit.kind->value == ValueShape::Date && at == cell && (cell == 0 || text[cell - 1] == '\n') && words >= 2 && words <= 4) *fits = true;
       if (*fits) {
         out.push_back({Span{at, at}, Span{at, name_end}, name_kind});
         names.push_back(std::move(name));

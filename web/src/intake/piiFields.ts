@@ -591,8 +591,13 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       // A middle initial that reads as a particle (Gwendolyn M) still ends the cell's name.
       if (r && /^ \p{Lu}\.?$/u.test(text.slice(r[1], trimEnd(text, fs, fe)))) r = [r[0], trimEnd(text, fs, fe)];
       const words = tokens(text, fs, fe);
+      // A patient's banner opens with the name, in any case, before the date of birth (Dean E.
+      // D'Souza      DOB: 4/18/1978      MRN: ...).
+      const banner = (r: Range) => personal?.kind === 'dob' && after === personal && tokens(text, r[0], r[1]).filter((t) => !/^\p{Lu}\.?$/u.test(t.text)).length <= 4;
       const fits = (r: Range) =>
-        personal && fe <= personal.start ? isHan(text[fs]) || letterName(text, r, true) : letterName(text, r, true) && words.some((t) => /^\p{Lu}[\p{Lu}'’\-]{3,}[,;.]?$/u.test(t.text));
+        personal && fe <= personal.start
+          ? isHan(text[fs]) || letterName(text, r, true) || banner(r)
+          : letterName(text, r, true) && words.some((t) => /^\p{Lu}[\p{Lu}'’\-]{3,}[,;.]?$/u.test(t.text));
       if (r && r[0] === fs && trimEnd(text, fs, fe) === r[1] && words.length >= 2 && words.length <= 6 && fits(r)) {
         add(r[0], r[1], r[0]);
         nameLines.add(i);

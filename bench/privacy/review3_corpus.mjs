@@ -836,10 +836,147 @@ function referenciaPE(r, doc) {
   doc.l('Diagnóstico: ' + (female ? 'Preeclampsia con criterios de severidad' : 'Tuberculosis pulmonar frotis positivo'), '', 'Responsable de la referencia: Obst. Milagros Cárdenas');
 }
 
+// ---------------------------------------------------------------- Hindi
+// Given names that are also words (ज्योति sight, प्रकाश light, किरण ray, आशा hope, पाल).
+const hi = {
+  female: [['ज्योति', 'Jyoti'], ['पूजा', 'Pooja'], ['किरण', 'Kiran'], ['आशा', 'Asha'], ['सुनीता', 'Sunita'], ['गीता', 'Geeta'], ['रेखा', 'Rekha'], ['ममता', 'Mamta'], ['सरिता', 'Sarita'], ['उषा', 'Usha'], ['लक्ष्मी', 'Laxmi'], ['शबनम', 'Shabnam']],
+  male: [['सूरज', 'Suraj'], ['दीपक', 'Deepak'], ['विजय', 'Vijay'], ['प्रकाश', 'Prakash'], ['राजेश', 'Rajesh'], ['कमल', 'Kamal'], ['अमर', 'Amar'], ['रमेश', 'Ramesh'], ['मनोज', 'Manoj'], ['ओमप्रकाश', 'Omprakash'], ['हरि', 'Hari'], ['इरफ़ान', 'Irfan']],
+  family: [['यादव', 'Yadav'], ['शर्मा', 'Sharma'], ['वर्मा', 'Verma'], ['गुप्ता', 'Gupta'], ['कुशवाहा', 'Kushwaha'], ['मौर्य', 'Maurya'], ['अहिरवार', 'Ahirwar'], ['चौहान', 'Chauhan'], ['मिश्रा', 'Mishra'], ['पाल', 'Pal'], ['अंसारी', 'Ansari'], ['रजक', 'Rajak']],
+};
+function hiPerson(r, female = r.chance(0.5), family, not) {
+  let g = r.pick(female ? hi.female : hi.male);
+  while (not && g[0] === not.dev) g = r.pick(female ? hi.female : hi.male);
+  const f = family ?? r.pick(hi.family);
+  return { female, dev: g[0], lat: g[1], famDev: f[0], famLat: f[1], fam: f, dob: birth(r) };
+}
+const inMobile = (r) => {
+  const n = `${r.int(6, 9)}${r.digits(9, false)}`;
+  return r.pick([n, `${n.slice(0, 5)} ${n.slice(5)}`, `+91 ${n.slice(0, 5)} ${n.slice(5)}`, `+91-${n}`, `0${n}`]);
+};
+const aadhaarShown = (a) => `${a.slice(0, 4)} ${a.slice(4, 8)} ${a.slice(8)}`;
+const hiDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} ${months.hi[dob.m - 1]} ${dob.y}`, dmy(dob, '.')]);
+const villages = [['रामपुर', 'मसौली'], ['कुर्सी', 'फतेहपुर'], ['हरख', 'सतरिख'], ['बड़ागांव', 'देवा'], ['सिधौर', 'हैदरगढ़']];
+
+function ancCardHI(r, doc) {
+  // The card names the village health worker (आशा) too: a mother of that name would make the
+  // worker's title read as her name.
+  let w = hiPerson(r, true);
+  while (w.dev === 'आशा') w = hiPerson(r, true);
+  w.dob = birth(r, 1994, 2006);
+  const husband = hiPerson(r, false, w.fam, w);
+  const v = r.pick(villages);
+  doc.l('राष्ट्रीय स्वास्थ्य मिशन, उत्तर प्रदेश', 'सामुदायिक स्वास्थ्य केंद्र, बंकी, जनपद बाराबंकी', 'प्रसव पूर्व जांच कार्ड (ए.एन.सी.)', '');
+  doc.l(`आर.सी.एच. पंजीकरण संख्या: ${doc.p('id', r.digits(12))}${gap(r)}पंजीकरण तिथि: ${dmy(when(r))}`);
+  doc.l(`गर्भवती का नाम: श्रीमती ${doc.p('name', `${w.dev} ${r.chance(0.5) ? 'देवी' : w.famDev}`)}${gap(r)}आयु: ${ageOn(w.dob)} वर्ष`);
+  doc.l(`पति का नाम: श्री ${doc.p('name', `${husband.dev} ${r.chance(0.5) ? 'कुमार ' : ''}${husband.famDev}`)}`);
+  doc.l(`पता: ग्राम ${doc.p('address', v[0])}, पोस्ट ${doc.p('address', v[1])}, तहसील नवाबगंज, जिला बाराबंकी - ${doc.p('address', `22${r.int(5000, 5999)}`)}`);
+  doc.l(`मोबाइल नं.: ${doc.p('phone', inMobile(r))}${gap(r)}आधार: ${doc.p('id', aadhaarShown(ids.aadhaar(r)))}`);
+  doc.l(`अंतिम माहवारी की तिथि: ${dmy(when(r))}${gap(r)}गर्भावस्था क्रम: ${r.int(1, 4)}`, 'आशा कार्यकर्ता: श्रीमती शकुंतला (उपकेंद्र बंकी)', '');
+  doc.l('जांच विवरण');
+  doc.c(`वजन: ${r.int(42, 68)} किग्रा`, 'रक्तचाप: 110/70 मि.मी. पारा', 'हीमोग्लोबिन: 9.4 ग्राम/डीएल', 'पेशाब में एल्ब्यूमिन: अनुपस्थित, शुगर: अनुपस्थित', 'एच.आई.वी., सिफलिस (वी.डी.आर.एल.): नेगेटिव', `अल्ट्रासाउंड (${D(dmy(when(r)))}): एकल जीवित भ्रूण, 22 सप्ताह`);
+  doc.l(`टी.डी. टीका: पहली खुराक दी गई। आयरन फोलिक एसिड 180 गोलियां दी गईं।`, '', 'ए.एन.एम.: कु. सीमा राठौर');
+}
+
+function deathCertificateHI(r, doc) {
+  const d = hiPerson(r, r.chance(0.4));
+  d.dob = birth(r, 1935, 1965);
+  const father = hiPerson(r, false, d.fam, d);
+  const informant = hiPerson(r, r.chance(0.3), d.fam, d);
+  const died = when(r);
+  doc.l('प्रपत्र संख्या 4 / FORM No. 4', 'मृत्यु के कारण का चिकित्सा प्रमाण पत्र / MEDICAL CERTIFICATE OF CAUSE OF DEATH', '(अस्पताल में भर्ती रोगियों के लिए) - जिला चिकित्सालय, झाँसी', '');
+  doc.l(`मृतक का नाम / Name of deceased: स्व. ${d.female ? 'श्रीमती' : 'श्री'} ${doc.p('name', `${d.dev} ${d.famDev}`)}`);
+  doc.l(`${d.female ? 'पति' : 'पिता'} का नाम / ${d.female ? 'Husband' : 'Father'}'s name: श्री ${doc.p('name', `${father.dev} ${father.famDev}`)}`);
+  doc.l(`लिंग: ${d.female ? 'स्त्री' : 'पुरुष'}${gap(r)}आयु: ${ageOn(d.dob)} वर्ष${gap(r)}जन्म तिथि: ${doc.p('dob', hiDob(r, d.dob))}`);
+  doc.l(`पता: मकान नं. ${r.int(1, 99)}, गली नं. ${r.int(1, 12)}, ${doc.p('address', r.pick(['शिव नगर', 'सीपरी बाज़ार', 'नंदनपुरा', 'लक्ष्मण गंज']))}, झाँसी - ${doc.p('address', `2840${r.int(0, 9)}${r.int(1, 9)}`)}`);
+  doc.l(`आई.पी.डी. सं.: ${doc.p('id', `IPD/${r.digits(5)}/26`)}${gap(r)}भर्ती तिथि: ${dmy(died)}`, '');
+  doc.l('मृत्यु का कारण / Cause of death');
+  doc.c('I (क) तात्कालिक कारण: हृदयाघात (एक्यूट मायोकार्डियल इन्फार्क्शन) - 6 घंटे', 'I (ख) पूर्ववर्ती कारण: कोरोनरी धमनी रोग - 5 वर्ष', 'II अन्य महत्वपूर्ण स्थितियां: मधुमेह टाइप 2, उच्च रक्तचाप', `ट्रोपोनिन-I: 18.2 ng/mL (${D(dmy(died))})`);
+  doc.l('', `सूचना देने वाले का नाम: ${doc.p('name', `${informant.dev} ${informant.famDev}`)} (${informant.female ? 'पुत्री' : 'पुत्र'})${gap(r)}मो.: ${doc.p('phone', inMobile(r))}`, '', 'प्रमाणित करने वाले चिकित्सक: डॉ. एस. के. त्रिपाठी, चिकित्सा अधिकारी');
+}
+
+function hospitalBillIN(r, doc) {
+  const p = hiPerson(r, true);
+  const husband = hiPerson(r, false, p.fam, p);
+  const admit = when(r);
+  doc.l('श्री राम मेडिकेयर हॉस्पिटल, सिविल लाइंस, बरेली (उ.प्र.)', 'फोन: 0581-2510 300  |  GSTIN 09AAFCS1234K1Z5', 'अंतिम बिल / FINAL BILL', '');
+  doc.l(`बिल सं.: SRM/26/${r.digits(5)}${gap(r)}यू.एच.आई.डी.: ${doc.p('id', `SRM${r.digits(8)}`)}${gap(r)}आई.पी. नं.: ${doc.p('id', `IP${r.digits(6)}`)}`);
+  const rel = r.chance(0.5);
+  doc.l(`रोगी का नाम: श्रीमती ${doc.p('name', `${p.dev} ${rel ? 'देवी' : p.famDev}`)} ${rel ? 'पत्नी' : 'W/o'} श्री ${doc.p('name', `${husband.dev} ${husband.famDev}`)}`);
+  doc.l(`आयु/लिंग: ${ageOn(p.dob)} वर्ष / स्त्री${gap(r)}मोबाइल: ${doc.p('phone', inMobile(r))}`);
+  doc.l(`पता: ${doc.p('address', r.pick(['मोहल्ला कटरा मानराय', 'मढ़ीनाथ', 'राजेंद्र नगर', 'बिहारीपुर खत्रियान']))}, बरेली - ${doc.p('address', `2430${r.int(0, 9)}${r.int(1, 9)}`)}`);
+  doc.l(`बीमा / TPA: ${r.pick(['Medi Assist', 'Paramount Health'])}${gap(r)}पॉलिसी नं.: ${doc.p('id', `${r.digits(4)}/${r.digits(8)}/00/000`)}${gap(r)}बीमित व्यक्ति: ${doc.p('name', `${husband.lat} ${husband.famLat}`.toUpperCase())}`);
+  doc.l(`भर्ती: ${dmy(admit)}${gap(r)}डिस्चार्ज: ${dmy(after(r, admit, 3, 6))}${gap(r)}चिकित्सक: डॉ. अनुराग सक्सेना (एम.डी. मेडिसिन)`, '');
+  doc.l('निदान / Diagnosis:');
+  doc.c('डेंगू बुखार, थ्रोम्बोसाइटोपेनिया के साथ (Dengue fever with thrombocytopenia)', 'प्लेटलेट काउंट: 42,000 /cumm (भर्ती के समय) -> 1,18,000 /cumm', 'NS1 एंटीजन: पॉजिटिव', 'लाल रक्त कण: 4.1 मिलियन/cumm');
+  doc.l(`विवरण${tab}राशि (रु.)`, `कमरा किराया (सामान्य वार्ड) 4 दिन${tab}6,000.00`, `जांचें (CBC x 5, NS1, LFT)${tab}4,350.00`, `दवाइयां एवं उपभोग्य${tab}8,912.50`, `कुल देय${tab}19,262.50`);
+  doc.l('', 'हस्ताक्षर: बिलिंग विभाग');
+}
+
+function referralLetterHI(r, doc) {
+  const p = hiPerson(r, false);
+  p.dob = birth(r, 1950, 1975);
+  const son = hiPerson(r, false, p.fam, p);
+  const honor = r.pick(['श्री', 'श्रीमान']);
+  doc.l('डॉ. नीरज अग्रवाल, एम.बी.बी.एस., एम.डी.', 'अग्रवाल क्लिनिक, स्टेशन रोड, सीतापुर - फोन: 05862-242 118', '', `दिनांक: ${dmy(when(r))}`, '');
+  doc.l('सेवा में,', 'डॉ. साहब, न्यूरोलॉजी विभाग', 'किंग जॉर्ज चिकित्सा विश्वविद्यालय, लखनऊ', '');
+  doc.l('आदरणीय डॉ. साहब,', '');
+  doc.l(`मैं ${honor} ${doc.p('name', `${p.dev} ${p.famDev}`)} (आयु ${ageOn(p.dob)} वर्ष), निवासी ${doc.p('address', r.pick(['लालबाग', 'आर्य नगर', 'तरीनपुर', 'खैराबाद']))}, सीतापुर, को आपके पास आगे की जांच हेतु भेज रहा हूँ।`);
+  doc.l(`${p.famDev} जी को पिछले छह महीने से दाहिने हाथ में कंपन और चलने में धीमापन है। ${p.dev} जी मधुमेह के पुराने रोगी हैं।`);
+  doc.c('रक्त शर्करा (खाली पेट): 142 मि.ग्रा./डे.ली.', 'एचबीए1सी: 7.8%', 'प्रकाश प्रतिवर्त: दोनों आंखों में सामान्य', 'थायराइड (टी.एस.एच.): 2.4 µIU/mL', 'संभावित निदान: पार्किंसन रोग');
+  doc.l(`कृपया इनका परीक्षण कर उचित परामर्श दें। इनके पुत्र ${doc.p('name', `${son.dev} ${son.famDev}`)} इनके साथ आएंगे (मो. ${doc.p('phone', inMobile(r))})।`, '', 'सधन्यवाद,', 'डॉ. नीरज अग्रवाल');
+}
+
+function fitnessCertificateHI(r, doc) {
+  const p = hiPerson(r, r.chance(0.6));
+  p.dob = birth(r, 2000, 2008);
+  const father = hiPerson(r, false, p.fam, p);
+  const v = r.pick(villages);
+  doc.l('कार्यालय मुख्य चिकित्सा अधिकारी, बाराबंकी', 'चिकित्सा प्रमाण पत्र (शारीरिक स्वस्थता)', `क्रमांक: ${r.digits(3)}/स्वा.प्र./2026`, '');
+  doc.l(`प्रमाणित किया जाता है कि ${p.female ? 'कुमारी' : 'श्री'} ${doc.p('name', `${p.dev} ${p.famDev}`)} ${p.female ? 'पुत्री' : 'पुत्र'} श्री ${doc.p('name', `${father.dev} ${father.famDev}`)}, निवासी ग्राम ${doc.p('address', v[0])}, पोस्ट ${doc.p('address', v[1])}, जनपद बाराबंकी, जन्म तिथि ${doc.p('dob', hiDob(r, p.dob))}, की चिकित्सकीय जांच मेरे द्वारा की गई।`);
+  doc.l(`पहचान चिह्न: ${r.pick(['बाएं हाथ पर तिल', 'माथे पर पुराना निशान', 'दाहिनी भौंह पर तिल'])}${gap(r)}आधार सं.: ${doc.p('id', aadhaarShown(ids.aadhaar(r)))}`, '');
+  doc.l('जांच परिणाम:');
+  doc.c('कद: 158 से.मी.    वजन: 51 किग्रा', 'नेत्र ज्योति: दायां 6/6, बायां 6/9 (चश्मे के साथ 6/6)', 'रंग दृष्टि: सामान्य', 'रक्त समूह: बी पॉजिटिव', 'हीमोग्लोबिन: 12.6 ग्राम/डीएल', 'छाती का एक्स-रे: सामान्य');
+  doc.l(`${p.female ? 'वह' : 'वह'} किसी संक्रामक रोग से ग्रस्त नहीं ${p.female ? 'है' : 'है'} तथा नौकरी/प्रवेश हेतु शारीरिक रूप से स्वस्थ ${p.female ? 'है' : 'है'}।`, `अभ्यर्थी के हस्ताक्षर: ${p.lat} ${p.famLat}`, '', 'डॉ. आलोक श्रीवास्तव, उप मुख्य चिकित्सा अधिकारी');
+}
+
+function nikshayTB(r, doc) {
+  const p = hiPerson(r);
+  const supporter = hiPerson(r, r.chance(0.5), undefined, p);
+  const started = when(r);
+  doc.l('राष्ट्रीय क्षय उन्मूलन कार्यक्रम (NTEP)', 'क्षय रोगी उपचार कार्ड / TB Treatment Card', 'टी.बी. यूनिट: सागर शहर, जिला सागर (म.प्र.)', '');
+  doc.l(`नि-क्षय आईडी: ${doc.p('id', r.digits(8))}${gap(r)}टी.बी. क्र.: ${doc.p('id', `SGR/${r.digits(3)}/2026`)}`);
+  doc.l(`रोगी का नाम: ${p.dev === 'इरफ़ान' ? 'मो. ' : ''}${doc.p('name', `${p.dev} ${p.famDev}`)} / ${doc.p('name', `${p.lat.toUpperCase()} ${p.famLat.toUpperCase()}`)}`);
+  doc.l(`आयु: ${ageOn(p.dob)}${gap(r)}लिंग: ${p.female ? 'म' : 'पु'}${gap(r)}मोबाइल: ${doc.p('phone', inMobile(r))}`);
+  doc.l(`पूरा पता: वार्ड नं. ${r.int(1, 48)}, ${doc.p('address', r.pick(['गोपालगंज', 'तिली', 'भगवानगंज', 'मकरोनिया']))}, ${r.pick(['गांधी चौक के पास', 'हनुमान मंदिर के पीछे', 'पानी की टंकी के सामने'])}, सागर - ${doc.p('address', `4700${r.int(0, 9)}${r.int(1, 9)}`)}`);
+  doc.l(`उपचार सहायक: ${doc.p('name', `${supporter.dev} ${supporter.famDev}`)} (${r.pick(['पड़ोसी', 'भाई', 'पत्नी', 'पति'])})${gap(r)}फोन: ${doc.p('phone', inMobile(r))}`);
+  doc.l(`उपचार प्रारंभ: ${dmy(started)}${gap(r)}रोगी प्रकार: नया${gap(r)}रेजिमेन: 2HRZE/4HRE`, '');
+  doc.l('जांच:');
+  doc.c('CBNAAT (थूक): MTB Detected, Rifampicin Resistance Not Detected', `बलगम जांच (${D(dmy(started))}): 2+`, 'छाती का एक्स-रे: दाहिने ऊपरी भाग में कैविटी', 'एच.आई.वी.: नॉन-रिएक्टिव    आर.बी.एस.: 112 मि.ग्रा./डे.ली.', `वजन: ${r.int(38, 55)} किग्रा`);
+  doc.l('', 'एस.टी.एस.: राकेश तिवारी');
+}
+
+function deliveryDischargeIN(r, doc) {
+  const m = hiPerson(r, true);
+  m.dob = birth(r, 1995, 2006);
+  const husband = hiPerson(r, false, m.fam, m);
+  const v = r.pick(villages);
+  const born = when(r);
+  doc.l('DISTRICT WOMEN HOSPITAL, HARDOI - जिला महिला चिकित्सालय, हरदोई', 'DELIVERY DISCHARGE CARD / प्रसव डिस्चार्ज कार्ड (JSY)', '');
+  doc.l(`Reg. No.: ${doc.p('id', `DWH/${r.digits(4)}/26`)}${gap(r)}MCTS/RCH ID: ${doc.p('id', r.digits(12))}`);
+  doc.l(`Mother's name / माता का नाम: ${doc.p('name', `${m.lat} ${r.chance(0.5) ? 'Devi' : m.famLat}`)} / ${doc.p('name', m.dev)}`);
+  doc.l(`Husband's name / पति का नाम: ${doc.p('name', `${husband.lat} ${husband.famLat}`)}`);
+  doc.l(`Age: ${ageOn(m.dob)} yrs${gap(r)}Mobile: ${doc.p('phone', inMobile(r))}${gap(r)}Aadhaar: ${doc.p('id', aadhaarShown(ids.aadhaar(r)))}`);
+  doc.l(`Address / पता: Vill. ${doc.p('address', r.pick(['Kachhauna', 'Sandila Kalan', 'Beniganj', 'Pihani']))}, Block ${r.pick(['Kothawan', 'Bilgram', 'Tadiyawan'])}, Distt. Hardoi`);
+  doc.l(`Date of delivery: ${dmy(born)}${gap(r)}Type: Normal vaginal delivery${gap(r)}Discharge: ${dmy(after(r, born, 2, 3))}`, '');
+  doc.c(`Baby: ${r.pick(['Male', 'Female'])}, birth weight 2.6 kg, APGAR 8/9`, 'Mother Hb 8.9 g/dL (post-partum)', 'BP 118/76 mmHg, uterus well contracted', `Baby: BCG, OPV-0, Hep B-0 given on ${D(dmy(born))}`);
+  doc.l(`Advice: IFA for 180 days; exclusive breastfeeding. ${m.lat} to attend PNC at sub-centre on day 7.`, '', 'Staff Nurse: Sangeeta Rawat    MO i/c: Dr. Pratibha Nigam');
+}
+
 const templates = {
   en: [fitNoteUK, dischargeToGP, resultsLetterUK, afterVisitUS, priorAuthUS, radiologyReferralNZ, antenatalUK, occHealthUK, schoolHealthUS],
   fr: [priseDeSangDomicileFR, sortieMaterniteFR, lettreSortieBE, factureCH, soutienDomicileQC, referenceAfrique],
   es: [interconsultaES, epicrisisCO, licenciaCL, referenciaPE],
+  hi: [ancCardHI, deathCertificateHI, hospitalBillIN, referralLetterHI, fitnessCertificateHI, nikshayTB, deliveryDischargeIN],
   pt: [gestanteBR, referenciaSUS, controleEspecialBR, aihBrasilia, cartaFisioterapiaPT, transferenciaPT, preNatalAO, guiaTransferenciaMZ],
 };
 

@@ -972,11 +972,233 @@ function deliveryDischargeIN(r, doc) {
   doc.l(`Advice: IFA for 180 days; exclusive breastfeeding. ${m.lat} to attend PNC at sub-centre on day 7.`, '', 'Staff Nurse: Sangeeta Rawat    MO i/c: Dr. Pratibha Nigam');
 }
 
+// ---------------------------------------------------------------- Traditional Chinese (Taiwan, Hong Kong)
+const twPeople = [
+  ['林志明', 'LIN, CHIH-MING', false], ['陳淑惠', 'CHEN, SHU-HUI', true], ['黃冠宇', 'HUANG, KUAN-YU', false], ['張雅婷', 'CHANG, YA-TING', true],
+  ['李建宏', 'LEE, CHIEN-HUNG', false], ['王美玲', 'WANG, MEI-LING', true], ['吳佩君', 'WU, PEI-CHUN', true], ['劉家豪', 'LIU, CHIA-HAO', false],
+  ['蔡宗翰', 'TSAI, TSUNG-HAN', false], ['許雅雯', 'HSU, YA-WEN', true], ['歐陽明哲', 'OUYANG, MING-CHE', false], ['鄭玉蘭', 'CHENG, YU-LAN', true],
+];
+const hkPeople = [
+  ['陳小明', 'CHAN', 'Siu Ming', false], ['黃嘉欣', 'WONG', 'Ka Yan', true], ['李志偉', 'LEE', 'Chi Wai', false], ['張美玲', 'CHEUNG', 'Mei Ling', true],
+  ['何家樂', 'HO', 'Ka Lok', false], ['梁淑芬', 'LEUNG', 'Shuk Fan', true], ['鄧國強', 'TANG', 'Kwok Keung', false], ['麥玉珍', 'MAK', 'Yuk Chun', true],
+];
+const twPerson = (r, not) => {
+  for (;;) {
+    const x = r.pick(twPeople);
+    if (x[0] !== not) return { han: x[0], roman: x[1], female: x[2], dob: birth(r) };
+  }
+};
+const roc = (x) => x.y - 1911;
+const twMobile = (r) => r.pick([`09${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`, `09${r.digits(8, false)}`, `09${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`]);
+const twLand = (r, area) => `(${area})${r.int(2, 8)}${r.digits(3, false)}-${r.digits(4, false)}`;
+// Taiwanese addresses: city, district, road (section), lane, alley, number, floor.
+const twAddr = (r) => {
+  const a = r.pick([['新北市三重區', '重新路五段', '241', '02'], ['臺中市北屯區', '崇德路二段', '406', '04'], ['高雄市三民區', '建工路', '807', '07'], ['桃園市龜山區', '文化一路', '333', '03'], ['臺南市東區', '林森路一段', '701', '06']]);
+  const lane = r.chance(0.6) ? `${r.int(2, 650)}巷` : '';
+  const alley = lane && r.chance(0.4) ? `${r.int(1, 30)}弄` : '';
+  return { zip: a[2], area: a[3], text: `${a[0]}${a[1]}${lane}${alley}${r.int(1, 300)}號${r.chance(0.7) ? `${r.int(2, 15)}樓` : ''}${r.chance(0.2) ? `之${r.int(1, 5)}` : ''}`, city: a[0] };
+};
+
+function referralTW(r, doc) {
+  const p = twPerson(r);
+  const contact = twPerson(r, p.han);
+  // A married woman of the older generation may carry her husband's surname in front of her own.
+  const wife = p.female ? null : `${p.han[0]}${r.pick(['王', '陳', '黃'])}${r.pick(['秀英', '月娥', '麗華'])}`;
+  const addr = twAddr(r);
+  doc.l('全民健康保險　轉診單', '', '一、保險對象資料');
+  doc.l(`姓名：${doc.p('name', p.han)}　　性別：${p.female ? '女' : '男'}　　出生日期：${doc.p('dob', `民國${roc(p.dob)}年${p.dob.m}月${p.dob.d}日`)}`);
+  doc.l(`身分證統一編號：${doc.p('id', ids.taiwan(r, p.female))}`);
+  doc.l(`住址：${r.chance(0.5) ? `${addr.zip}` : ''}${doc.p('address', addr.text)}`);
+  doc.l(`電話：${doc.p('phone', twLand(r, addr.area))}　　行動電話：${doc.p('phone', twMobile(r))}`);
+  if (wife) doc.l(`聯絡人：${doc.p('name', wife)}（配偶）　電話：${doc.p('phone', twMobile(r))}`);
+  else doc.l(`聯絡人：${doc.p('name', contact.han)}（${r.pick(['兒子', '女兒', '配偶'])}）　電話：${doc.p('phone', twMobile(r))}`);
+  doc.l('', '二、病歷摘要');
+  doc.l(`主訴：右側肢體無力三天${gap(r)}就診日期：${roc(when(r))}年${r.int(1, 3)}月${r.int(1, 28)}日`);
+  doc.c('血壓：178/96 mmHg', '血糖：212 mg/dL', `頭部電腦斷層（${D(`${roc(when(r))}/${pad(r.int(1, 3))}/${pad(r.int(1, 28))}`)}）：左側基底核低密度病灶`, '診斷：急性缺血性腦中風（I63.9）');
+  doc.l('', '三、轉診目的：急診治療　　轉入院所：國立臺灣大學醫學院附設醫院', '轉出院所：大同診所　醫事機構代號：3501234567　醫師：陳建志', '');
+  doc.l(`${p.han}${p.female ? '女士' : '先生'}已由家屬陪同前往。`);
+}
+
+function homeCareTW(r, doc) {
+  const p = twPerson(r);
+  p.dob = birth(r, 1930, 1950);
+  const carer = twPerson(r, p.han);
+  const helper = r.pick(['SITI NURHALIZA', 'NGUYEN THI LAN', 'MARIA SANTOS', 'DEWI LESTARI']);
+  const addr = twAddr(r);
+  doc.l('長期照顧服務　居家照顧計畫', `個案管理單位：${addr.city.slice(0, 3)}長期照顧管理中心`, '');
+  doc.l(`個案姓名${tab}${doc.p('name', p.han)}${tab}性別${tab}${p.female ? '女' : '男'}${tab}年齡${tab}${ageOn(p.dob)}`);
+  doc.l(`出生日期${tab}${doc.p('dob', `${p.dob.y}年${pad(p.dob.m)}月${pad(p.dob.d)}日`)}${tab}身分證字號${tab}${doc.p('id', ids.taiwan(r, p.female))}`);
+  doc.l(`居住地址${tab}${doc.p('address', addr.text)}`);
+  doc.l(`主要照顧者${tab}${doc.p('name', carer.han)}（${r.pick(['女兒', '媳婦', '兒子'])}）${tab}聯絡電話${tab}${doc.p('phone', twMobile(r))}`);
+  doc.l(`外籍看護工${tab}${doc.p('name', helper)}${tab}居留證號${tab}${doc.p('id', ids.taiwanResident(r))}`, '');
+  doc.l('評估結果');
+  doc.c('巴氏量表（ADL）：35分', '長照需要等級：第6級', '壓傷：薦骨處第二級，約2×3公分', `飯後血糖：156 mg/dL（${D(`${roc(when(r))}/${pad(r.int(1, 3))}/${pad(r.int(1, 28))}`)}）`, '診斷：巴金森氏症、第二型糖尿病');
+  doc.l('服務項目：居家服務每週3次、居家護理每2週1次、輔具（移位腰帶、氣墊床）', `${carer.han}表示夜間照顧負擔沉重，申請喘息服務。`, '', '照顧管理專員：周怡萱');
+}
+
+function maternalTW(r, doc) {
+  let p = twPerson(r);
+  while (!p.female) p = twPerson(r);
+  p.dob = birth(r, 1988, 2002);
+  let husband = twPerson(r);
+  while (husband.female) husband = twPerson(r);
+  const home = twAddr(r);
+  const mail = twAddr(r);
+  doc.l('孕婦健康手冊　產前檢查紀錄', '', '孕婦基本資料');
+  doc.l(`姓　　名：${doc.p('name', p.han)}　　　出生：${doc.p('dob', `${pad(roc(p.dob), 3)}.${pad(p.dob.m)}.${pad(p.dob.d)}`)}`);
+  doc.l(`身分證字號：${doc.p('id', ids.taiwan(r, true))}　　病歷號：${doc.p('id', r.digits(8))}`);
+  doc.l(`配偶姓名：${doc.p('name', husband.han)}　　配偶電話：${doc.p('phone', twMobile(r))}`);
+  doc.l(`戶籍地址：${doc.p('address', home.text)}`);
+  doc.l(`通訊地址：${doc.p('address', mail.text)}（同住）　電話：${doc.p('phone', twMobile(r))}`);
+  doc.l(`預產期：${roc(when(r)) }年${r.int(7, 12)}月${r.int(1, 28)}日　　胎次：第${r.int(1, 3)}胎`, '');
+  doc.l(`檢查項目${tab}結果`);
+  doc.c(`血型${tab}O型 Rh(+)`, `血紅素${tab}11.2 g/dL`, `B型肝炎表面抗原${tab}陰性`, `梅毒檢查${tab}陰性`, `唐氏症篩檢（第一孕期）${tab}低風險 1/5000`, `妊娠糖尿病篩檢（75g OGTT，${D(`${roc(when(r))}.${pad(r.int(1, 3))}.${pad(r.int(1, 28))}`)}）${tab}空腹 88、1小時 165、2小時 140 mg/dL`);
+  doc.l('', '產檢醫師：鄭宇翔　　助產師：羅曉君');
+}
+
+function dischargeHK(r, doc) {
+  const x = r.pick(hkPeople);
+  const p = { han: x[0], family: x[1], given: x[2], female: x[3], dob: birth(r, 1935, 1960) };
+  const kid = r.pick(hkPeople.filter((y) => y[1] !== p.family));
+  const kidName = `${p.family} ${kid[2]}`;
+  const title = p.female ? 'Madam' : 'Mr';
+  const admit = when(r);
+  doc.l('HOSPITAL AUTHORITY - QUEEN ELIZABETH HOSPITAL', '30 Gascoigne Road, Kowloon - Tel 3506 8888', 'DISCHARGE SUMMARY 出院摘要', '');
+  doc.l(`Name: ${doc.p('name', `${p.family} ${p.given}`)} ${doc.p('name', p.han)}${gap(r)}Sex/Age: ${p.female ? 'F' : 'M'}/${ageOn(p.dob)}`);
+  doc.l(`HKID: ${doc.p('id', ids.hkid(r))}${gap(r)}Case No.: ${doc.p('id', `HN${r.digits(8)}${String.fromCharCode(65 + r.int(0, 25))}`)}`);
+  doc.l(`DOB: ${doc.p('dob', `${pad(p.dob.d)}/${pad(p.dob.m)}/${p.dob.y}`)}${gap(r)}Ward: 9B${gap(r)}Specialty: MED`);
+  doc.l(`Address: ${doc.p('address', `Flat ${r.int(1, 30)}, ${r.int(2, 40)}/F, ${r.pick(['Wo Ming House', 'Cheung Wah House', 'Tin Yiu House'])}, ${r.pick(['Tin Ping Estate', 'Lei Cheng Uk Estate', 'Cheung Ching Estate'])}`)}, ${doc.p('address', r.pick(['Sheung Shui', 'Tsing Yi', 'Tin Shui Wai']))}, N.T.`);
+  doc.l(`Contact person: ${doc.p('name', kidName)} (${r.pick(['son', 'daughter'])})  Tel: ${doc.p('phone', `${r.pick(['9', '6', '5'])}${r.digits(3, false)} ${r.digits(4, false)}`)}`);
+  doc.l(`Date of admission: ${dmy(admit)}${gap(r)}Date of discharge: ${dmy(after(r, admit, 3, 8))}`, '');
+  doc.l('Diagnosis:');
+  doc.c('1. Congestive heart failure, NYHA III', '2. Atrial fibrillation', '3. Old ischaemic stroke');
+  doc.l('Progress:');
+  doc.l(`${title} ${capital(p.family)} was admitted for shortness of breath. ${title} ${capital(p.family)}'s ${r.pick(['son', 'daughter'])} ${kid[2]} reported poor drug compliance at home.`);
+  doc.c('NT-proBNP 6,820 pg/mL', `Echo (${D(dmy(admit))}): LVEF 35%`, 'INR 2.3 on warfarin', 'K 3.4 mmol/L');
+  doc.l('Follow up: MOPD 8 weeks; Community Nursing Service referral made.', '', 'Dr LAU Wing Kin, MO (Medicine)');
+}
+
+function certificateEnTW(r, doc) {
+  const p = twPerson(r);
+  const seen = when(r);
+  const addr = r.pick([
+    [`${r.int(2, 15)}F., No. ${r.int(100, 700)}, Sec. 5, Chongxin Rd., Sanchong Dist.`, 'New Taipei City', '241'],
+    [`No. ${r.int(100, 300)}, Ln. ${r.int(100, 200)}, Chongde Rd., Beitun Dist.`, 'Taichung City', '406'],
+    [`${r.int(2, 15)}F.-2, No. ${r.int(100, 400)}, Jiangong Rd., Sanmin Dist.`, 'Kaohsiung City', '807'],
+  ]);
+  const [fam, giv] = p.roman.split(', ');
+  doc.l('NATIONAL TAIWAN UNIVERSITY HOSPITAL', 'No. 7, Zhongshan S. Rd., Zhongzheng Dist., Taipei City 100225 - Tel: +886-2-2312-3456', 'MEDICAL CERTIFICATE (English version)', '');
+  doc.l(`Name: ${doc.p('name', p.roman)} (${doc.p('name', p.han)})${gap(r)}Sex: ${p.female ? 'Female' : 'Male'}`);
+  doc.l(`Date of Birth: ${doc.p('dob', `${mon('en', p.dob.m)}. ${pad(p.dob.d)}, ${p.dob.y}`)}${gap(r)}ID No.: ${doc.p('id', ids.taiwan(r, p.female))}`);
+  doc.l(`Passport No.: ${doc.p('id', `3${r.digits(8, false)}`)}${gap(r)}Chart No.: ${doc.p('id', r.digits(7))}`);
+  doc.l(`Address: ${doc.p('address', addr[0])}, ${addr[1]} ${doc.p('address', addr[2], true)}`);
+  doc.l(`Tel: ${doc.p('phone', `+886-9${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`)}`, '');
+  doc.l('Diagnosis:');
+  doc.c('1. Acute appendicitis with localized peritonitis', '2. Status post laparoscopic appendectomy');
+  doc.l('Remarks:');
+  doc.l(`The patient ${p.female ? 'Ms.' : 'Mr.'} ${capital(fam)} visited our emergency department on ${mon('en', seen.m)}. ${pad(seen.d)}, 2026 and was admitted. ${capital(giv)} underwent surgery the same day and was discharged 3 days later.`);
+  doc.c(`WBC 15,600/uL, CRP 8.4 mg/dL on ${D(`${mon('en', seen.m)}. ${pad(seen.d)}, 2026`)}`, 'Pathology: acute suppurative appendicitis');
+  doc.l('He/She is advised to rest for two weeks.', '', 'Attending physician: KAO, MING-TE, M.D.');
+}
+
+function screeningLetterTW(r, doc) {
+  const p = twPerson(r);
+  const addr = twAddr(r);
+  const day = when(r);
+  const surname = p.han.startsWith('歐陽') ? '歐陽' : p.han[0];
+  doc.l('衛生福利部　國民健康署　癌症篩檢結果通知', '', `${addr.zip}`, doc.p('address', addr.text), `${doc.p('name', p.han)}　${p.female ? '女士' : '先生'}　收`, '');
+  doc.l(`${surname}${p.female ? '女士' : '先生'}您好：`);
+  doc.l(`您於${roc(day)}年${day.m}月${day.d}日在本院接受之大腸癌篩檢（糞便潛血免疫化學檢查），結果如下：`);
+  doc.c('糞便潛血檢查（FIT）：陽性（128 ng/mL，參考值 <100 ng/mL）');
+  doc.l('此結果不代表罹患大腸癌，但建議您儘速至本院腸胃科門診接受大腸鏡檢查。', `病歷號碼：${doc.p('id', r.digits(8))}　　聯絡電話（院方）：(02)2875-7000`, '');
+  doc.l('臺北榮民總醫院　癌症防治中心　敬啟');
+}
+
+// ---------------------------------------------------------------- Simplified Chinese
+const cnPeople = [['张建军', false], ['王秀兰', true], ['李娜', true], ['刘洋', false], ['陈晓红', true], ['杨帆', false], ['赵磊', false], ['黄丽萍', true], ['周强', false], ['吴静怡', true], ['欧阳娜娜', true], ['孙志刚', false]];
+const cnPerson = (r, not) => {
+  for (;;) {
+    const x = r.pick(cnPeople);
+    if (x[0] !== not) return { han: x[0], female: x[1], dob: birth(r) };
+  }
+};
+const cnMobile = (r) => {
+  const n = `1${r.pick(['35', '39', '58', '87', '88', '36'])}${r.digits(8, false)}`;
+  return r.pick([n, `${n.slice(0, 3)} ${n.slice(3, 7)} ${n.slice(7)}`, `${n.slice(0, 3)}-${n.slice(3, 7)}-${n.slice(7)}`]);
+};
+const cnRural = (r) => `${r.pick(['河南省周口市郸城县汲冢镇', '四川省南充市仪陇县金城镇', '山东省菏泽市曹县青菏街道'])}${r.pick(['王庄村', '李家沟村', '新集村'])}${r.int(1, 9)}组${r.int(1, 60)}号`;
+const cnCity = (r) => `${r.pick(['江苏省南京市鼓楼区中山北路', '湖北省武汉市洪山区珞喻路', '广东省深圳市南山区桃园路'])}${r.int(1, 600)}号${r.pick(['', `${r.int(1, 30)}栋`])}${r.int(1, 4)}单元${r.int(101, 2802)}室`;
+
+function settlementCN(r, doc) {
+  const p = cnPerson(r);
+  const admit = when(r);
+  const out = after(r, admit, 5, 9);
+  const area = r.pick(['320106', '420111', '440305']);
+  doc.l('南京鼓楼医院　住院费用结算单', '');
+  doc.l(`住院号：${doc.p('id', r.digits(8))}　　结算日期：${iso(out)}`);
+  doc.l(`姓名：${doc.p('name', p.han)}　　性别：${p.female ? '女' : '男'}　　年龄：${ageOn(p.dob)}岁　　科室：心血管内科`);
+  doc.l(`身份证号：${doc.p('id', ids.shenfenzheng(r, p.dob, p.female, area))}`);
+  doc.l(`医保类型：城镇职工基本医疗保险　　社会保障卡号：${doc.p('id', `${r.pick(['A', 'B'])}${r.digits(8)}`)}`);
+  doc.l(`入院日期：${iso(admit)}　　出院日期：${iso(out)}`, '');
+  doc.l('出院诊断：');
+  doc.c('1. 冠状动脉粥样硬化性心脏病　不稳定型心绞痛', '2. 2型糖尿病', `冠脉造影（${D(iso(admit))}）：前降支近段狭窄90%，置入支架1枚`, '糖化血红蛋白 7.9%，低密度脂蛋白胆固醇 3.6 mmol/L');
+  doc.l(`费用项目${tab}金额（元）`, `床位费${tab}480.00`, `检查费${tab}3,260.00`, `手术费${tab}8,900.00`, `材料费${tab}12,450.00`, `合计${tab}31,842.60`, `统筹基金支付${tab}22,301.40　　个人支付${tab}9,541.20`);
+  doc.l('', '收款人：钱蕾');
+}
+
+function referralCN(r, doc) {
+  const p = cnPerson(r);
+  p.dob = birth(r, 1938, 1965);
+  const kin = cnPerson(r, p.han);
+  doc.l('双向转诊单（转出）', '郸城县人民医院　→　周口市中心医院', '');
+  doc.l(`患者姓名：${doc.p('name', p.han)}${r.chance(0.5) ? '' : '　'}性别：${p.female ? '女' : '男'}　年龄：${ageOn(p.dob)}岁`);
+  doc.l(`家庭住址：${doc.p('address', cnRural(r))}`);
+  doc.l(`联系电话：${doc.p('phone', cnMobile(r))}　　家属：${doc.p('name', kin.han)}（${r.pick(['儿子', '女儿', '配偶'])}）${doc.p('phone', cnMobile(r))}`);
+  doc.l(`门诊号：${doc.p('id', r.digits(9))}　　新农合/居民医保号：${doc.p('id', r.digits(16))}`, '');
+  doc.l('初步诊断：');
+  doc.c('1. 慢性阻塞性肺疾病急性加重', '2. II型呼吸衰竭', `血气分析（${D(iso(when(r)))}）：pH 7.29，PaCO2 68 mmHg，PaO2 52 mmHg`, '血常规：白细胞 13.6×10^9/L，中性粒细胞 86%');
+  doc.l('转出原因：病情危重，需无创呼吸机治疗。', `患者${p.han}由家属陪同转院。`, '', '转出医师：马红军　　联系电话：0394-3212 120');
+}
+
+function healthExamCN(r, doc) {
+  const p = cnPerson(r);
+  p.dob = birth(r, 1975, 2003);
+  const area = r.pick(['420111', '320106', '510107']);
+  doc.l('武汉协和医院健康管理中心　入职体检报告', '');
+  doc.l(`体检编号：${doc.p('id', `TJ${r.digits(10)}`)}　　体检日期：${iso(when(r))}`);
+  doc.l(`姓　　名：${doc.p('name', p.han)}　　性　　别：${p.female ? '女' : '男'}　　年　　龄：${ageOn(p.dob)}`);
+  doc.l(`身份证号：${doc.p('id', ids.shenfenzheng(r, p.dob, p.female, area))}　　手机：${doc.p('phone', cnMobile(r))}`);
+  doc.l(`工作单位：武汉光谷软件园有限公司　　通讯地址：${doc.p('address', cnCity(r))}`, '');
+  doc.l('主要检查结果');
+  doc.c(`血常规${tab}白细胞 6.2×10^9/L，血红蛋白 ${p.female ? 118 : 146} g/L`, `肝功能${tab}ALT 56 U/L ↑（参考 9-50）`, `乙肝表面抗原${tab}阴性`, `空腹血糖${tab}5.4 mmol/L`, `胸部DR${tab}未见明显异常`, `心电图${tab}窦性心律`);
+  doc.l('总检结论：轻度脂肪肝可能，建议复查肝功能；其余未见异常，适合从事本岗位工作。', '', '总检医师：邓建华');
+}
+
+function vaccinationCN(r, doc) {
+  const fam = r.pick(['张', '王', '李', '刘', '陈']);
+  const child = `${fam}${r.pick(['子涵', '梓萱', '浩然', '一诺', '欣怡'])}`;
+  const father = `${fam}${r.pick(['建军', '伟', '海涛', '志刚'])}`;
+  let mother = cnPerson(r);
+  while (!mother.female) mother = cnPerson(r);
+  const dob = { d: r.int(1, 28), m: r.int(1, 12), y: r.int(2021, 2024) };
+  const dose = (y) => D(iso({ d: r.int(1, 28), m: r.int(1, 12), y }));
+  doc.l('儿童预防接种证', '');
+  doc.l(`儿童姓名：${doc.p('name', child)}　　性别：${r.chance(0.5) ? '男' : '女'}　　出生日期：${doc.p('dob', `${dob.y}年${dob.m}月${dob.d}日`)}`);
+  doc.l(`父亲姓名：${doc.p('name', father)}　　母亲姓名：${doc.p('name', mother.han)}`);
+  doc.l(`家庭住址：${doc.p('address', cnCity(r))}`);
+  doc.l(`联系电话：${doc.p('phone', cnMobile(r))}　　儿童编码：${doc.p('id', r.digits(18))}`, '');
+  doc.l(`疫苗名称${tab}剂次${tab}接种日期${tab}接种单位`);
+  doc.c(`乙肝疫苗${tab}第2剂${tab}${dose(dob.y + 1)}${tab}社区卫生服务中心`, `脊灰疫苗${tab}第3剂${tab}${dose(dob.y + 1)}${tab}社区卫生服务中心`, `麻腮风疫苗${tab}第1剂${tab}${dose(dob.y + 1)}${tab}社区卫生服务中心`, `乙脑减毒活疫苗${tab}第2剂${tab}${dose(dob.y + 2)}${tab}社区卫生服务中心`);
+  doc.l('', '接种医生：冯淑芳');
+}
+
 const templates = {
   en: [fitNoteUK, dischargeToGP, resultsLetterUK, afterVisitUS, priorAuthUS, radiologyReferralNZ, antenatalUK, occHealthUK, schoolHealthUS],
   fr: [priseDeSangDomicileFR, sortieMaterniteFR, lettreSortieBE, factureCH, soutienDomicileQC, referenceAfrique],
   es: [interconsultaES, epicrisisCO, licenciaCL, referenciaPE],
   hi: [ancCardHI, deathCertificateHI, hospitalBillIN, referralLetterHI, fitnessCertificateHI, nikshayTB, deliveryDischargeIN],
+  'zh-CN': [settlementCN, referralCN, healthExamCN, vaccinationCN],
+  'zh-TW': [referralTW, homeCareTW, maternalTW, dischargeHK, certificateEnTW, screeningLetterTW],
   pt: [gestanteBR, referenciaSUS, controleEspecialBR, aihBrasilia, cartaFisioterapiaPT, transferenciaPT, preNatalAO, guiaTransferenciaMZ],
 };
 

@@ -279,7 +279,7 @@ function radiologyReferralNZ(r, doc) {
   doc.l(cells(r, 'Surname', doc.p('name', family.toUpperCase())), cells(r, 'First names', doc.p('name', `${given} ${r.pick(f ? ['Marie', 'Ana', 'Louise'] : ['Tuhi', 'James', 'Lee'])}`)));
   doc.l(cells(r, 'NHI', doc.p('id', nhi(r)), 'DOB', doc.p('dob', dmy(dob)), 'Sex', f ? 'F' : 'M'));
   doc.l(cells(r, 'Address', `${doc.p('address', `${r.int(1, 400)} ${r.pick(['Kerikeri Road', 'Hokianga Harbour Drive', 'Waipapa Road', 'Commerce Street'])}`)}, ${doc.p('address', town[0])} ${doc.p('address', town[1], true)}`));
-  doc.l(cells(r, 'Phone (home)', doc.p('phone', `09 4${r.digits(2, false)} ${r.digits(4, false)}`), 'Mobile', doc.p('phone', `02${r.pick(['1', '2', '7'])} ${r.digits(3, false)} ${r.digits(4, false)}`)));
+  doc.l(cells(r, 'Phone (home)', doc.p('phone', `09 4${r.pick(['01', '05', '07', '38', '39'])} ${r.digits(4, false)}`), 'Mobile', doc.p('phone', `02${r.pick(['1', '2', '7'])} ${r.digits(3, false)} ${r.digits(4, false)}`)));
   doc.l('Is the patient pregnant?  No        ACC claim: No', '');
   doc.l('EXAMINATION REQUESTED: Ultrasound abdomen (liver, gallbladder)', 'CLINICAL DETAILS:');
   doc.c('RUQ pain after meals for 6 weeks, Murphy\'s sign negative', 'ALT 88 U/L (<35), ALP 162 U/L (30-130), bilirubin 35 umol/L (<20)', `Lipase 42 U/L (${D(dmy(when(r)))})`);
@@ -347,7 +347,7 @@ function schoolHealthUS(r, doc) {
   doc.l(cells(r, 'Student\'s Name   Last', 'First', 'Middle', 'Birth Date (Mo/Day/Yr)', 'Sex'));
   doc.l(cells(r, doc.p('name', family.toUpperCase()), doc.p('name', child.given), doc.p('name', child.middle), doc.p('dob', mdy(child.dob)), f ? 'F' : 'M'));
   doc.l(cells(r, 'Address  Street', 'City', 'Zip Code', 'Parent/Guardian', 'Telephone #'));
-  doc.l(cells(r, doc.p('address', `${r.int(100, 2999)} ${r.pick(['Oak Hollow Ln', 'Whispering Hills Dr', 'Brookdale Rd', 'Chicago Ave'])}`), doc.p('address', city[0]), doc.p('address', city[1]), doc.p('name', `${parent.given} ${family}`), doc.p('phone', usPhone(r, ['630', '331']))));
+  doc.l(cells(r, doc.p('address', `${r.int(100, 1899)} ${r.pick(['Oak Hollow Ln', 'Whispering Hills Dr', 'Brookdale Rd', 'Chicago Ave'])}`), doc.p('address', city[0]), doc.p('address', city[1]), doc.p('name', `${parent.given} ${family}`), doc.p('phone', usPhone(r, ['630', '331']))));
   doc.l('School: Mill Street Elementary    Grade: 3', '');
   doc.l('IMMUNIZATIONS (dates Mo/Da/Yr)');
   doc.c(`DTP or DTaP${tab}${doses(4)}`, `Polio (IPV)${tab}${doses(3)}`, `MMR${tab}${doses(2)}`, `Varicella${tab}${doses(2)}`);
@@ -653,7 +653,7 @@ function factureCH(r, doc) {
   const family = `${r.pick(['Favre', 'Roduit', 'Carron', 'Fournier', 'Bonvin', 'Crettenand'])}${r.chance(0.4) ? `-${r.pick(['Mottier', 'Luisier', 'Michellod'])}` : ''}`;
   const given = r.pick(female ? ['Sabine', 'Nathalie', 'Mélanie', 'Christiane'] : ['Stéphane', 'Pierre-André', 'Raphaël', 'Yvan']);
   const careOf = r.chance(0.4) ? r.pick(['Famille Luyet', 'Famille Dorsaz', 'M. et Mme Pralong']) : '';
-  const dob = birth(r);
+  const dob = birth(r, 1955, 2004);
   const town = r.pick([['1920', 'Martigny'], ['1870', 'Monthey'], ['1964', 'Conthey'], ['1913', 'Saillon'], ['1936', 'Verbier']]);
   doc.l('Hôpital du Valais - Centre Hospitalier du Valais Romand', 'Avenue du Grand-Champsec 80, 1951 Sion - Tél. 027 603 40 00', '', 'FACTURE - Tiers payant', '');
   doc.l(`                                        ${female ? 'Madame' : 'Monsieur'}`, `                                        ${doc.p('name', `${given} ${family}`)}`);
@@ -661,7 +661,7 @@ function factureCH(r, doc) {
     const [, who] = careOf.match(/^(?:Famille|M\. et Mme) (.+)$/u);
     doc.l(`                                        c/o ${careOf.replace(who, doc.p('name', who))}`);
   }
-  doc.l(`                                        ${doc.p('address', r.pick([`Rue du Scex ${r.int(1, 60)}`, `Chemin des Vergers ${r.int(1, 30)}`, `Route de Fully ${r.int(1, 120)}`, `Case postale ${r.int(10, 999)}`]))}`, `                                        ${doc.p('address', town[0])} ${doc.p('address', town[1])}`, '');
+  doc.l(`                                        ${doc.p('address', r.pick([`Rue du Scex ${r.int(1, 60)}`, `Chemin des Vergers ${r.int(1, 30)}`, `Route de Fully ${r.int(1, 120)}`, `Case postale ${r.int(1000, 3999)}`]))}`, `                                        ${doc.p('address', town[0])} ${doc.p('address', town[1])}`, '');
   doc.l(cells(r, 'N° de facture', `2026-${r.digits(6)}`, 'N° de cas', doc.p('id', r.digits(8))));
   doc.l(cells(r, 'Date de naissance', doc.p('dob', dmy(dob, '.')), 'Sexe', female ? 'F' : 'M'));
   doc.l(cells(r, 'N° AVS', doc.p('id', avs(r)), 'Assurance', r.pick(['Groupe Mutuel', 'CSS', 'Visana', 'Helsana'])));
@@ -683,18 +683,18 @@ function soutienDomicileQC(r, doc) {
   const up = ascii(family).toUpperCase();
   const nam = `${up.slice(0, 3)}${given[0].toUpperCase()} ${pad(dob.y % 100)}${pad(dob.m + (female ? 50 : 0))} ${pad(dob.d)}${r.digits(2, false)}`;
   const home = r.pick([
-    [`${r.int(100, 9999)}, ${r.int(2, 9)}e Rang Est`, 'Saint-Colomban', `J5K ${r.int(1, 9)}A${r.int(1, 9)}`],
-    [`${r.int(10, 999)}, montée ${r.pick(['Sainte-Thérèse', 'Gravel'])}`, 'Prévost', `J0R ${r.int(1, 9)}T${r.int(1, 9)}`],
-    [`${r.int(100, 2999)}, boul. ${r.pick(['des Hauteurs', 'Grignon'])}, app. ${r.int(1, 12)}`, 'Sainte-Sophie', `J5J ${r.int(1, 9)}K${r.int(1, 9)}`],
+    [`${r.int(1000, 9999)}, ${r.int(2, 9)}e Rang Est`, 'Saint-Colomban', `J5K ${r.int(1, 9)}A${r.int(1, 9)}`],
+    [`${r.int(1000, 2999)}, montée ${r.pick(['Sainte-Thérèse', 'Gravel'])}`, 'Prévost', `J0R ${r.int(1, 9)}T${r.int(1, 9)}`],
+    [`${r.int(1000, 2999)}, boul. ${r.pick(['des Hauteurs', 'Grignon'])}, app. ${r.int(1, 12)}`, 'Sainte-Sophie', `J5J ${r.int(1, 9)}K${r.int(1, 9)}`],
   ]);
   doc.l('CISSS des Laurentides - CLSC de Saint-Jérôme', '430, rue Labelle, Saint-Jérôme (Québec) J7Z 5L3 - 450 432-2777', '', "PLAN D'INTERVENTION - SOUTIEN À DOMICILE", '');
   doc.l(`Usager : ${doc.p('name', `${family.toUpperCase()}, ${given}`)}${gap(r)}N° de dossier : ${doc.p('id', r.digits(7))}`);
   doc.l(`NAM : ${doc.p('id', nam)}${gap(r)}Date de naissance : ${doc.p('dob', iso(dob))}`);
   doc.l(`Adresse : ${doc.p('address', home[0])}, ${doc.p('address', home[1])} (Québec) ${doc.p('address', home[2], true)}`);
   doc.l('Accès : entrée par le garage, clé dans la boîte à clés (code remis à l\'équipe)');
-  doc.l(`Téléphone : ${doc.p('phone', `450 ${r.int(200, 989)}-${r.digits(4, false)}`)}`);
+  doc.l(`Téléphone : ${doc.p('phone', `450 ${r.int(500, 989)}-${r.digits(4, false)}`)}`);
   doc.l(`Proche aidant${carerWho[1] === 'fille' ? 'e' : ''} : ${doc.p('name', carer)} (${carerWho[1]}), ${doc.p('phone', `514 ${r.int(200, 989)}-${r.digits(4, false)}`)}`);
-  doc.l(`           habite au ${doc.p('address', `${r.int(10, 999)}, rue des ${r.pick(['Érables', 'Pins', 'Merisiers'])}`)}, ${doc.p('address', r.pick(['Mirabel', 'Blainville', 'Lachute']))}`, '');
+  doc.l(`           habite au ${doc.p('address', `${r.int(1000, 3999)}, rue des ${r.pick(['Érables', 'Pins', 'Merisiers'])}`)}, ${doc.p('address', r.pick(['Mirabel', 'Blainville', 'Lachute']))}`, '');
   doc.l('ÉVALUATION (OEMC)');
   doc.c('Maladie de Parkinson, stade 3 de Hoehn et Yahr', 'Glycémie capillaire à jeun : 7,8 mmol/L', 'Plaie de pression au talon droit, stade 2, 2 cm x 1,5 cm', `Poids : 61 kg (66 kg le ${D(iso(when(r)))})`, 'Risque de chute élevé (échelle de Berg 38/56)');
   doc.l('INTERVENTIONS', '- Auxiliaire aux services de santé et sociaux : 3 fois par semaine (hygiène)', '- Infirmière : pansement aux 2 jours', `- Répit pour ${carer.split(' ')[0]} : centre de jour le mercredi`, '', 'Intervenante pivot : Julie Thériault, travailleuse sociale');
@@ -1196,10 +1196,10 @@ const templates = {
   en: [fitNoteUK, dischargeToGP, resultsLetterUK, afterVisitUS, priorAuthUS, radiologyReferralNZ, antenatalUK, occHealthUK, schoolHealthUS],
   fr: [priseDeSangDomicileFR, sortieMaterniteFR, lettreSortieBE, factureCH, soutienDomicileQC, referenceAfrique],
   es: [interconsultaES, epicrisisCO, licenciaCL, referenciaPE],
+  pt: [gestanteBR, referenciaSUS, controleEspecialBR, aihBrasilia, cartaFisioterapiaPT, transferenciaPT, preNatalAO, guiaTransferenciaMZ],
   hi: [ancCardHI, deathCertificateHI, hospitalBillIN, referralLetterHI, fitnessCertificateHI, nikshayTB, deliveryDischargeIN],
   'zh-CN': [settlementCN, referralCN, healthExamCN, vaccinationCN],
   'zh-TW': [referralTW, homeCareTW, maternalTW, dischargeHK, certificateEnTW, screeningLetterTW],
-  pt: [gestanteBR, referenciaSUS, controleEspecialBR, aihBrasilia, cartaFisioterapiaPT, transferenciaPT, preNatalAO, guiaTransferenciaMZ],
 };
 
 // A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.
@@ -1211,9 +1211,10 @@ const oneLine = (text) =>
     .join(' ');
 
 export function generateReview3({ seed = 61127093, perLanguage = 20 } = {}) {
-  const r = random(seed);
   const reports = [];
   for (const [lang, list] of Object.entries(templates)) {
+    // A source per language, so a change to one language's forms leaves the others' reports as they were.
+    const r = random(seed + [...lang].reduce((h, c) => h * 31 + c.charCodeAt(0), 0));
     for (let i = 0; i < perLanguage; i++) {
       const template = list[i % list.length];
       const id = `review3-${lang}-${pad(i + 1)}`;

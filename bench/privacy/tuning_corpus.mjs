@@ -10,6 +10,7 @@
 // Written to the build folder, never committed. The held-out corpus comes from another script.
 import { ids, leakPieces, random, writeCorpusFromArgs } from './corpus_common.mjs';
 import { latinLayouts } from './latin_forms.mjs';
+import { hindiHanLayouts } from './hindi_han_forms.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 const cap = (s) => s.toLowerCase().replace(/(^|[\s\-'’])(\p{L})/gu, (_, a, b) => a + b.toUpperCase());
@@ -1078,9 +1079,9 @@ const languages = {
   fr: { ...frLayouts, ...latinLayouts.fr },
   es: { ...esLayouts, ...latinLayouts.es },
   pt: { ...ptLayouts, ...latinLayouts.pt },
-  hi: hiLayouts,
-  'zh-CN': zhCNLayouts,
-  'zh-TW': zhTWLayouts,
+  hi: { ...hiLayouts, ...hindiHanLayouts.hi },
+  'zh-CN': { ...zhCNLayouts, ...hindiHanLayouts['zh-CN'] },
+  'zh-TW': { ...zhTWLayouts, ...hindiHanLayouts['zh-TW'] },
 };
 
 export function generateTuning({ seed = 1104, perLanguage = 40 } = {}) {

@@ -111,6 +111,7 @@ struct Rules {
   Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h*[\p{Lu}\p{Lt}\p{Lo}]))");
   Pattern honorific;
   Pattern relative;  // a relative's word and the comma before their name
+  Pattern glued_han_name;  // a Han name glued to the word before it (患者王小明，男)
   std::vector<std::pair<Pattern, bool>> address_shapes;
   Pattern street;       // a house number and the words up to a street word
   Pattern street_first;  // a street word, the street's name, then the house number
@@ -170,6 +171,18 @@ struct Rules {
                             R"()(?![\p{L}\p{M}\p{N}\-])\h*,\h*(?=[\p{Lu}\p{Lt}]))");
     honorific = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
                              R"()(?![\p{L}\p{M}\p{N}])\.?\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
+    {
+      // A common surname that is no title's first character, one or two more characters, then
+      // what ends a name in a sentence: a title, a word that follows names (陪同, 因), a comma
+      // before the sex, such a word or a number, a bracket, a blank or what is not Han.
+      std::vector<std::string> surnames = table.han_compound_surnames;
+      surnames.insert(surnames.end(), table.han_surnames.begin(), table.han_surnames.end());
+      const std::string titles = literal_alternatives(table.han_titles);
+      const std::string followers = literal_alternatives(table.han_name_followers);
+      glued_han_name = must_compile("(?:" + literal_alternatives(table.han_name_leads) + ")\\K(?:" + literal_alternatives(surnames) +
+                                    ")(?!" + titles + ")\\p{Han}{1,2}(?=" + titles + "|" + followers + "|[，,、]\\h*(?:[男女]|" + followers +
+                                    "|\\p{N})|[（(]|[^\\p{Han}\\p{P}]|\\z)");
+    }
     for (const auto& shape : table.address_shapes) {
       address_shapes.emplace_back(must_compile(R"((?<![\p{L}\p{N}])(?:)" + shape.pattern + R"()(?![\p{N}]))"), shape.field_start);
     }
@@ -607,6 +620,19 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
         break;
       }
     }
+  }
+
+  // A Han name glued to the word before it in a sentence (患者王小明，男，45岁; 由家属张丽华陪同).
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = r.glued_han_name.find(text, from, text.size());
+    if (!m) return Result::failure(m.error());
+    if (!*m) break;
+    out.push_back({Span{(*m)->start, (*m)->start}, **m, name_kind});
+    FoundName found;
+    found.tokens.emplace_back(text.substr((*m)->start, (*m)->end - (*m)->start));
+    found.kinds.push_back(NameToken::Word);
+    names.push_back(std::move(found));
+    from = (*m)->end;
   }
 
   // A cell that holds nothing but a name written in both scripts (CHAN, TAI MAN 陳大文, 陳大文 (CHAN

@@ -135,6 +135,8 @@ PiiTable parse_table(std::string_view json_text) {
   sort_longest_first(table.relative_words);
   table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();
   table.han_titles = j.value("hanTitles", std::vector<std::string>{});
+  table.han_name_leads = j.value("hanNameLeads", std::vector<std::string>{});
+  table.han_name_followers = j.value("hanNameFollowers", std::vector<std::string>{});
   table.han_surnames = j.value("hanSurnames", std::vector<std::string>{});
   for (const auto& [lang, words] : j.at("months").items()) {
     for (const auto& w : words) table.months.push_back(w.get<std::string>());
@@ -419,8 +421,11 @@ void add_label_alternatives(const PiiKind& kind, bool any_order, std::vector<Alt
 }
 
 // The labels as one case-insensitive alternation, without the separator's definition.
+// With `before_digits` a Han label of a number counts inside a run of Han text too where a digit
+// follows it: no word of a sentence is glued to a number (，住院号20264471，).
 std::string label_alternation(const std::vector<Alternative>& others, const std::vector<Alternative>& han_labels,
-                              const std::vector<Alternative>& han_free, bool any_order, std::size_t depth = SIZE_MAX) {
+                              const std::vector<Alternative>& han_free, bool any_order, std::size_t depth = SIZE_MAX,
+                              bool before_digits = false) {
   auto tree = [any_order, depth](const std::vector<Alternative>& alternatives) {
     std::vector<const Alternative*> list;
     for (const auto& a : alternatives) list.push_back(&a);
@@ -438,7 +443,7 @@ std::string label_alternation(const std::vector<Alternative>& others, const std:
   if (!han_free.empty()) {
     pattern += std::string(others.empty() && han_labels.empty() ? "" : "|") + std::string(kHanAhead) + "(?:" +
                std::string(kHanFieldStart) + "(?<hanstart>))?" + tree(han_free) +
-               "(?:(?&sep)(?<hansep>))?(?(<hanstart>)|(?(<hansep>)|(*FAIL)))";
+               "(?:(?&sep)(?<hansep>))?(?(<hanstart>)|(?(<hansep>)|" + (before_digits ? "(?=\\h*\\p{N})" : "(*FAIL)") + "))";
   }
   return pattern + ")";
 }
@@ -490,7 +495,9 @@ std::string label_pattern_text(const PiiTable& table, const PiiKind& kind, std::
   keep_range(others);
   keep_range(han_labels);
   keep_range(han_free);
-  return label_alternation(others, han_labels, han_free, false) + separator_definition(table);
+  const bool number = kind.value == ValueShape::Code || kind.value == ValueShape::Phone || kind.value == ValueShape::Date ||
+                      kind.value == ValueShape::Postcode;
+  return label_alternation(others, han_labels, han_free, false, SIZE_MAX, number) + separator_definition(table);
 }
 
 std::string any_label_pattern_text(const PiiTable& table, const std::vector<const PiiKind*>& kinds, std::size_t depth) {

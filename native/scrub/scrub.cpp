@@ -220,6 +220,8 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
     }
     const std::string given = han.substr(surname);
     if (given.size() > first_character_size(given)) patterns.push_back(word_pattern(given));
+    // Later a letter calls the patient by the surname and a title (王先生, 陳小姐).
+    if (!given.empty()) patterns.push_back(word_pattern(han.substr(0, surname)) + "(?=" + literal_alternatives(pii_table().han_titles) + ")");
     return patterns;
   }
   std::string phrase;

@@ -103,9 +103,10 @@ describe('names', () => {
     ["Siobhan D'Arcy", ['siobhan', 'arcy']],
     ['Amélie Léger', ['amelie', 'leger']],
     ['J. R. Smith', ['smith']],
-    ['王小明', ['王小明', '小明']],
-    ['欧阳小明', ['欧阳小明', '小明']],
-    ['吴敏', ['吴敏']],
+    // The surname with a title names the patient too (王先生).
+    ['王小明', ['王小明', '小明', '王先生', '王女士', '王小姐', '王太太']],
+    ['欧阳小明', ['欧阳小明', '小明', '欧阳先生', '欧阳女士', '欧阳小姐', '欧阳太太']],
+    ['吴敏', ['吴敏', '吴先生', '吴女士', '吴小姐', '吴太太']],
   ])('the parts of %j', (name, parts) => {
     expect(nameParts(name)).toEqual(parts);
   });

@@ -15,6 +15,7 @@ import {
   emailPatternAll,
   findLabels,
   fold,
+  gluedHanName,
   hanTitles,
   honorifics,
   nameParticles,
@@ -131,6 +132,8 @@ export function nameParts(name: string): string[] {
       parts.push(run);
       const surname = hanCompoundSurnames.some((c) => run.startsWith(c)) || run.length === 4 ? 2 : 1;
       if (run.length - surname >= 2) parts.push(run.slice(surname));
+      // Later a letter calls the patient by the surname and a title (王先生, 陳小姐).
+      if (run.length > surname) for (const t of hanTitles) parts.push(run.slice(0, surname) + t);
     } else if (!nameParticles.has(run) && !honorifics.has(run)) {
       parts.push(run);
     }
@@ -311,8 +314,10 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       for (const t of tokens(text, start, end)) {
         // A number printed masked but for its last digits (XXXX XXXX 4821) goes with its mask.
         if (town === 0 && valueShape(kind) === 'code' && /^[Xx*•]{2,}-?$/u.test(t.text)) continue;
-        if (town === 0 && (codeToken.test(t.text) || (first && /^[A-Z\d]{1,4}$/u.test(t.text)))) {
-          last = t.end;
+        // A Han comma or full stop after the number ends it (身份证号330106…，联系电话…).
+        const bare = t.text.replace(/[，。；、]$/u, '');
+        if (town === 0 && (codeToken.test(bare) || (first && /^[A-Z\d]{1,4}$/u.test(bare)))) {
+          last = t.start + bare.length;
           first = false;
           continue;
         }
@@ -388,6 +393,14 @@ function titledHanNames(i: number, text: string, names: Set<string>, out: PiiSpa
         break;
       }
     }
+  }
+}
+
+// A Han name glued to the word before it in a sentence (患者王小明，男，45岁; 由家属张丽华陪同).
+function gluedHanNames(i: number, text: string, names: Set<string>, out: PiiSpan[]): void {
+  for (const m of text.matchAll(gluedHanName)) {
+    out.push({ line: i, start: m.index, end: m.index + m[0].length });
+    for (const part of nameParts(m[0])) names.add(part);
   }
 }
 
@@ -817,7 +830,10 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   columnValues(lines, facts, names, out);
   const nameLines = unlabelledNames(lines, facts, [...out], names, out);
   addressBlocks(lines, facts, nameLines, out);
-  lines.forEach(({ text }, i) => titledHanNames(i, text, names, out));
+  lines.forEach(({ text }, i) => {
+    titledHanNames(i, text, names, out);
+    gluedHanNames(i, text, names, out);
+  });
   untitledAddressees(lines, facts, names, out);
   lines.forEach(({ text }, i) => {
     shapeSpans(i, text, out);

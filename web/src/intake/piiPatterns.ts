@@ -143,9 +143,12 @@ interface Label {
   // sentence (患者家属已知情): a personal one counts where a field starts (the line's start, after
   // a blank, a tab or a table's bar), or anywhere with its separator after it (姓名：王小明性别：男).
   fieldStart: boolean;
+  // A label of a number counts inside a run of Han text too where a digit follows it: no word of a
+  // sentence is glued to a number (，住院号20264471，).
+  beforeDigits: boolean;
 }
 
-function makeLabel(label: string, personal: boolean): { core: string; label: Label } {
+function makeLabel(label: string, personal: boolean, number = false): { core: string; label: Label } {
   const needsSeparator = label.endsWith(':');
   const words = (needsSeparator ? label.slice(0, -1) : label).trim().split(/\s+/);
   const han = hanChar.test(label[0]);
@@ -165,6 +168,7 @@ function makeLabel(label: string, personal: boolean): { core: string; label: Lab
       boundaryAfter: !needsSeparator && !han && wordCharAtEnd.test(label),
       needsSeparator,
       fieldStart: han && personal && !needsSeparator,
+      beforeDigits: han && number,
     },
   };
 }
@@ -187,7 +191,8 @@ function labelList(labels: unknown): string[] {
 function rulesOf(kind: PiiKind | null, labels: string[], notAfter: string[]): KindRules {
   const all = [...new Set(labels.map((l) => l.toLowerCase()))];
   all.sort((a, b) => b.length - a.length || a.localeCompare(b));
-  const made = all.map((l) => makeLabel(l, kind !== null));
+  const number = kind !== null && ['code', 'phone', 'date', 'postcode'].includes((table.kinds[kind] as { value?: string }).value ?? '');
+  const made = all.map((l) => makeLabel(l, kind !== null, number));
   return {
     kind,
     start: new RegExp(made.map((m) => m.core).join('|'), 'gu'),
@@ -264,6 +269,7 @@ function atCellStart(text: string, at: number): boolean {
 }
 
 const hanFieldStart = (text: string, at: number) => at === 0 || /[\s|｜│]/u.test(text[at - 1]);
+const digitAhead = (text: string, at: number) => /^[^\S\r\n]*\p{N}/u.test(text.slice(at, at + 8));
 const gapAt = (text: string, at: number) => /^(?:\t|\u3000|[^\S\r\n]{2})/u.test(text.slice(at, at + 2));
 
 function labelAt(folded: string, at: number, labels: readonly Label[]): [number, number] | null {
@@ -277,7 +283,7 @@ function labelAt(folded: string, at: number, labels: readonly Label[]): [number,
     // Without its separator, before a gap or the line's end, a label stands at the start of a cell:
     // inside a run of words it is a word ("Francisca Nascimento").
     if (label.needsSeparator && m[0].length === m[1].length && !atCellStart(folded, at)) continue;
-    if (label.fieldStart && m[0].length === m[1].length && !hanFieldStart(folded, at) && !gapAt(folded, at + m[0].length)) continue;
+    if (label.fieldStart && m[0].length === m[1].length && !hanFieldStart(folded, at) && !gapAt(folded, at + m[0].length) && !(label.beforeDigits && digitAhead(folded, at + m[0].length))) continue;
     // A hyphen glued between letters and digits joins a code (HC-889123), it separates no label.
     if (/^[\-–]$/u.test(m[0].slice(m[1].length)) && /^[\p{L}\p{N}]/u.test(folded.slice(at + m[0].length, at + m[0].length + 1))) continue;
     return [at, at + m[0].length];
@@ -492,3 +498,14 @@ export const streetFirstStart = new RegExp(`^${streetFirstSource}`, 'u');
 
 // Two-character Han surnames: the rest of a Han name is its given name.
 export const hanCompoundSurnames: readonly string[] = labelList(extra.hanCompoundSurnames);
+// A Han name glued to the word before it in a sentence (患者王小明，男，45岁; 由家属张丽华陪同): a
+// common surname that is no title's first character, one or two more characters, then what ends a
+// name there: a title, a word that follows names (陪同, 因), a comma before the sex, such a word or
+// a number, a bracket, a blank or what is not Han.
+const alternatives = (words: readonly string[]) => [...words].sort((a, b) => b.length - a.length).join('|');
+const hanFollowers = alternatives(labelList(extra.hanNameFollowers));
+export const gluedHanName = new RegExp(
+  `(?<=${alternatives(labelList(extra.hanNameLeads))})(?:${alternatives([...hanCompoundSurnames, ...hanSurnames])})(?!${alternatives(hanTitles)})\\p{Script=Han}{1,2}` +
+    `(?=${alternatives(hanTitles)}|${hanFollowers}|[，,、][^\\S\\r\\n]*(?:[男女]|${hanFollowers}|\\p{N})|[（(]|[^\\p{Script=Han}\\p{P}]|$)`,
+  'gu',
+);

@@ -17,7 +17,7 @@
 //
 //   node bench/privacy/review3_corpus.mjs --out build/bench/privacy/review3.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ids, leakPieces, luhn, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ids, leakPieces, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date that is not personal inside a result line: it may go, the rest of the line must stay.
@@ -221,7 +221,7 @@ function resultsLetterUK(r, doc) {
   if (child) doc.c('Haemoglobin 109 g/L (115-155)', `Ferritin 8 ug/L (15-140), previously 14 on ${D(dmy(when(r)))}`, 'Vitamin D 21 nmol/L (over 50)', 'Coeliac screen (tTG IgA) negative');
   else doc.c('Total cholesterol 6.8 mmol/L (ideal under 5.0)', 'HDL cholesterol 1.1 mmol/L', `HbA1c 44 mmol/mol (normal 20-41), previously 39 on ${D(dmy(when(r)))}`, 'Bilirubin 29 umol/L (0-21), other liver tests normal');
   if (!child) doc.c(r.pick(['The raised bilirubin alone is most likely Gilbert\'s syndrome, which is harmless.', 'Thyroid function normal: TSH 2.1 mU/L.']));
-  doc.l('', 'Please book a telephone appointment with the practice nurse within the next month to talk about these results.', '', 'Yours sincerely', '', 'Dr J. Whitcombe', 'GP Partner');
+  doc.l('', `We tried to phone you on ${doc.p('phone', ukMobile(r))} but could not get through. Please book a telephone appointment with the practice nurse within the next month to talk about these results.`, '', 'Yours sincerely', '', 'Dr J. Whitcombe', 'GP Partner');
 }
 
 function afterVisitUS(r, doc) {
@@ -502,7 +502,7 @@ function cartaFisioterapiaPT(r, doc) {
   doc.l(`${f ? 'Cara' : 'Caro'} ${honor.replace(' Eng.', '')} ${given.split(' ')[0]},`, '');
   doc.l(`Concluiu as ${r.int(15, 30)} sessões prescritas pelo seu médico de família. Envio o resumo para que o entregue na sua USF.`);
   doc.c('Diagnóstico: paralisia facial periférica (paralisia de Bell) à direita', 'Escala de House-Brackmann: grau IV na admissão, grau II na alta', `Eletromiografia de ${D(dmy(when(r)))}: sinais de reinervação`);
-  doc.l(`Em caso de dúvida, contactaremos ${f ? 'a senhora' : 'o senhor'} pelo ${doc.p('phone', `9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}.`, '', 'Com os melhores cumprimentos,', 'Dra. Inês Couto, Fisiatra - Cédula Profissional 41233');
+  doc.l(`Em caso de dúvida, contactaremos ${f ? 'a senhora' : 'o senhor'} pelo ${doc.p('phone', `9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)} ou por correio eletrónico para ${doc.p('email', mail(r, given.split(' ')[0], family.split(' ')[1], ['gmail.com', 'sapo.pt', 'hotmail.com']))}.`, '', 'Com os melhores cumprimentos,', 'Dra. Inês Couto, Fisiatra - Cédula Profissional 41233');
 }
 
 function transferenciaPT(r, doc) {
@@ -693,7 +693,7 @@ function soutienDomicileQC(r, doc) {
   doc.l(`Adresse : ${doc.p('address', home[0])}, ${doc.p('address', home[1])} (Québec) ${doc.p('address', home[2], true)}`);
   doc.l('Accès : entrée par le garage, clé dans la boîte à clés (code remis à l\'équipe)');
   doc.l(`Téléphone : ${doc.p('phone', `450 ${r.int(500, 989)}-${r.digits(4, false)}`)}`);
-  doc.l(`Proche aidant${carerWho[1] === 'fille' ? 'e' : ''} : ${doc.p('name', carer)} (${carerWho[1]}), ${doc.p('phone', `514 ${r.int(200, 989)}-${r.digits(4, false)}`)}`);
+  doc.l(`Proche aidant${carerWho[1] === 'fille' ? 'e' : ''} : ${doc.p('name', carer)} (${carerWho[1]}), ${doc.p('phone', `514 ${r.int(200, 989)}-${r.digits(4, false)}`)}, ${doc.p('email', mail(r, carerWho[0], family, ['videotron.ca', 'hotmail.com', 'bell.net']))}`);
   doc.l(`           habite au ${doc.p('address', `${r.int(1000, 3999)}, rue des ${r.pick(['Érables', 'Pins', 'Merisiers'])}`)}, ${doc.p('address', r.pick(['Mirabel', 'Blainville', 'Lachute']))}`, '');
   doc.l('ÉVALUATION (OEMC)');
   doc.c('Maladie de Parkinson, stade 3 de Hoehn et Yahr', 'Glycémie capillaire à jeun : 7,8 mmol/L', 'Plaie de pression au talon droit, stade 2, 2 cm x 1,5 cm', `Poids : 61 kg (66 kg le ${D(iso(when(r)))})`, 'Risque de chute élevé (échelle de Berg 38/56)');
@@ -854,6 +854,12 @@ const inMobile = (r) => {
   return r.pick([n, `${n.slice(0, 5)} ${n.slice(5)}`, `+91 ${n.slice(0, 5)} ${n.slice(5)}`, `+91-${n}`, `0${n}`]);
 };
 const aadhaarShown = (a) => `${a.slice(0, 4)} ${a.slice(4, 8)} ${a.slice(8)}`;
+// ABHA number: fourteen digits, the last a Verhoeff check, printed 2-4-4-4.
+const abha = (r) => {
+  const body = `91${r.digits(11, false)}`;
+  const n = body + verhoeff(body);
+  return `${n.slice(0, 2)}-${n.slice(2, 6)}-${n.slice(6, 10)}-${n.slice(10)}`;
+};
 const hiDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} ${months.hi[dob.m - 1]} ${dob.y}`, dmy(dob, '.')]);
 const villages = [['रामपुर', 'मसौली'], ['कुर्सी', 'फतेहपुर'], ['हरख', 'सतरिख'], ['बड़ागांव', 'देवा'], ['सिधौर', 'हैदरगढ़']];
 
@@ -936,7 +942,7 @@ function fitnessCertificateHI(r, doc) {
   doc.l(`पहचान चिह्न: ${r.pick(['बाएं हाथ पर तिल', 'माथे पर पुराना निशान', 'दाहिनी भौंह पर तिल'])}${gap(r)}आधार सं.: ${doc.p('id', aadhaarShown(ids.aadhaar(r)))}`, '');
   doc.l('जांच परिणाम:');
   doc.c('कद: 158 से.मी.    वजन: 51 किग्रा', 'नेत्र ज्योति: दायां 6/6, बायां 6/9 (चश्मे के साथ 6/6)', 'रंग दृष्टि: सामान्य', 'रक्त समूह: बी पॉजिटिव', 'हीमोग्लोबिन: 12.6 ग्राम/डीएल', 'छाती का एक्स-रे: सामान्य');
-  doc.l(`${p.female ? 'वह' : 'वह'} किसी संक्रामक रोग से ग्रस्त नहीं ${p.female ? 'है' : 'है'} तथा नौकरी/प्रवेश हेतु शारीरिक रूप से स्वस्थ ${p.female ? 'है' : 'है'}।`, `अभ्यर्थी के हस्ताक्षर: ${p.lat} ${p.famLat}`, '', 'डॉ. आलोक श्रीवास्तव, उप मुख्य चिकित्सा अधिकारी');
+  doc.l(`${p.female ? 'वह' : 'वह'} किसी संक्रामक रोग से ग्रस्त नहीं ${p.female ? 'है' : 'है'} तथा नौकरी/प्रवेश हेतु शारीरिक रूप से स्वस्थ ${p.female ? 'है' : 'है'}।`, `अभ्यर्थी के हस्ताक्षर: ${doc.p('name', `${p.lat} ${p.famLat}`)}`, '', 'डॉ. आलोक श्रीवास्तव, उप मुख्य चिकित्सा अधिकारी');
 }
 
 function nikshayTB(r, doc) {
@@ -944,7 +950,7 @@ function nikshayTB(r, doc) {
   const supporter = hiPerson(r, r.chance(0.5), undefined, p);
   const started = when(r);
   doc.l('राष्ट्रीय क्षय उन्मूलन कार्यक्रम (NTEP)', 'क्षय रोगी उपचार कार्ड / TB Treatment Card', 'टी.बी. यूनिट: सागर शहर, जिला सागर (म.प्र.)', '');
-  doc.l(`नि-क्षय आईडी: ${doc.p('id', r.digits(8))}${gap(r)}टी.बी. क्र.: ${doc.p('id', `SGR/${r.digits(3)}/2026`)}`);
+  doc.l(`नि-क्षय आईडी: ${doc.p('id', r.digits(8))}${gap(r)}टी.बी. क्र.: ${doc.p('id', `SGR/${r.digits(3)}/2026`)}${gap(r)}आभा संख्या: ${doc.p('id', abha(r))}`);
   doc.l(`रोगी का नाम: ${p.dev === 'इरफ़ान' ? 'मो. ' : ''}${doc.p('name', `${p.dev} ${p.famDev}`)} / ${doc.p('name', `${p.lat.toUpperCase()} ${p.famLat.toUpperCase()}`)}`);
   doc.l(`आयु: ${ageOn(p.dob)}${gap(r)}लिंग: ${p.female ? 'म' : 'पु'}${gap(r)}मोबाइल: ${doc.p('phone', inMobile(r))}`);
   doc.l(`पूरा पता: वार्ड नं. ${r.int(1, 48)}, ${doc.p('address', r.pick(['गोपालगंज', 'तिली', 'भगवानगंज', 'मकरोनिया']))}, ${r.pick(['गांधी चौक के पास', 'हनुमान मंदिर के पीछे', 'पानी की टंकी के सामने'])}, सागर - ${doc.p('address', `4700${r.int(0, 9)}${r.int(1, 9)}`)}`);
@@ -1092,7 +1098,7 @@ function certificateEnTW(r, doc) {
   doc.l(`Date of Birth: ${doc.p('dob', `${mon('en', p.dob.m)}. ${pad(p.dob.d)}, ${p.dob.y}`)}${gap(r)}ID No.: ${doc.p('id', ids.taiwan(r, p.female))}`);
   doc.l(`Passport No.: ${doc.p('id', `3${r.digits(8, false)}`)}${gap(r)}Chart No.: ${doc.p('id', r.digits(7))}`);
   doc.l(`Address: ${doc.p('address', addr[0])}, ${addr[1]} ${doc.p('address', addr[2], true)}`);
-  doc.l(`Tel: ${doc.p('phone', `+886-9${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`)}`, '');
+  doc.l(`Tel: ${doc.p('phone', `+886-9${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`)}${gap(r)}E-mail: ${doc.p('email', mail(r, giv.replace('-', ''), fam, ['gmail.com', 'yahoo.com.tw', 'hotmail.com']))}`, '');
   doc.l('Diagnosis:');
   doc.c('1. Acute appendicitis with localized peritonitis', '2. Status post laparoscopic appendectomy');
   doc.l('Remarks:');

@@ -151,7 +151,11 @@ struct Rules {
         // Nor a word that heads a result (a number with a unit after it).
         // Nor a word with a colon after it: the next field's label, known or not (Investigations:).
         // A dash between an address's parts (Apto 55 - Copacabana - Rio de Janeiro - RJ) is no word.
-        line_words.emplace(n, must_compile(R"(\G\S+(?:(?:\h+[-–—](?=\h))?\h+(?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+        // Nor a word of a sentence after a comma (12 Mill Lane, who lives alone).
+        std::string ends;
+        for (const auto& w : table.address_ends) ends += (ends.empty() ? "" : "|") + w;
+        const std::string sentence = ends.empty() ? "" : "(?!(?<=,)\\h+(?:" + ends + ")(?![\\p{L}\\p{M}]))";
+        line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + R"((?:\h+[-–—](?=\h))?\h+(?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }
@@ -188,7 +192,8 @@ struct Rules {
     }
     // A house number, the street's own words around a street word, then the town and postcode.
     const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
-    const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on)(?![\p{L}\p{M}]))";
+    // Welsh and Irish streets hold their articles (Heol y Parc, Bóthar na Trá).
+    const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on|y|yr|na|an)(?![\p{L}\p{M}]))";
     // The year of a date (10/03/2026 Prescripteur Dr Roux) or the last digit of a decimal (16,0 Chemin
     // des Vignes) is no house number, nor the third group of digits or a later one: a phone number's
     // or an identifier's (+52 81 7835 1029 Domicilio Calle).

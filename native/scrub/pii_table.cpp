@@ -150,6 +150,8 @@ PiiTable parse_table(std::string_view json_text) {
   sort_longest_first(table.street_words);
   table.street_first_words = j.value("streetFirstWords", std::vector<std::string>{});
   sort_longest_first(table.street_first_words);
+  table.address_ends = j.value("addressEnds", std::vector<std::string>{});
+  sort_longest_first(table.address_ends);
   for (const auto& [key, entry] : j.at("kinds").items()) {
     PiiKind kind;
     kind.key = key;

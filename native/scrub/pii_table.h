@@ -49,6 +49,7 @@ struct PiiTable {
   std::vector<Shape> address_shapes;
   std::vector<std::string> street_words;
   std::vector<std::string> street_first_words;  // lead a street's name, the house number after it
+  std::vector<std::string> address_ends;        // after a comma, end an address in running text
   std::vector<PiiKind> kinds;  // in table order
   // Labels of fields that hold nothing personal (sex, age, ward, ...): a value before them ends there.
   PiiKind other_fields;

@@ -264,6 +264,8 @@ function letterName(text: string, r: Range, mixed = false): boolean {
 
 // --- values ------------------------------------------------------------------------------------
 
+const addressEnds: ReadonlySet<string> = new Set((table as { addressEnds?: string[] }).addressEnds ?? []);
+
 const decimal = /\d[.,]\d/u;
 // A result's name of one word or two, the second in lower case or a short abbreviation (Colesterol
 // total, Colesterol HDL), its value, then a unit or a percent; an age (45 Y/M) is no unit. A flag
@@ -344,10 +346,12 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       return t ? [t.start, t.end] : null;
     }
     default: {
-      // An address: the rest of the field; a decimal number is a result, never part of one.
+      // An address: the rest of the field; a decimal number is a result, never part of one, and a
+      // word of a sentence after a comma ends it (12 Mill Lane, who lives alone).
       let last = -1;
       for (const t of tokens(text, start, end)) {
         if ((decimal.test(t.text) || resultHead.test(text.slice(t.start))) && last >= 0) break;
+        if (last >= 0 && text[last - 1] === ',' && addressEnds.has(t.text.replace(/[.,;]+$/u, ''))) break;
         last = t.end;
       }
       return last > start ? [start, last] : null;

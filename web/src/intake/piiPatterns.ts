@@ -458,7 +458,8 @@ export const addressShapes: { pattern: RegExp; fieldStart: boolean }[] = (Array.
 // (16,0 Chemin des Vignes) is no house number, nor the third group of digits or a later one: a
 // phone number's or an identifier's (+52 81 7835 1029 Domicilio Calle).
 const capWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
-const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on)(?![\\p{L}\\p{M}])';
+// Welsh and Irish streets hold their articles (Heol y Parc, Bóthar na Trá).
+const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on|y|yr|na|an)(?![\\p{L}\\p{M}])';
 const streetWords = labelList(extra.streetWords)
   .sort((x, y) => y.length - x.length)
   .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))

@@ -106,6 +106,8 @@ struct Rules {
       R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?)"
       R"((?:\h+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%|(?:[^\s\p{N},;]\S*)?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*[-–]\h*\p{N}))");
   Pattern digit = must_compile(R"(\p{N})");
+  // A number printed in groups of digits (485 777 3456) after its first word.
+  Pattern spaced_number = must_compile(R"(\G\S+(?:\h\p{N}+(?![\p{L}\p{N}.,]))*)");
   Pattern cased_letter = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}])");
   Pattern capitals_word = must_compile(R"(\G\p{Lu}\p{M}*(?:[\p{Lu}'’\-]\p{M}*)+(?![\p{L}\p{M}]))");
   Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h*[\p{Lu}\p{Lt}\p{Lo}]))");
@@ -911,9 +913,16 @@ Expected<std::optional<std::pair<Span, FoundName>>> other_form_in_next_cell(std:
 // them is read as the first's kind, else as the second's ("contact" also labels a phone).
 void join_label_pairs(std::string_view text, std::vector<Hit>& hits, const Rules& r) {
   std::vector<Hit> out;
+  auto blanks_between = [&](std::size_t k) {
+    return hits[k].span.end <= hits[k + 1].span.start &&
+           text.substr(hits[k].span.end, hits[k + 1].span.start - hits[k].span.end).find_first_not_of(" \t") == std::string_view::npos;
+  };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     Hit h = hits[i];
-    if (i + 1 < hits.size() && h.kind->value != ValueShape::None && hits[i + 1].kind->value != ValueShape::None) {
+    // Three labels or more in a row are a row of headings (SURNAME FORENAMES DOB SEX HOSP NO), each
+    // over its own value.
+    const bool in_row = (i > 0 && blanks_between(i - 1)) || (i + 2 < hits.size() && blanks_between(i + 1));
+    if (i + 1 < hits.size() && !in_row && h.kind->value != ValueShape::None && hits[i + 1].kind->value != ValueShape::None) {
       const std::string_view between = text.substr(h.span.end, hits[i + 1].span.start - h.span.end);
       std::string_view label = text.substr(h.span.start, h.span.end - h.span.start);
       while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
@@ -1323,11 +1332,39 @@ Expected<Findings> find_labelled_values(std::string_view text) {
       std::size_t value_end = pos;
       FoundName name;
       if (kind->value == ValueShape::Name) {
-        auto e = take_name(text, pos, stop, r, name);
+        // Before the heading of another name (SURNAME FORENAMES PRITCHARD Deborah Wyn), a name
+        // takes its first word, or its run of words in capitals.
+        std::size_t name_stop = stop;
+        if (k < last && (*hits)[k + 1].kind->value == ValueShape::Name) {
+          auto caps = r.capitals_word.find(text, pos, stop);
+          if (!caps) return Result::failure(caps.error());
+          name_stop = pos;
+          do {
+            while (name_stop < stop && text[name_stop] != ' ' && text[name_stop] != '\t') ++name_stop;
+            if (!*caps) break;
+            std::size_t next = name_stop;
+            while (next < stop && text[next] == ' ') ++next;
+            caps = r.capitals_word.find(text, next, stop);
+            if (!caps) return Result::failure(caps.error());
+            if (*caps) name_stop = next;
+          } while (*caps);
+        }
+        auto e = take_name(text, pos, name_stop, r, name);
         if (!e) return Result::failure(e.error());
         value_end = *e;
       } else {
         while (value_end < stop && text[value_end] != ' ' && text[value_end] != '\t') ++value_end;
+        // A date may hold blanks (4 Jun 2002); so may the number under the row's last heading
+        // (NHS NO 485 777 3456), which no later value follows.
+        const Pattern* whole = kind->value == ValueShape::Date                                  ? &r.date
+                               : k == last && kind->value == ValueShape::Code                   ? &r.spaced_number
+                               : k == last && kind->value == ValueShape::Phone                  ? &r.phone
+                                                                                                : nullptr;
+        if (whole) {
+          auto m = whole->find(text, pos, stop);
+          if (!m) return Result::failure(m.error());
+          if (*m && (*m)->end > value_end) value_end = (*m)->end;
+        }
       }
       const std::string_view value = text.substr(pos, value_end - pos);
       const bool personal = kind != &r.table.other_fields && kind->value != ValueShape::None;

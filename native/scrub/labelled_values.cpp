@@ -79,6 +79,7 @@ struct Rules {
       must_compile(R"(\G(?:[.:]+|(?i:n\.?[º°]|no|nr|num|número|numéro|numero)\.?:?)(?:[\t\x{3000}]|\h{2,})\h*)");
   Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
   Pattern bracket_close = must_compile(R"(\G\h*[)）])");
+  Pattern slash = must_compile(R"(\G\h*/\h*)");
   Pattern han_start = must_compile(R"(\G\p{Han})");
   // "C/" leads a street (C/ Mayor), it is no initial. In a script without case an initial is a
   // letter or two with a dot, before the next word of the name (आर. के. शर्मा): Hindi ends its
@@ -337,6 +338,7 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
   std::size_t pos = from;
   std::vector<std::size_t> ends;
   int words = 0;
+  std::string_view first_word;
   while (static_cast<int>(name.tokens.size()) < kMaxNameTokens) {
     std::size_t at = pos;
     if (!name.tokens.empty()) {
@@ -385,6 +387,9 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
     }
+    // Nor changes script: a cased word after a Devanagari one is the next field's, where a page lost
+    // its line ends (Sarita Devi / सरिता Mother Hb 8.9 g/dL).
+    if (kind == NameToken::Word && words > 0 && is_uncased(text.substr(at, (*m)->end - at), r) != is_uncased(first_word, r)) break;
     // No name says a word twice running: on a page without line ends the second is the next
     // line's (हीरा लाल लाल रक्त कोशिकाएं : शून्य).
     if (kind == NameToken::Word && !name.tokens.empty() && name.tokens.back() == text.substr(at, (*m)->end - at)) break;
@@ -397,6 +402,7 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (!dot) return Expected<std::size_t>::failure(dot.error());
       if (*dot) token_end = (*dot)->end;
     }
+    if (kind == NameToken::Word && first_word.empty()) first_word = text.substr(at, (*m)->end - at);
     name.tokens.emplace_back(text.substr(at, (*m)->end - at));
     name.kinds.push_back(kind);
     ends.push_back(token_end);
@@ -1211,6 +1217,21 @@ Expected<Findings> find_labelled_values(std::string_view text) {
               const bool other_script = !other.tokens.empty() && script(other.tokens[0]) != script(name.tokens[0]) &&
                                         (script(other.tokens[0]) != 2 || other.tokens.size() >= 2);
               if (*e2 > (*open)->end && *close && other_script) {
+                value_end = *e2;
+                findings.names.push_back(std::move(other));
+              }
+            }
+          }
+          // Or after a slash, as bilingual forms print it (राजेश शर्मा / RAJESH SHARMA, Sarita Devi / सरिता).
+          if (value_end > start && !name.tokens.empty()) {
+            auto slash = r.slash.find(text, value_end, end);
+            if (!slash) return Result::failure(slash.error());
+            if (*slash) {
+              FoundName other;
+              auto e2 = take_name(text, (*slash)->end, end, r, other);
+              if (!e2) return Result::failure(e2.error());
+              auto script = [&](const std::string& token) { return starts_with_han(token, r) ? 1 : is_uncased(token, r) ? 2 : 0; };
+              if (*e2 > (*slash)->end && script(other.tokens[0]) != script(name.tokens[0])) {
                 value_end = *e2;
                 findings.names.push_back(std::move(other));
               }

@@ -174,6 +174,7 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
   }
   let last = -1;
   let words = 0;
+  let firstUncased = false;
   let first = true;
   // The name starts after its titles, which stay readable.
   let begin = -1;
@@ -225,6 +226,11 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
     // first word of a name it is the name.
     const uncasedFirst = words === 0 && caselessStart.test(t.text) && /^[\p{L}\p{M}]+[.,;]?$/u.test(t.text);
     if (!isNameWord(t.text) && !uncasedFirst) break;
+    // Nor changes script: a cased word after a Devanagari one is the next field's, where a page lost
+    // its line ends (Sarita Devi / सरिता Mother Hb 8.9 g/dL).
+    const uncased = caselessStart.test(t.text) && !isHan(t.text[0]);
+    if (words > 0 && uncased !== firstUncased && !isHan(t.text[0])) break;
+    if (words === 0) firstUncased = uncased;
     // After two words of a name, a word that heads a result ends it (a page without line ends).
     if (words >= 2 && resultHead.test(text.slice(t.start))) break;
     if (++words > 8) break;
@@ -242,6 +248,13 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
 // form in Devanagari has two words at least: (पत्नी) is a relation.
 const scriptOf = (c: string) => (isHan(c) ? 1 : /[\p{Lu}\p{Ll}\p{Lt}]/u.test(c) ? 0 : 2);
 function otherForm(text: string, from: number, end: number, nameScript: number): Range | null {
+  // Or after a slash, as bilingual forms print it (राजेश शर्मा / RAJESH SHARMA, Sarita Devi / सरिता).
+  const slash = /^[^\S\r\n]*\/[^\S\r\n]*/u.exec(text.slice(from, end));
+  if (slash) {
+    const at = from + slash[0].length;
+    if (at >= end || scriptOf(text[at]) === nameScript) return null;
+    return takeName(text, at, end, false);
+  }
   const open = /^[^\S\r\n]*[(（][^\S\r\n]*/u.exec(text.slice(from, end));
   if (!open) return null;
   const at = from + open[0].length;

@@ -182,6 +182,15 @@ describe('labelled values by their shape', () => {
     // Labels as the English model reads them: "Nº" as "N2", "petición" as "peticidn".
     ['NHC: 6805629 N2 SS: 04/33648731/46', 'NHC: ███████ N2 SS: ██████████████'],
     ['N2 peticidn: 14766806', 'N2 peticidn: ████████'],
+    // After a number's label without a separator, "nº" read as "n?" or "N2".
+    ['Pedido n? 4819581949\tColeta: 03/01/2026', 'Pedido n? ██████████\tColeta: ██████████'],
+    ['Pedido N2 4819581949', 'Pedido N2 ██████████'],
+    // A column heading whose "Nº" was read as "N2" still heads the number under it.
+    ['1 - Registro ANS\t2 - N2 Guia no Prestador\n840546\t185924729356', '1 - Registro ANS\t2 - N2 Guia no Prestador\n██████\t████████████'],
+    // A floor whose ordinal was read as a decimal ("5.º" as "5.2") is no result where the address
+    // goes on; before a unit it is one.
+    ['Morada: Rua de Santa Catarina, 365, 5.2 Dto., 4640-026 Gondomar', `Morada: ${'█'.repeat(55)}`],
+    ['Morada: Rua do Sol, 12 5.2 mmol/L', 'Morada: ██████████████ 5.2 mmol/L'],
   ])('%j', (line, expected) => {
     expect(blacked(line)).toBe(expected);
   });

@@ -20,6 +20,8 @@ import {
   honorifics,
   nameParticles,
   nameStops,
+  numberSignRead,
+  ordinalReading,
   phonePattern,
   relationMarker,
   relativeWords,
@@ -280,6 +282,8 @@ function letterName(text: string, r: Range, mixed = false): boolean {
 const addressEnds: ReadonlySet<string> = new Set((table as { addressEnds?: string[] }).addressEnds ?? []);
 
 const decimal = /\d[.,]\d/u;
+const ordinalRead = /^\d{1,2}[.,]?[2-9ºª°@?]\.?,?$/u;
+const addressGoesOn = (rest: string) => /^[^\S\r\n]+\p{Lu}\p{Ll}{1,4}\.,?(?:\s|$)/u.test(rest) || postcode.test(rest);
 // A result's name of one word or two, the second in lower case or a short abbreviation (Colesterol
 // total, Colesterol HDL), its value, then a unit or a percent; an age (45 Y/M) is no unit. A flag
 // may follow the value (2,55 H mmol/L); a unit without a slash counts with its range (VGM 82 fL 80 - 100).
@@ -299,7 +303,8 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
   // A lead such as the dot of "No. 5512" stays with the label.
   while (start < end && /[.#:ºª°]/u.test(text[start])) start = skipBlanks(text, start + 1, end);
   // So does the word for number ("UHID No. : UH9298118").
-  const numberWord = /^(?:n(?=\s*\.?\s*[º°]|\.)|(?:no|nr|num|number|numéro|numero|número)(?![\p{L}\p{N}]))\.?/iu.exec(text.slice(start, end));
+  const numberWord =
+    numberSignRead.exec(text.slice(start, end)) ?? /^(?:n(?=\s*\.?\s*[º°]|\.)|(?:no|nr|num|number|numéro|numero|número)(?![\p{L}\p{N}]))\.?/iu.exec(text.slice(start, end));
   if (numberWord && valueShape(kind) === 'code') {
     start = skipBlanks(text, start + numberWord[0].length, end);
     while (start < end && /[.#:ºª°]/u.test(text[start])) start = skipBlanks(text, start + 1, end);
@@ -360,10 +365,13 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
     }
     default: {
       // An address: the rest of the field; a decimal number is a result, never part of one, and a
-      // word of a sentence after a comma ends it (12 Mill Lane, who lives alone).
+      // word of a sentence after a comma ends it (12 Mill Lane, who lives alone). A floor as the
+      // recogniser reads its ordinal ("5.º Dto." as "5.2 Dto.") is no decimal where the address
+      // goes on after it.
       let last = -1;
       for (const t of tokens(text, start, end)) {
-        if ((decimal.test(t.text) || resultHead.test(text.slice(t.start))) && last >= 0) break;
+        const floor = ordinalRead.test(t.text) && addressGoesOn(text.slice(t.end, end));
+        if (((decimal.test(t.text) && !floor) || resultHead.test(text.slice(t.start))) && last >= 0) break;
         if (last >= 0 && text[last - 1] === ',' && addressEnds.has(t.text.replace(/[.,;]+$/u, ''))) break;
         last = t.end;
       }
@@ -829,12 +837,18 @@ function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatc
   }
 }
 
+// The word for number as forms write it, "nº" also as the recogniser reads it ("n?", "N2"), then the value.
+const numberAfterLabel = new RegExp(
+  `^[^\\S\\t]?(?:(?:n\\.?${ordinalReading}(?![\\p{L}\\p{N}])|numéro|numero|número|no|nr|num|number|n(?=\\.))\\.?[^\\S\\t]*[:：\\-]?[^\\S\\t]*)?(\\S+)`,
+  'iu',
+);
+
 // A label of a number or a date written without a separator ("CHI", "IPP", "DNI") is a word
 // like any other unless a number follows it: "WONG Chi Ming" holds no label.
 function plausible(text: string, label: LabelMatch): boolean {
   if (label.kind === null || valueShape(label.kind) === 'name' || valueShape(label.kind) === 'line') return true;
   if (/[:：\-–]\s*$/u.test(text.slice(label.start, label.end))) return true;
-  const next = /^[^\S\t]?(?:(?:n\.?[º°]|numéro|numero|número|no|nr|num|number|n(?=\.))\.?[^\S\t]*[:：\-]?[^\S\t]*)?(\S+)/iu.exec(text.slice(label.end));
+  const next = numberAfterLabel.exec(text.slice(label.end));
   return !next || /[\p{N}]/u.test(next[1]) || /^[#.ºª°(]/u.test(next[1]);
 }
 
@@ -880,7 +894,6 @@ const cellFieldNumber = /^\p{N}{1,3}\s*[-–.)]\s*/u;
 // null for a field that is not personal, undefined for no label.
 function cellLabel(cell: string): PiiKind | null | undefined {
   const text = `${cell.replace(cellFieldNumber, '')}:`;
-  if (/\p{N}/u.test(text)) return undefined;
   const found = findLabels(text);
   if (found.length !== 1 || found[0].start !== 0 || found[0].end !== text.length || found[0].letter) return undefined;
   return found[0].kind;

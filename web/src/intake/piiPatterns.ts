@@ -45,7 +45,9 @@ const ocrReadings: Record<string, string> = {
 };
 
 // The ordinal sign of "Nº" comes back as one or two signs of its size: 2, 9, @, ©, ?, e, "92", "©@".
-const ordinalReading = '[o0°º29@©®?e]{1,2}';
+export const ordinalReading = '[o0°º29@©®?e]{1,2}';
+// "Nº" standing before a number as the recogniser reads it ("n?", "N2", "n°"), over unfolded text.
+export const numberSignRead = new RegExp(`^n\\.?${ordinalReading}\\.?(?=[^\\S\\r\\n]|$)`, 'iu');
 // Over folded text (Numéro and Número fold to "numero"); the ordinal's readings hold the "o" of "No".
 const numberSign =
   `n(?:\\.?(?:${ordinalReading})\\.?|\\.|r\\.?|um\\.?|umero)` +
@@ -312,7 +314,7 @@ function allOfKind(folded: string, rules: KindRules, out: LabelMatch[]): void {
   }
 }
 
-const bareNumberAhead = /^[^\S\r\n]+(?:(?:n\.?[º°]|no|nr|num|número|numéro|numero)\.?[^\S\r\n]*[.:]?[^\S\r\n]*)?\+?\(?\p{Nd}/iu;
+const bareNumberAhead = new RegExp(`^[^\\S\\r\\n]+(?:(?:n\\.?${ordinalReading}|nr|num|número|numéro|numero)\\.?[^\\S\\r\\n]*[.:]?[^\\S\\r\\n]*)?\\+?\\(?\\p{Nd}`, 'iu');
 const capitalAhead = /^[^\S\r\n]+\p{Lu}/u;
 const valueShapeOf = (kind: PiiKind): string => (table.kinds[kind] as { value?: string }).value ?? '';
 

@@ -99,6 +99,15 @@ describe('redactionRects: a value that recognition could not read', () => {
     expect(rects.filter((r) => r.y === row.y0 - 5)).toEqual([]);
   });
 
+  it('takes a Latin name the model was unsure of for its accent for a read name', () => {
+    // "Esperança" read as "Esperanca": its shape would match every unsure word of the report.
+    const name = unsure(laidOut('Paciente: Esperanca Teixeira', 0), 'Esperanca');
+    const diagnosis = unsure(laidOut('Cardiopatia chagésica cronica', 30), 'chagésica');
+    const rects = redactionRects([name, diagnosis]);
+    expect(rects.some((r) => r.y === name.y0 - 5)).toBe(true);
+    expect(rects.filter((r) => r.y === diagnosis.y0 - 5)).toEqual([]);
+  });
+
   it('carries the unreadable name to the report\'s other pages', () => {
     const page2 = [result(), comment()];
     expect(redactionRects(page2)).toEqual([]);

@@ -247,6 +247,8 @@ function pieceAspect(p: Piece, line: OcrLine): number {
 // The unreadable values of name labels on one line, as the aspects of their words. A name whose
 // first word was read is no unreadable name: one smudged word of it ("Pinto" on a photo) would
 // otherwise take every unsure word of the report's result lines with it.
+const latinNameWord = /^(?=\p{Lu})\p{Script=Latin}\p{Ll}{3,}[.,;]?$/u;
+
 function unreadableNameAspects(layout: Layout, line: OcrLine): number[] {
   if (!layout.pieces || layout.unsure.length === 0) return [];
   const labels = findLabels(layout.text);
@@ -257,6 +259,9 @@ function unreadableNameAspects(layout: Layout, line: OcrLine): number[] {
     const end = Math.min(labels[k + 1]?.start ?? layout.text.length, tab < 0 ? layout.text.length : tab);
     const valueStart = layout.pieces!.find((p) => p.start >= label.end && p.start < end)?.start;
     const first = layout.unsure.find(([s]) => s === valueStart);
+    // Nor is a Latin name the model was unsure of for an accent ("Esperanca"): it reads as a
+    // capitalised word, is remembered as such, and its shape would match any unsure result word.
+    if (first && latinNameWord.test(layout.text.slice(first[0], first[1]))) return;
     const piece = first && layout.pieces!.find((p) => p.start === first[0]);
     if (piece) out.push(pieceAspect(piece, line));
   });

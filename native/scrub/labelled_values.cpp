@@ -1038,9 +1038,13 @@ Expected<std::vector<LabelledValue>> column_values(std::string_view text, const 
     if (le >= text.size()) break;
     const std::size_t next = le + 1;
     const std::size_t next_end = line_end(text, next);
-    const auto heads = cells_of(text, at, le);
+    auto heads = cells_of(text, at, le);
     at = next;
     if (heads.size() < 2) continue;
+    const auto values = cells_of(text, next, next_end);
+    // A row may open with the title of its group of headings (Student's Name  Last  First  Middle,
+    // Address  Street  City  Zip Code), which has no value of its own.
+    if (heads.size() >= 4 && values.size() + 1 == heads.size()) heads.erase(heads.begin());
     std::vector<const PiiKind*> kinds;  // nullptr: no label
     std::size_t labelled = 0, personal_count = 0;
     bool values_among_heads = false;
@@ -1054,7 +1058,6 @@ Expected<std::vector<LabelledValue>> column_values(std::string_view text, const 
       values_among_heads = values_among_heads || (!*k && count_digits(cell, r) > 0);
     }
     if (values_among_heads || personal_count == 0 || (personal_count < 2 && labelled < heads.size()) || 2 * labelled < heads.size()) continue;
-    const auto values = cells_of(text, next, next_end);
     if (values.size() != heads.size()) continue;
     auto results = r.result_row.find(text, next, next_end);
     if (!results) return Result::failure(results.error());

@@ -911,6 +911,9 @@ function columnValues(lines: readonly FieldLine[], facts: readonly LineFacts[], 
   for (let i = 0; i + 1 < lines.length; i++) {
     const heads = cellsOf(lines[i].text, facts[i].gaps);
     if (heads.length < 2) continue;
+    // A row may open with the title of its group of headings (Student's Name  Last  First  Middle,
+    // Address  Street  City  Zip Code), which has no value of its own.
+    if (heads.length >= 4 && cellsOf(lines[i + 1].text, facts[i + 1].gaps).length + 1 === heads.length) heads.shift();
     const kinds = heads.map(([s, e]) => cellLabel(lines[i].text.slice(s, e)));
     const labelled = kinds.filter((k) => k !== undefined).length;
     const personal = kinds.filter((k) => k !== undefined && k !== null).length;

@@ -609,7 +609,13 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
   // A Han name right before its title, without a label (茲證明梁詠詩女士): two to four Han
   // characters that start with a common surname and go on with a given name.
   for (const auto& title : r.table.han_titles) {
-    for (std::size_t at = text.find(title); at != std::string_view::npos; at = text.find(title, at + title.size())) {
+    for (std::size_t found_at = text.find(title); found_at != std::string_view::npos; found_at = text.find(title, found_at + title.size())) {
+      // A letter's addressee may stand with blanks before the title (李建宏　先生　收).
+      std::size_t at = found_at;
+      for (bool blank = true; blank;) {
+        blank = (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) || (at >= 3 && text.substr(at - 3, 3) == "\u3000");
+        if (blank) at -= text[at - 1] == ' ' || text[at - 1] == '\t' ? 1 : 3;
+      }
       std::vector<std::size_t> starts;  // where the 1st, 2nd, ... character before the title starts
       for (std::size_t p = at; starts.size() < 4 && p >= 3 && starts_with_han(text.substr(p - 3, 3), r); p -= 3) starts.push_back(p - 3);
       for (std::size_t n = starts.size(); n >= 2; --n) {

@@ -404,7 +404,10 @@ function otherFormInNextCell(text: string, name: Range, facts: LineFacts): Range
 // that start with a common surname and go on with a given name.
 function titledHanNames(i: number, text: string, names: Set<string>, out: PiiSpan[]): void {
   for (const title of hanTitles) {
-    for (let at = text.indexOf(title); at >= 0; at = text.indexOf(title, at + title.length)) {
+    for (let found = text.indexOf(title); found >= 0; found = text.indexOf(title, found + title.length)) {
+      // A letter's addressee may stand with blanks before the title (李建宏　先生　收).
+      let at = found;
+      while (at > 0 && /[ \t\u3000]/u.test(text[at - 1])) at--;
       let first = at;
       while (first > 0 && at - first < 4 && isHan(text[first - 1])) first--;
       for (let start = first; at - start >= 2; start++) {

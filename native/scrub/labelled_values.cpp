@@ -96,15 +96,15 @@ struct Rules {
   // number (FAURE Gérard 104 rue ...) has words after it.
   Pattern followed_by_result = must_compile(
       R"(\G\h+[<>≤≥]?(?:\p{N}+[.,]\p{N}+|\p{N}+(?=\h+(?:\S*[/%µ^]|\p{N}|[<>(\[])|\h*$)))");
-  // A result's name of one word or two, the second in lower case or a short abbreviation (Total
-  // cholesterol, Colesterol HDL), its value, then a unit or a percent: where a page has lost its line
+  // A result's name of one word to three, the later ones in lower case or short abbreviations (Total
+  // cholesterol, Colesterol HDL, Tempo de protrombina), its value, then a unit or a percent: where a page has lost its line
   // ends, a value stops before it. An age (45 Y/M) is no unit; two capitalised words are as likely a
   // name's end (Irfan Ansari Haemoglobin).
   // A flag may follow the value (2,55 H mmol/L); a unit without a slash counts with its range
   // after it (VGM 82 fL 80 - 100).
   // A comma after the number makes a list (nº 798, 3800-200 Aveiro), not a result and its range.
   Pattern result_ahead = must_compile(
-      R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?)"
+      R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}]))){0,2}\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?)"
       R"((?:\h+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%|(?:[^\s\p{N},;]\S*)?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*[-–]\h*\p{N}))");
   Pattern digit = must_compile(R"(\p{N})");
   // A number printed in groups of digits (485 777 3456) after its first word.
@@ -203,24 +203,38 @@ struct Rules {
     street = must_compile(R"((?<![\p{L}\p{N}])(?<!\p{N}[/.,\-])(?<!\p{N}\h\p{N}{2}\h)(?<!\p{N}\h\p{N}{3}\h)(?<!\p{N}\h\p{N}{4}\h)(?:\p{N}{1,4}/)?\p{N}{1,4}(?:\h?(?:bis|ter|[A-Za-z])(?![\p{L}]))?,?\h+(?:(?:)" + cap + "|" +
                           small + R"()\h+){0,3}(?i:)" + literal_alternatives(table.street_words) +
                           R"()\.?(?![\p{L}\p{M}]))");
-    // "C/ Mayor, 12", "Rua Augusta, nº 123", "Calle 72 # 10-34": the street word leads, capitalised.
-    street_first = must_compile(R"((?<![\p{L}\p{N}])(?=\p{Lu})(?i:)" + literal_alternatives(table.street_first_words) +
-                                R"()\.?(?:(?:\h+(?:)" + small + "|" + cap + R"(\.?)){1,5},?\h+(?:(?i:n[º°o]|nr|núm|num)\.?\h*)?\p{N}{1,5}[A-Za-z]?)"
-                                R"(|\h+\p{N}{1,3}[A-Za-z]?\h*(?:#|(?i:n[º°o])\.?)\h*\p{N}{1,3}-\p{N}{1,3})(?!\p{N}|[.,]\p{N}))");
-    // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3).
+    // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3, 4.º Dto.,
+    // r/c), and the parts of a plot (Bloco C, Casa nº 34, Lote 7, Sala 203).
     const std::string apartment =
-        R"((?:(?i:apto|apt|app|appt|piso|dto|dpto|int|bte|esc|bloco|andar|puerta|pta|flat|unit|suite)\.?\h*\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|)"
-        R"(\p{N}{1,2}[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente)\.?))?))";
+        R"((?:(?i:apto|apt|apartamento|app|appt|piso|dto|dpto|int|bte|esc|bloco|bl|andar|puerta|pta|flat|unit|suite|sala|loja|casa|lote|lt|conjunto|conj|quadra|qd|módulo|km))"
+        R"(\.?\h*(?:(?i:n[º°o])\.?\h*)?(?:\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|[A-Z](?![\p{L}\p{M}\p{N}]))|)"
+        R"(\p{N}{1,2}\.?[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente|andar)\.?))?|)"
+        R"((?i:r/c|s/n)(?:\h*(?i:esq|dto|dt)\.?)?))";
+    // "C/ Mayor, 12", "Rua Augusta, nº 123", "Calle 72 # 10-34": the street word leads, capitalised.
+    // A street may be named after a date (Rua 7 de Setembro, Avenida 25 de Abril), a road's house
+    // number be its kilometre (Rodovia Anhanguera, Km 104) or none (s/n); a plot's number is followed
+    // by its other parts (Quadra 12 Lote 5, SQS 308 Bloco C, Quarteirão 12, Casa nº 34).
+    street_first = must_compile(R"((?<![\p{L}\p{N}])(?=\p{Lu})(?i:)" + literal_alternatives(table.street_first_words) +
+                                R"()\.?(?:(?:\h+(?:)" + small + "|" + cap + R"(\.?|\p{N}{1,2}\h+(?i:de)\h+)" + cap +
+                                R"()){1,5},?\h+(?:(?:(?i:n[º°o]|nr|núm|num|km)\.?\h*)?(?:\p{N}{1,5}[A-Za-z]?|(?i:s/n))|)" + apartment + ")"
+                                R"(|\h+\p{N}{1,3}[A-Za-z]?\h*(?:#|(?i:n[º°o])\.?)\h*\p{N}{1,3}-\p{N}{1,3})"
+                                R"(|\h+\p{N}{1,4}[A-Za-z]?(?=,?\h+)" + apartment + R"())(?!\p{N}|[.,]\p{N}))");
     // A word glued to a number (B-1348) is a postcode's country, not the street's name. A town
     // stops before a result (Paris Hémoglobine 13,2 g/dL) but is no result's first word itself
     // unless the word after it is (Acide urique, Vitamine D).
-    street_tail = must_compile(R"(\G(?:\h+(?:)" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))){0,5})"
+    // A result's value and its unit right after a word, or after a second word in lower case (Glucosa
+    // 92 mg/dL, Colesterol total 190 mg/dL): the word is the result's name.
+    const std::string value_unit = R"(\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%))";
+    const std::string heads_result = R"((?!)" + value_unit + R"(|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}])))" + value_unit + ")";
+    street_tail = must_compile(R"(\G(?:\h+(?:)" + apartment + "|" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))" + heads_result + R"()){0,5})"
                                // A town's small word goes on to its next word (Ciudad de México).
-                               R"((?:,?\h+(?:)" + apartment + R"(|)" + small + R"((?=\h+\p{Lu})|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N}))"
+                               // Brazilian forms part the district, the town and the state by dashes and
+                               // slashes (apto 103 - Bela Vista - São Paulo/SP).
+                               R"((?:(?:,?\h+|\h+[-–]\h+|\h*/\h*)(?:)" + apartment + R"(|)" + small + R"((?=\h+\p{Lu})|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N}))"
                                // An abbreviated word of the address (Col. Centro, Bº Norte) keeps its dot.
                                // A town's district after it (Paris 15e, Lyon 1er) is no result's value.
                                R"(|\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}])|\p{Lu}\p{L}{0,3}\.(?=\h+\p{Lu})|)" + cap +
-                               R"((?![\p{L}\p{M}'’\-])(?!\h+(?!\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}]))[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,6})");
+                               R"((?![\p{L}\p{M}'’\-])(?!\h+(?!\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}]))[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,8})");
   }
 };
 

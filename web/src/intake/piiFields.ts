@@ -284,12 +284,12 @@ const addressEnds: ReadonlySet<string> = new Set((table as { addressEnds?: strin
 const decimal = /\d[.,]\d/u;
 const ordinalRead = /^\d{1,2}[.,]?[2-9ºª°@?]\.?,?$/u;
 const addressGoesOn = (rest: string) => /^[^\S\r\n]+\p{Lu}\p{Ll}{1,4}\.,?(?:\s|$)/u.test(rest) || postcode.test(rest);
-// A result's name of one word or two, the second in lower case or a short abbreviation (Colesterol
-// total, Colesterol HDL), its value, then a unit or a percent; an age (45 Y/M) is no unit. A flag
+// A result's name of one word to three, the later ones in lower case or short abbreviations (Colesterol
+// total, Colesterol HDL, Tempo de protrombina), its value, then a unit or a percent; an age (45 Y/M) is no unit. A flag
 // may follow the value (2,55 H mmol/L); a unit without a slash counts with its range (VGM 82 fL 80 - 100).
 // A comma after the number makes a list (nº 798, 3800-200 Aveiro), not a result and its range.
 const resultHead =
-  /^[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\s+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}])))?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\s*(?:\S*(?:\p{Ll}\/|\/\p{Ll}|µ|\^)|%|(?:[^\s\p{N},;]\S*)?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\s*[-–]\s*\p{N})/u;
+  /^[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\s+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}]))){0,2}\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\s*(?:\S*(?:\p{Ll}\/|\/\p{Ll}|µ|\^)|%|(?:[^\s\p{N},;]\S*)?\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\s*[-–]\s*\p{N})/u;
 // Identifier tokens: a digit, or an O the recogniser read for a zero, among digits.
 const codeToken = /^[(\[#]?[A-Za-z\p{N}\-/.#(),]*\p{N}[A-Za-z\p{N}\-/.#(),]*[)\]]?[.,;]?$/u;
 

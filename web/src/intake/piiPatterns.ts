@@ -316,6 +316,9 @@ function allOfKind(folded: string, rules: KindRules, out: LabelMatch[]): void {
 
 const bareNumberAhead = new RegExp(`^[^\\S\\r\\n]+(?:(?:n\\.?${ordinalReading}|nr|num|número|numéro|numero)\\.?[^\\S\\r\\n]*[.:]?[^\\S\\r\\n]*)?\\+?\\(?\\p{Nd}`, 'iu');
 const capitalAhead = /^[^\S\r\n]+\p{Lu}/u;
+// A place's name may follow its small word (Município de Luanda, Província do Bengo); so written,
+// the label also stands after a comma (Município de Cacuaco, Província de Luanda).
+const placeAhead = /^[^\S\r\n]+(?:de|do|da|dos|das|del)[^\S\r\n]+\p{Lu}/u;
 const valueShapeOf = (kind: PiiKind): string => (table.kinds[kind] as { value?: string }).value ?? '';
 
 const letterRules = letterLabels.length > 0 ? rulesOf('name' as PiiKind, letterLabels, []) : null;
@@ -352,7 +355,14 @@ export function findLabels(text: string): LabelMatch[] {
     for (const l of found) {
       // An address's own label (Adresse, Endereço) stands in no address: anywhere before a capital.
       const anywhere = rules.kind === ('address' as PiiKind);
-      if (bareNumberAhead.test(text.slice(l.end)) || (part && capitalAhead.test(text.slice(l.end)) && (anywhere || atCellStart(text, l.start)))) hits.push(l);
+      const rest = text.slice(l.end);
+      if (
+        bareNumberAhead.test(rest) ||
+        (part && capitalAhead.test(rest) && (anywhere || atCellStart(text, l.start))) ||
+        (part && !anywhere && placeAhead.test(rest) && (atCellStart(text, l.start) || /,[^\S\r\n]$/u.test(text.slice(0, l.start))))
+      ) {
+        hits.push(l);
+      }
     }
   }
   hits.sort((a, b) => a.start - b.start || b.end - a.end || (a.kind === null ? 1 : 0) - (b.kind === null ? 1 : 0));
@@ -470,30 +480,45 @@ const streetWords = labelList(extra.streetWords)
 const district = '\\p{N}{1,2}(?:e|er|ème)(?![\\p{L}\\p{M}\\p{N}])';
 // An abbreviated word of an address (Col. Centro, Bº Norte) keeps its dot.
 const abbreviatedWord = '\\p{Lu}\\p{L}{0,3}\\.(?=[^\\S\\r\\n]+\\p{Lu})';
-// The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3).
+// The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3, 4.º Dto.,
+// r/c), and the parts of a plot (Bloco C, Casa nº 34, Lote 7, Sala 203).
 const apartment =
-  '(?:(?:[Aa]pto|[Aa]pt|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite)\\.?[^\\S\\r\\n]*\\p{N}{1,4}[A-Za-z]?(?![\\p{N}.,]\\p{N})' +
-  '|\\p{N}{1,2}[º°ª]\\.?(?:[^\\S\\r\\n]*(?:[A-Z](?!\\p{L})|(?:[Ii]zq|[Ii]zda|[Dd]cha|[Dd]ch|[Dd]to|[Ee]sq|[Ff]rente)\\.?))?)';
+  '(?:(?:[Aa]pto|[Aa]pt|[Aa]partamento|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Bb]l|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite|[Ss]ala|[Ll]oja|[Cc]asa|[Ll]ote|[Ll]t|[Cc]onjunto|[Cc]onj|[Qq]uadra|[Qq]d|[Mm]ódulo|[Kk]m)' +
+  '\\.?[^\\S\\r\\n]*(?:[nN][º°oO]\\.?[^\\S\\r\\n]*)?(?:\\p{N}{1,4}[A-Za-z]?(?![\\p{N}.,]\\p{N})|[A-Z](?![\\p{L}\\p{M}\\p{N}]))' +
+  '|\\p{N}{1,2}\\.?[º°ª]\\.?(?:[^\\S\\r\\n]*(?:[A-Z](?!\\p{L})|(?:[Ii]zq|[Ii]zda|[Dd]cha|[Dd]ch|[Dd]to|[Ee]sq|[Ff]rente|[Aa]ndar)\\.?))?' +
+  '|(?:[rR]\\/[cC]|[sS]\\/[nN])(?:[^\\S\\r\\n]*(?:[Ee]sq|[Dd]to|[Dd]t)\\.?)?)';
+// A result's value and its unit right after a word, or after a second word in lower case (Glucosa
+// 92 mg/dL, Colesterol total 190 mg/dL): the word is the result's name.
+const valueUnit = '[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)';
+const headsResult = `(?!${valueUnit}|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))${valueUnit})`;
+// After the house number: the street's other words, then its flat, town and postcode. Brazilian
+// forms part the district, the town and the state by dashes and slashes (apto 103 - Bela Vista -
+// São Paulo/SP).
+const streetTail =
+  `(?:[^\\S\\r\\n]+(?:${apartment}|${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-])${headsResult})){0,5}` +
+  `(?:(?:,?[^\\S\\r\\n]+|[^\\S\\r\\n]+[-–][^\\S\\r\\n]+|[^\\S\\r\\n]*\\/[^\\S\\r\\n]*)(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,8}`;
 export const streetPattern = new RegExp(
   `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.,\\-])(?<!\\p{N}[^\\S\\r\\n]\\p{N}{2,4}[^\\S\\r\\n])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
-    `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-]))){0,5}` +
-    `(?:,?[^\\S\\r\\n]+(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`,
+    streetTail,
   'gu',
 );
 
 // A street whose word leads its name, capitalised, the house number after it ("C/ Mayor, 12",
-// "Rua Augusta, nº 123", "Calle 72 # 10-34"), then the same tail as above.
+// "Rua Augusta, nº 123", "Calle 72 # 10-34"), then the same tail as above. A street may be named
+// after a date (Rua 7 de Setembro, Avenida 25 de Abril), a road's house number be its kilometre
+// (Rodovia Anhanguera, Km 104) or none (s/n); a plot's number is followed by its other parts
+// (Quadra 12 Lote 5, SQS 308 Bloco C, Quarteirão 12, Casa nº 34).
 const streetFirstWords = labelList(extra.streetFirstWords)
   .sort((x, y) => y.length - x.length)
   .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
   .join('|');
 const streetFirstSource =
   `(?<![\\p{L}\\p{N}])(?=\\p{Lu})(?:${streetFirstWords || '(?!)'})\\.?` +
-  `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?)){1,5},?[^\\S\\r\\n]+(?:[nN][º°oO]|[nN][rR]|[nN][úu]m)?\\.?[^\\S\\r\\n]*\\p{N}{1,5}[A-Za-z]?` +
-  `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3})(?!\\p{N}|[.,]\\p{N})` +
-  `(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-]))){0,5}` +
-  `(?:,?[^\\S\\r\\n]+(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,6}`;
+  `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?|\\p{N}{1,2}[^\\S\\r\\n]+de[^\\S\\r\\n]+${capWord})){1,5},?[^\\S\\r\\n]+(?:(?:[nN][º°oO]|[nN][rR]|[nN][úu]m|[kK][mM])?\\.?[^\\S\\r\\n]*(?:\\p{N}{1,5}[A-Za-z]?|[sS]\\/[nN])|${apartment})` +
+  `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3}` +
+  `|[^\\S\\r\\n]+\\p{N}{1,4}[A-Za-z]?(?=,?[^\\S\\r\\n]+${apartment}))(?!\\p{N}|[.,]\\p{N})` +
+  streetTail;
 // Folded, the words that lead a street: after a name they start its address (Rua, Calle).
 export const streetLeads: ReadonlySet<string> = new Set(labelList(extra.streetFirstWords).map((w) => fold(w)));
 export const streetFirstPattern = new RegExp(streetFirstSource, 'gu');

@@ -174,8 +174,13 @@ struct Rules {
     // A particle glued to the next word by a hyphen or an apostrophe is part of it (Al-Hassan, STE-MARIE).
     particle = must_compile(R"((?i)\G(?:)" + alternatives(table.name_particles) + R"()(?![\p{L}\p{M}\p{N}'’\-])\.?)");
     // An honorific, anywhere, before a capitalised word or a word of a script without case.
+    // Or, owned by a person, without the comma (her husband John), before a word in mixed case.
     relative = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_words) +
-                            R"()(?![\p{L}\p{M}\p{N}\-])\h*,\h*(?=[\p{Lu}\p{Lt}]))");
+                            R"()(?![\p{L}\p{M}\p{N}\-])\h*,\h*(?=[\p{Lu}\p{Lt}]))" +
+                            (table.relative_owners.empty() ? std::string()
+                                                           : R"(|(?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_owners) +
+                                                                 R"()\h+(?i:)" + literal_alternatives(table.relative_words) +
+                                                                 R"()(?![\p{L}\p{M}\p{N}\-])\h+(?=\p{Lu}\p{Ll}+(?:\h+\p{Lu}\p{Ll}+)*(?![\p{L}\p{M}'’])(?!\h*\p{N})))"));
     honorific = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
                              R"()(?![\p{L}\p{M}\p{N}])\.?\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
     {

@@ -133,6 +133,7 @@ PiiTable parse_table(std::string_view json_text) {
   table.name_abbreviations = j.at("nameAbbreviations").get<std::vector<std::string>>();
   table.relative_words = j.value("relativeWords", std::vector<std::string>{});
   sort_longest_first(table.relative_words);
+  table.relative_owners = j.value("relativeOwners", std::vector<std::string>{});
   table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();
   table.han_titles = j.value("hanTitles", std::vector<std::string>{});
   table.han_name_leads = j.value("hanNameLeads", std::vector<std::string>{});

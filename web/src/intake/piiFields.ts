@@ -24,6 +24,7 @@ import {
   ordinalReading,
   phonePattern,
   relationMarker,
+  relativeOwners,
   relativeWords,
   shortHonorifics,
   type LabelMatch,
@@ -581,6 +582,14 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
     all.forEach((t, k) => {
       const next = all[k + 1];
       if (!t.text.endsWith(',') || !relativeWords.has(bare(t.text)) || !next || !upperStart.test(next.text) || relativeWords.has(bare(next.text))) return;
+      const r = takeName(text, next.start, fieldEnd(next.start, labels, gaps, text.length), false, true);
+      if (r) add(r[0], r[1], r[0]);
+    });
+    // Or, owned by a person, without the comma (her husband John), before words in mixed case.
+    all.forEach((t, k) => {
+      const next = all[k + 1];
+      if (k === 0 || !relativeOwners.has(fold(all[k - 1].text)) || !relativeWords.has(fold(t.text)) || !next) return;
+      if (!/^\p{Lu}\p{Ll}+(?:[^\S\r\n]+\p{Lu}\p{Ll}+)*(?![\p{L}\p{M}'’])(?![^\S\r\n]*\p{N})/u.test(text.slice(next.start))) return;
       const r = takeName(text, next.start, fieldEnd(next.start, labels, gaps, text.length), false, true);
       if (r) add(r[0], r[1], r[0]);
     });

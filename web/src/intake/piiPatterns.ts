@@ -401,6 +401,7 @@ export const shortHonorifics: ReadonlySet<string> = new Set(['m', 'd']);
 export const relationMarker = /^(?:[sdwc][/jl1|f]o\.?|nee)$/;
 // A relative named in running text after a comma (his daughter, Margaret Ní Bhriain-Moss, ...).
 export const relativeWords: ReadonlySet<string> = new Set(labelList(extra.relativeWords).map((w) => fold(w)));
+export const relativeOwners: ReadonlySet<string> = new Set(labelList(extra.relativeOwners).map((w) => fold(w)));
 // Han titles follow the name (王先生).
 export const hanTitles: readonly string[] = labelList(extra.hanTitles);
 // Common one-character surnames: a Han name that starts with one stands before a title (梁詠詩女士).

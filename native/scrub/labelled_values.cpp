@@ -115,6 +115,8 @@ struct Rules {
   Pattern honorific;
   Pattern relative;  // a relative's word and the comma before their name
   Pattern glued_han_name;  // a Han name glued to the word before it (患者王小明，男)
+  Pattern before_relation;  // up to three Devanagari words before a relation word (सूरज प्रसाद पुत्र)
+  Pattern devanagari_word = must_compile(R"([\x{0900}-\x{0963}\x{0966}-\x{097F}]+)");
   std::vector<std::pair<Pattern, bool>> address_shapes;
   Pattern street;       // a house number and the words up to a street word
   Pattern street_first;  // a street word, the street's name, then the house number
@@ -195,6 +197,9 @@ struct Rules {
                                     ")(?!" + titles + ")\\p{Han}{1,2}(?=" + titles + "|" + followers + "|[，,、]\\h*(?:[男女]|" + followers +
                                     "|\\p{N})|[（(]|[^\\p{Han}\\p{P}]|\\z)");
     }
+    // The danda ends a sentence: it is no letter of a word.
+    const std::string deva = R"([\x{0900}-\x{0963}\x{0966}-\x{097F}])";
+    before_relation = must_compile("(?<!" + deva + ")(?:" + deva + "+\\h+){1,3}(?=(?:" + literal_alternatives(table.relation_words) + ")(?!" + deva + "))");
     for (const auto& shape : table.address_shapes) {
       address_shapes.emplace_back(must_compile(R"((?<![\p{L}\p{N}])(?:)" + shape.pattern + R"()(?![\p{N}]))"), shape.field_start);
     }
@@ -658,6 +663,39 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
         break;
       }
     }
+  }
+
+  // A name before a relation word in a Devanagari sentence (प्रमाणित किया जाता है कि सूरज प्रसाद पुत्र श्री
+  // मोहन लाल ...): the words right before it, back to a stop word (कि), an honorific or a label.
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = r.before_relation.find(text, from, text.size());
+    if (!m) return Result::failure(m.error());
+    if (!*m) break;
+    from = (*m)->end;
+    std::vector<Span> words;
+    for (std::size_t at = (*m)->start;;) {
+      auto w = r.devanagari_word.find(text, at, (*m)->end);
+      if (!w) return Result::failure(w.error());
+      if (!*w) break;
+      words.push_back(**w);
+      at = (*w)->end;
+    }
+    std::size_t first = words.size();
+    while (first > 0) {
+      const Span w = words[first - 1];
+      const std::string_view word = text.substr(w.start, w.end - w.start);
+      const bool labelled = std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.span.start < w.end && h.span.end > w.start; });
+      if (labelled || is_name_stop(word, r) || std::find(r.table.honorifics.begin(), r.table.honorifics.end(), word) != r.table.honorifics.end()) break;
+      --first;
+    }
+    if (first == words.size()) continue;
+    FoundName found;
+    for (std::size_t k = first; k < words.size(); ++k) {
+      found.tokens.emplace_back(text.substr(words[k].start, words[k].end - words[k].start));
+      found.kinds.push_back(NameToken::Word);
+    }
+    out.push_back({Span{words[first].start, words[first].start}, Span{words[first].start, words.back().end}, name_kind});
+    names.push_back(std::move(found));
   }
 
   // A Han name glued to the word before it in a sentence (患者王小明，男，45岁; 由家属张丽华陪同).

@@ -136,6 +136,7 @@ PiiTable parse_table(std::string_view json_text) {
   table.relative_owners = j.value("relativeOwners", std::vector<std::string>{});
   table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();
   table.han_titles = j.value("hanTitles", std::vector<std::string>{});
+  table.relation_words = j.value("relationWords", std::vector<std::string>{});
   table.han_name_leads = j.value("hanNameLeads", std::vector<std::string>{});
   table.han_name_followers = j.value("hanNameFollowers", std::vector<std::string>{});
   table.han_surnames = j.value("hanSurnames", std::vector<std::string>{});

@@ -38,6 +38,7 @@ struct PiiTable {
   std::vector<std::string> relative_owners;        // her, his: a relative's name follows without a comma
   std::vector<std::string> han_compound_surnames;  // two-character surnames
   std::vector<std::string> han_titles;             // written after a Han name (先生)
+  std::vector<std::string> relation_words;         // between two persons' names (पुत्र, पत्नी)
   std::vector<std::string> han_name_leads;         // a Han name stands glued after them (患者王小明)
   std::vector<std::string> han_name_followers;     // words that may follow a Han name in a sentence (陪同)
   std::vector<std::string> han_surnames;           // common one-character surnames (陳, 梁)

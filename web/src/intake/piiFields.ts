@@ -3,6 +3,7 @@
 // gap). Names found after name labels are then found again wherever they stand.
 import {
   addressShapes,
+  beforeRelation,
   cellGap,
   hanCompoundSurnames,
   hanSurnames,
@@ -422,6 +423,24 @@ function titledHanNames(i: number, text: string, names: Set<string>, out: PiiSpa
         break;
       }
     }
+  }
+}
+
+// A name before a relation word in a Devanagari sentence (प्रमाणित किया जाता है कि सूरज प्रसाद पुत्र श्री मोहन
+// लाल ...): the words right before it, back to a stop word (कि), an honorific or a label.
+function namesBeforeRelations(i: number, text: string, labels: readonly LabelMatch[], names: Set<string>, out: PiiSpan[]): void {
+  for (const m of text.matchAll(beforeRelation)) {
+    const words = [...m[0].matchAll(/[\u0900-\u0963\u0966-\u097F]+/gu)].map((w) => [m.index + w.index, m.index + w.index + w[0].length] as Range);
+    let first = words.length;
+    while (first > 0) {
+      const [ws, we] = words[first - 1];
+      const word = fold(text.slice(ws, we));
+      if (labels.some((l) => l.start < we && l.end > ws) || nameStops.has(word) || honorifics.has(word)) break;
+      first--;
+    }
+    if (first === words.length) continue;
+    out.push({ line: i, start: words[first][0], end: words[words.length - 1][1] });
+    for (const part of nameParts(text.slice(words[first][0], words[words.length - 1][1]))) names.add(part);
   }
 }
 
@@ -876,6 +895,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   lines.forEach(({ text }, i) => {
     titledHanNames(i, text, names, out);
     gluedHanNames(i, text, names, out);
+    namesBeforeRelations(i, text, facts[i].labels, names, out);
   });
   untitledAddressees(lines, facts, names, out);
   lines.forEach(({ text }, i) => {

@@ -402,6 +402,13 @@ export const relationMarker = /^(?:[sdwc][/jl1|f]o\.?|nee)$/;
 // A relative named in running text after a comma (his daughter, Margaret Ní Bhriain-Moss, ...).
 export const relativeWords: ReadonlySet<string> = new Set(labelList(extra.relativeWords).map((w) => fold(w)));
 export const relativeOwners: ReadonlySet<string> = new Set(labelList(extra.relativeOwners).map((w) => fold(w)));
+// Up to three Devanagari words before a relation word in a sentence (सूरज प्रसाद पुत्र श्री मोहन लाल): the
+// danda ends a sentence, it is no letter of a word.
+const devanagariLetters = '[\\u0900-\\u0963\\u0966-\\u097F]';
+export const beforeRelation = new RegExp(
+  `(?<!${devanagariLetters})(?:${devanagariLetters}+[^\\S\\r\\n]+){1,3}(?=(?:${labelList(extra.relationWords).sort((a, b) => b.length - a.length).join('|')})(?!${devanagariLetters}))`,
+  'gu',
+);
 // Han titles follow the name (王先生).
 export const hanTitles: readonly string[] = labelList(extra.hanTitles);
 // Common one-character surnames: a Han name that starts with one stands before a title (梁詠詩女士).

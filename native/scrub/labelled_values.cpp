@@ -68,8 +68,11 @@ struct Rules {
   Pattern han_line = must_compile(R"(\G\p{Han}\S*(?:\h+(?!\S*\p{N}[.,]\p{N})\S*[号號樓楼室])?)");
   Pattern latin_after_han = must_compile(R"(\G\h+(?=[\p{Lu}\p{Lt}]))");
   Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
-  // A blank may stand after a one-character surname (林 美玲).
-  Pattern han_name = must_compile(R"(\G\p{Han}(?:\h(?=\p{Han}{2}(?!\p{Han})))?\p{Han}{1,3})");
+  // A blank may stand after a one-character surname (林 美玲), or between every character where a
+  // form pads a short name to its column's width (王　明, 黃 美 玲); the sex after the name is no part of it.
+  Pattern single_han = must_compile(R"(\G(?![男女](?!\p{Han}))\p{Han}(?!\p{Han}))");
+  Pattern han_name = must_compile(
+      R"(\G(?:\p{Han}(?:\h(?![男女](?!\p{Han}))\p{Han}(?!\p{Han})){1,3}|\p{Han}(?:\h(?=\p{Han}{2}(?!\p{Han})))?\p{Han}{1,3}))");
   // A name written in Han for a foreign one (西蒂阿米娜) is longer: it runs to its field's end or
   // its closing bracket.
   Pattern han_long_name = must_compile(R"(\G(?:\p{Han}{5,8}(?=\h*(?:[)）]|\z))|\p{Han}{1,8}(?:[·‧・]\p{Han}{1,8}){1,3}))");
@@ -336,6 +339,14 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
   auto han = r.han_start.find(text, from, end);
   if (!han) return Expected<std::size_t>::failure(han.error());
   if (*han) {
+    // A padded name crosses the ideographic blanks that would end its field: one character after
+    // each (姓　　名：王　明　性別：男).
+    for (std::size_t n = 0; n < 3 && text.substr(end, 3) == "\u3000"; ++n) {
+      auto one = r.single_han.find(text, end + 3, text.size());
+      if (!one) return Expected<std::size_t>::failure(one.error());
+      if (!*one) break;
+      end = (*one)->end;
+    }
     auto m = r.han_name.find(text, from, end);
     if (!m) return Expected<std::size_t>::failure(m.error());
     if (!*m) return from;
@@ -349,8 +360,12 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (at < stop) stop = at;
     }
     std::string han_name;
-    for (char c : text.substr(from, stop - from)) {
-      if (c != ' ' && c != '\t') han_name.push_back(c);
+    for (std::size_t k = from; k < stop; ++k) {
+      if (text.substr(k, 3) == "\u3000") {
+        k += 2;
+      } else if (text[k] != ' ' && text[k] != '\t') {
+        han_name.push_back(text[k]);
+      }
     }
     if (han_name.size() < 6) return from;  // one Han character is no name
     (*m)->end = stop;

@@ -131,7 +131,8 @@ function isNameWord(word: string): boolean {
 // titles, folded; a Han name whole, and its given name.
 export function nameParts(name: string): string[] {
   const parts: string[] = [];
-  for (const run of fold(name).match(/[\p{L}\p{M}]{2,}/gu) ?? []) {
+  // A padded Han name (王　明) is the name without its blanks.
+  for (const run of fold(name.replace(/(?<=^\p{Script=Han}(?:[^\S\r\n]+\p{Script=Han})*)[^\S\r\n]+(?=\p{Script=Han}(?!\p{Script=Han}))/gu, '')).match(/[\p{L}\p{M}]{2,}/gu) ?? []) {
     if (/^\p{Script=Han}/u.test(run)) {
       parts.push(run);
       const surname = hanCompoundSurnames.some((c) => run.startsWith(c)) || run.length === 4 ? 2 : 1;
@@ -156,8 +157,14 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
     const m = hanRun.exec(text);
     if (!m || m.index !== start) return null;
     let stop = Math.min(end, start + m[0].length);
-    // A blank may stand after a one-character surname (林 美玲).
-    if (m[0].length === 1) {
+    // A blank may stand after a one-character surname (林 美玲), or between every character where a
+    // form pads a short name to its column's width (王　明, 黃 美 玲), across the gap that would end
+    // its field; the sex after the name is no part of it.
+    const padded = m[0].length === 1 ? /^(?:[^\S\r\n]+(?![男女](?!\p{Script=Han}))\p{Script=Han}(?!\p{Script=Han})){1,3}/u.exec(text.slice(stop)) : null;
+    if (padded) {
+      stop += padded[0].length;
+      end = Math.max(end, stop);
+    } else if (m[0].length === 1) {
       const rest = /^[^\S\r\n](\p{Script=Han}{2})(?!\p{Script=Han})/u.exec(text.slice(stop, end));
       if (rest) stop += rest[0].length;
     }

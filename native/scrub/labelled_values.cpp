@@ -219,7 +219,7 @@ struct Rules {
     // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3, 4.º Dto.,
     // r/c), and the parts of a plot (Bloco C, Casa nº 34, Lote 7, Sala 203).
     const std::string apartment =
-        R"((?:(?i:apto|apt|apartamento|app|appt|piso|dto|dpto|int|bte|esc|bloco|bl|andar|puerta|pta|flat|unit|suite|sala|loja|casa|lote|lt|conjunto|conj|quadra|qd|módulo|km))"
+        R"((?:(?i:apto|apt|apartamento|app|appt|piso|dto|dpto|int|bte|esc|bloco|bl|andar|puerta|pta|flat|unit|suite|sala|loja|casa|lote|lt|conjunto|conj|quadra|qd|módulo|km|depto|portal|boîte))"
         R"(\.?\h*(?:(?i:n[º°o])\.?\h*)?(?:\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|[A-Z](?![\p{L}\p{M}\p{N}]))|)"
         R"(\p{N}{1,2}\.?[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente|andar)\.?))?|)"
         R"((?i:r/c|s/n)(?:\h*(?i:esq|dto|dt)\.?)?))";
@@ -229,7 +229,7 @@ struct Rules {
     // by its other parts (Quadra 12 Lote 5, SQS 308 Bloco C, Quarteirão 12, Casa nº 34).
     street_first = must_compile(R"((?<![\p{L}\p{N}])(?=\p{Lu})(?i:)" + literal_alternatives(table.street_first_words) +
                                 R"()\.?(?:(?:\h+(?:)" + small + "|" + cap + R"(\.?|\p{N}{1,2}\h+(?i:de)\h+)" + cap +
-                                R"()){1,5},?\h+(?:(?:(?i:n[º°o]|nr|núm|num|km)\.?\h*)?(?:\p{N}{1,5}[A-Za-z]?|(?i:s/n))|)" + apartment + ")"
+                                R"()){1,5},?\h+(?:(?:(?i:n\.?[º°o]|nr|núm|num|km)\.?\h*)?(?:\p{N}{1,5}[A-Za-z]?|(?i:s/n))|)" + apartment + ")"
                                 R"(|\h+\p{N}{1,3}[A-Za-z]?\h*(?:#|(?i:n[º°o])\.?)\h*\p{N}{1,3}-\p{N}{1,3})"
                                 R"(|\h+\p{N}{1,4}[A-Za-z]?(?=,?\h+)" + apartment + R"())(?!\p{N}|[.,]\p{N}))");
     // A word glued to a number (B-1348) is a postcode's country, not the street's name. A town
@@ -239,14 +239,16 @@ struct Rules {
     // 92 mg/dL, Colesterol total 190 mg/dL): the word is the result's name.
     const std::string value_unit = R"(\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%))";
     const std::string heads_result = R"((?!)" + value_unit + R"(|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}])))" + value_unit + ")";
-    street_tail = must_compile(R"(\G(?:\h+(?:)" + apartment + "|" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))" + heads_result + R"()){0,5})"
+    // Nor a word that heads the next field (Tipagem sanguínea: O Rh negativo).
+    const std::string heads_field = R"((?!\h*[:：]|(?:\h+\p{Ll}[\p{L}\p{M}]*){1,2}\h*[:：]))";
+    street_tail = must_compile(R"(\G(?:\h+(?:)" + apartment + "|" + small + "|" + cap + R"((?![\p{L}\p{M}\p{N}'’\-]))" + heads_result + heads_field + R"()){0,5})"
                                // A town's small word goes on to its next word (Ciudad de México).
                                // Brazilian forms part the district, the town and the state by dashes and
                                // slashes (apto 103 - Bela Vista - São Paulo/SP).
                                R"((?:(?:,?\h+|\h+[-–]\h+|\h*/\h*)(?:)" + apartment + R"(|)" + small + R"((?=\h+\p{Lu})|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N}))"
                                // An abbreviated word of the address (Col. Centro, Bº Norte) keeps its dot.
                                // A town's district after it (Paris 15e, Lyon 1er) is no result's value.
-                               R"(|\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}])|\p{Lu}\p{L}{0,3}\.(?=\h+\p{Lu})|)" + cap +
+                               R"(|\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}])|\p{Lu}\p{L}{0,3}\.(?=\h+\p{Lu})|)" + cap + heads_field +
                                R"((?![\p{L}\p{M}'’\-])(?!\h+(?!\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}]))[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,8})");
   }
 };

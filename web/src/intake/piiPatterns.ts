@@ -491,7 +491,7 @@ const abbreviatedWord = '\\p{Lu}\\p{L}{0,3}\\.(?=[^\\S\\r\\n]+\\p{Lu})';
 // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3, 4.º Dto.,
 // r/c), and the parts of a plot (Bloco C, Casa nº 34, Lote 7, Sala 203).
 const apartment =
-  '(?:(?:[Aa]pto|[Aa]pt|[Aa]partamento|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Bb]l|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite|[Ss]ala|[Ll]oja|[Cc]asa|[Ll]ote|[Ll]t|[Cc]onjunto|[Cc]onj|[Qq]uadra|[Qq]d|[Mm]ódulo|[Kk]m)' +
+  '(?:(?:[Aa]pto|[Aa]pt|[Aa]partamento|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Bb]l|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite|[Ss]ala|[Ll]oja|[Cc]asa|[Ll]ote|[Ll]t|[Cc]onjunto|[Cc]onj|[Qq]uadra|[Qq]d|[Mm]ódulo|[Kk]m|[Dd]epto|[Pp]ortal|[Bb]oîte)' +
   '\\.?[^\\S\\r\\n]*(?:[nN][º°oO]\\.?[^\\S\\r\\n]*)?(?:\\p{N}{1,4}[A-Za-z]?(?![\\p{N}.,]\\p{N})|[A-Z](?![\\p{L}\\p{M}\\p{N}]))' +
   '|\\p{N}{1,2}\\.?[º°ª]\\.?(?:[^\\S\\r\\n]*(?:[A-Z](?!\\p{L})|(?:[Ii]zq|[Ii]zda|[Dd]cha|[Dd]ch|[Dd]to|[Ee]sq|[Ff]rente|[Aa]ndar)\\.?))?' +
   '|(?:[rR]\\/[cC]|[sS]\\/[nN])(?:[^\\S\\r\\n]*(?:[Ee]sq|[Dd]to|[Dd]t)\\.?)?)';
@@ -499,12 +499,14 @@ const apartment =
 // 92 mg/dL, Colesterol total 190 mg/dL): the word is the result's name.
 const valueUnit = '[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)';
 const headsResult = `(?!${valueUnit}|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))${valueUnit})`;
+// Nor a word that heads the next field (Tipagem sanguínea: O Rh negativo).
+const headsField = '(?![^\\S\\r\\n]*[:：]|(?:[^\\S\\r\\n]+\\p{Ll}[\\p{L}\\p{M}]*){1,2}[^\\S\\r\\n]*[:：])';
 // After the house number: the street's other words, then its flat, town and postcode. Brazilian
 // forms part the district, the town and the state by dashes and slashes (apto 103 - Bela Vista -
 // São Paulo/SP).
 const streetTail =
-  `(?:[^\\S\\r\\n]+(?:${apartment}|${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-])${headsResult})){0,5}` +
-  `(?:(?:,?[^\\S\\r\\n]+|[^\\S\\r\\n]+[-–][^\\S\\r\\n]+|[^\\S\\r\\n]*\\/[^\\S\\r\\n]*)(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,8}`;
+  `(?:[^\\S\\r\\n]+(?:${apartment}|${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-])${headsResult}${headsField})){0,5}` +
+  `(?:(?:,?[^\\S\\r\\n]+|[^\\S\\r\\n]+[-–][^\\S\\r\\n]+|[^\\S\\r\\n]*\\/[^\\S\\r\\n]*)(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}${headsField}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,8}`;
 export const streetPattern = new RegExp(
   `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.,\\-])(?<!\\p{N}[^\\S\\r\\n]\\p{N}{2,4}[^\\S\\r\\n])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +
@@ -523,7 +525,7 @@ const streetFirstWords = labelList(extra.streetFirstWords)
   .join('|');
 const streetFirstSource =
   `(?<![\\p{L}\\p{N}])(?=\\p{Lu})(?:${streetFirstWords || '(?!)'})\\.?` +
-  `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?|\\p{N}{1,2}[^\\S\\r\\n]+de[^\\S\\r\\n]+${capWord})){1,5},?[^\\S\\r\\n]+(?:(?:[nN][º°oO]|[nN][rR]|[nN][úu]m|[kK][mM])?\\.?[^\\S\\r\\n]*(?:\\p{N}{1,5}[A-Za-z]?|[sS]\\/[nN])|${apartment})` +
+  `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?|\\p{N}{1,2}[^\\S\\r\\n]+de[^\\S\\r\\n]+${capWord})){1,5},?[^\\S\\r\\n]+(?:(?:[nN]\\.?[º°oO]|[nN][rR]|[nN][úu]m|[kK][mM])?\\.?[^\\S\\r\\n]*(?:\\p{N}{1,5}[A-Za-z]?|[sS]\\/[nN])|${apartment})` +
   `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3}` +
   `|[^\\S\\r\\n]+\\p{N}{1,4}[A-Za-z]?(?=,?[^\\S\\r\\n]+${apartment}))(?!\\p{N}|[.,]\\p{N})` +
   streetTail;

@@ -438,7 +438,7 @@ function controleEspecialBR(r, doc) {
   const p = ptPerson(r);
   const buyer = ptPerson(r, !p.female);
   buyer.family = p.family;
-  const city = r.pick([['Contagem', 'MG', '32'], ['Betim', 'MG', '32'], ['Sabará', 'MG', '34'], ['Nova Lima', 'MG', '34'], ['Ribeirão das Neves', 'MG', '33']]);
+  const city = r.pick([['Contagem', 'MG', '31'], ['Betim', 'MG', '31'], ['Sabará', 'MG', '31'], ['Nova Lima', 'MG', '31'], ['Ribeirão das Neves', 'MG', '31']]);
   const rg = `MG-${r.int(10, 22)}.${r.digits(3, false)}.${r.digits(3, false)}`;
   doc.l('RECEITUÁRIO DE CONTROLE ESPECIAL', 'IDENTIFICAÇÃO DO EMITENTE', 'Dra. Helena Vasconcelos Lage - CRM-MG 45.210 - Psiquiatria', 'Rua dos Timbiras, 1940, sala 803 - Lourdes - Belo Horizonte/MG - (31) 3274-1100', '', '1ª VIA FARMÁCIA', '');
   doc.l(`Paciente: ${doc.p('name', fullPt(p))}`);
@@ -509,13 +509,14 @@ function transferenciaPT(r, doc) {
   const p = ptPerson(r);
   const family = r.pick(['Gonçalves', 'Fernandes', 'Marques', 'Antunes', 'Vieira', 'Tavares']);
   const full = `${r.pick(p.female ? ['Maria Helena', 'Lurdes', 'Alzira', 'Rosa'] : ['Joaquim', 'Manuel António', 'Américo', 'Domingos'])} ${r.pick(['da Silva', 'dos Santos', 'Pereira'])} ${family}`;
-  const son = `${r.pick(['Paulo', 'Nuno', 'Sónia', 'Carla'])} ${family}`;
+  const child = r.pick([['Paulo', 'filho'], ['Nuno', 'filho'], ['Sónia', 'filha'], ['Carla', 'filha']]);
+  const son = `${child[0]} ${family}`;
   doc.l('ULS Região de Leiria - Hospital de Santo André', 'Rua das Olhalvas, 2410-197 Leiria - Tel. 244 817 000', 'NOTA DE TRANSFERÊNCIA INTER-HOSPITALAR', '');
   doc.l(cells(r, 'Nome', doc.p('name', full), 'Processo', doc.p('id', r.digits(7))));
   doc.l(cells(r, 'Data de nascimento', doc.p('dob', `${p.dob.d} de ${months.pt[p.dob.m - 1]} de ${p.dob.y}`), 'N.º SNS', doc.p('id', r.digits(9))));
   doc.l(cells(r, 'Morada', `${doc.p('address', `Lugar de ${r.pick(['Casal da Areia', 'Cimo de Vila', 'Barreira'])}, ${r.pick(['Rua Principal', 'Rua da Capela', 'Estrada Nacional 1'])}, n.º ${r.int(3, 420)}`)}`));
   doc.l(cells(r, 'Código postal', `${doc.p('address', `24${r.int(0, 99).toString().padStart(2, '0')}-${r.digits(3, false)}`)} ${doc.p('address', r.pick(['Marinha Grande', 'Batalha', 'Pombal', 'Porto de Mós']))}`));
-  doc.l(cells(r, 'Contacto familiar', `${doc.p('name', son)} (filho/a) - ${doc.p('phone', `9${r.pick(['1', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}`), '');
+  doc.l(cells(r, 'Contacto familiar', `${doc.p('name', son)} (${child[1]}) - ${doc.p('phone', `9${r.pick(['1', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}`), '');
   doc.l(`Destino: Centro Hospitalar e Universitário de Coimbra - Serviço de Hematologia`, `Motivo: observação urgente por hematologia`);
   doc.c('Hemograma: Hb 8,1 g/dL, leucócitos 42,6 x10^9/L, plaquetas 38 x10^9/L', `LDH 910 U/L (${D(dmy(when(r)))})`, 'Esfregaço: 60 % de blastos', 'TC cervical: adenopatias; excluir linfoma de Hodgkin');
   doc.l(`Acompanhante: ${son.split(' ')[0]}, que se desloca em viatura própria.`, '', 'Médico: Dr. Tiago Carreira');
@@ -1074,12 +1075,13 @@ function dischargeHK(r, doc) {
   doc.l(`HKID: ${doc.p('id', ids.hkid(r))}${gap(r)}Case No.: ${doc.p('id', `HN${r.digits(8)}${String.fromCharCode(65 + r.int(0, 25))}`)}`);
   doc.l(`DOB: ${doc.p('dob', `${pad(p.dob.d)}/${pad(p.dob.m)}/${p.dob.y}`)}${gap(r)}Ward: 9B${gap(r)}Specialty: MED`);
   doc.l(`Address: ${doc.p('address', `Flat ${r.int(1, 30)}, ${r.int(2, 40)}/F, ${r.pick(['Wo Ming House', 'Cheung Wah House', 'Tin Yiu House'])}, ${r.pick(['Tin Ping Estate', 'Lei Cheng Uk Estate', 'Cheung Ching Estate'])}`)}, ${doc.p('address', r.pick(['Sheung Shui', 'Tsing Yi', 'Tin Shui Wai']))}, N.T.`);
-  doc.l(`Contact person: ${doc.p('name', kidName)} (${r.pick(['son', 'daughter'])})  Tel: ${doc.p('phone', `${r.pick(['9', '6', '5'])}${r.digits(3, false)} ${r.digits(4, false)}`)}`);
+  const kidIs = kid[3] ? 'daughter' : 'son';
+  doc.l(`Contact person: ${doc.p('name', kidName)} (${kidIs})  Tel: ${doc.p('phone', `${r.pick(['9', '6', '5'])}${r.digits(3, false)} ${r.digits(4, false)}`)}`);
   doc.l(`Date of admission: ${dmy(admit)}${gap(r)}Date of discharge: ${dmy(after(r, admit, 3, 8))}`, '');
   doc.l('Diagnosis:');
   doc.c('1. Congestive heart failure, NYHA III', '2. Atrial fibrillation', '3. Old ischaemic stroke');
   doc.l('Progress:');
-  doc.l(`${title} ${capital(p.family)} was admitted for shortness of breath. ${title} ${capital(p.family)}'s ${r.pick(['son', 'daughter'])} ${kid[2]} reported poor drug compliance at home.`);
+  doc.l(`${title} ${capital(p.family)} was admitted for shortness of breath. ${title} ${capital(p.family)}'s ${kidIs} ${kid[2]} reported poor drug compliance at home.`);
   doc.c('NT-proBNP 6,820 pg/mL', `Echo (${D(dmy(admit))}): LVEF 35%`, 'INR 2.3 on warfarin', 'K 3.4 mmol/L');
   doc.l('Follow up: MOPD 8 weeks; Community Nursing Service referral made.', '', 'Dr LAU Wing Kin, MO (Medicine)');
 }

@@ -163,7 +163,9 @@ struct Rules {
         std::string ends;
         for (const auto& w : table.address_ends) ends += (ends.empty() ? "" : "|") + w;
         const std::string sentence = ends.empty() ? "" : "(?!(?<=,)\\h+(?:" + ends + ")(?![\\p{L}\\p{M}]))";
-        line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + R"((?:\h+[-–—](?=\h))?\h+(?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+        // Nor a date written with words (Born in Dublin on 3 March 1965): the date goes as a date.
+        const std::string worded_date = R"((?!\p{N}{1,2}(?:st|nd|rd|th)?\h+(?:of\h+)?\p{L}{3,}\.?,?\h+\p{N}{4}(?!\p{N})))";
+        line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + R"((?:\h+[-–—](?=\h))?\h+)" + worded_date + R"((?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }
@@ -248,8 +250,13 @@ struct Rules {
                                R"((?:(?:,?\h+|\h+[-–]\h+|\h*/\h*)(?:)" + apartment + R"(|)" + small + R"((?=\h+\p{Lu})|[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\p{N}{4,5}(?:-\p{N}{3,4})?(?![.,]?\p{N}))"
                                // An abbreviated word of the address (Col. Centro, Bº Norte) keeps its dot.
                                // A town's district after it (Paris 15e, Lyon 1er) is no result's value.
+                               // A town's district number (Dublin 6, D06 X2Y3).
+                               R"(|)" + cap + R"(\h\p{N}{1,2}W?(?=,\h))"
                                R"(|\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}])|\p{Lu}\p{L}{0,3}\.(?=\h+\p{Lu})|)" + cap + heads_field +
-                               R"((?![\p{L}\p{M}'’\-])(?!\h+(?!\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}]))[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,8})");
+                               R"((?![\p{L}\p{M}'’\-])(?!\h+(?!\p{N}{1,2}(?:e|er|ème)(?![\p{L}\p{M}\p{N}]))[\p{N}<>(]|\h+(?:\p{Ll}[\p{L}\p{M}]*|\p{Lu}{1,4}(?![\p{L}\p{M}]))\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%)))){0,8})"
+                               // Last, a town with its postcode after it (Auckland 1011, Gardens 8001), no
+                               // result's value and unit: the postcode ends the address.
+                               R"((?:,?\h+)" + cap + R"(\h\p{N}{4,5}(?![\p{N}.,])(?!\h*\S*(?:\p{L}/|/\p{L}|µ|%)))?)");
   }
 };
 

@@ -382,6 +382,8 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
         const floor = ordinalRead.test(t.text) && addressGoesOn(text.slice(t.end, end));
         if (((decimal.test(t.text) && !floor) || resultHead.test(text.slice(t.start))) && last >= 0) break;
         if (last >= 0 && text[last - 1] === ',' && addressEnds.has(t.text.replace(/[.,;]+$/u, ''))) break;
+        // Nor a date written with words (Born in Dublin on 3 March 1965): the date goes as a date.
+        if (last >= 0 && /^\p{N}{1,2}(?:st|nd|rd|th)?\s+(?:of\s+)?\p{L}{3,}\.?,?\s+\p{N}{4}(?!\p{N})/u.test(text.slice(t.start))) break;
         last = t.end;
       }
       return last > start ? [start, last] : null;

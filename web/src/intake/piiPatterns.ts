@@ -486,6 +486,10 @@ const streetWords = labelList(extra.streetWords)
   .join('|');
 // A town's district after it (Paris 15e, Lyon 1er) is no result's value.
 const district = '\\p{N}{1,2}(?:e|er|ème)(?![\\p{L}\\p{M}\\p{N}])';
+// A town's district number (Dublin 6, D06 X2Y3); last, a town with its postcode after it (Auckland
+// 1011, Gardens 8001), no result's value and unit: the postcode ends the address.
+const townPostcode = `(?:,?[^\\S\\r\\n]+${capWord}[^\\S\\r\\n]\\p{N}{4,5}(?![\\p{N}.,])(?![^\\S\\r\\n]*\\S*(?:\\p{L}\\/|\\/\\p{L}|µ|%)))?`;
+const townDistrict = `${capWord}[^\\S\\r\\n]\\p{N}{1,2}W?(?=,[^\\S\\r\\n])`;
 // An abbreviated word of an address (Col. Centro, Bº Norte) keeps its dot.
 const abbreviatedWord = '\\p{Lu}\\p{L}{0,3}\\.(?=[^\\S\\r\\n]+\\p{Lu})';
 // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3, 4.º Dto.,
@@ -506,7 +510,8 @@ const headsField = '(?![^\\S\\r\\n]*[:：]|(?:[^\\S\\r\\n]+\\p{Ll}[\\p{L}\\p{M}]
 // São Paulo/SP).
 const streetTail =
   `(?:[^\\S\\r\\n]+(?:${apartment}|${smallWord}|${capWord}(?![\\p{L}\\p{M}\\p{N}'’\\-])${headsResult}${headsField})){0,5}` +
-  `(?:(?:,?[^\\S\\r\\n]+|[^\\S\\r\\n]+[-–][^\\S\\r\\n]+|[^\\S\\r\\n]*\\/[^\\S\\r\\n]*)(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${district}|${abbreviatedWord}|${capWord}${headsField}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,8}`;
+  `(?:(?:,?[^\\S\\r\\n]+|[^\\S\\r\\n]+[-–][^\\S\\r\\n]+|[^\\S\\r\\n]*\\/[^\\S\\r\\n]*)(?:${apartment}|${smallWord}(?=[^\\S\\r\\n]+\\p{Lu})|[A-Z]{1,2}\\p{N}[A-Z\\p{N}]?[^\\S\\r\\n]\\p{N}[A-Z]{2}|(?:[A-Z]{1,2}-)?\\p{N}{4,5}(?:-\\p{N}{3,4})?(?![.,]?\\p{N})|${townDistrict}|${district}|${abbreviatedWord}|${capWord}${headsField}(?![\\p{L}\\p{M}'’\\-])(?![^\\S\\r\\n]+(?!${district})[\\p{N}<>(]|[^\\S\\r\\n]+(?:\\p{Ll}[\\p{L}\\p{M}]*|\\p{Lu}{1,4}(?![\\p{L}\\p{M}]))[^\\S\\r\\n]+[<>≤≥]?\\p{N}+(?:[.,]\\p{N}+)?[^\\S\\r\\n]*(?:\\S*(?:\\p{Ll}\\/|\\/\\p{Ll}|µ|\\^)|%)))){0,8}` +
+  townPostcode;
 export const streetPattern = new RegExp(
   `(?<![\\p{L}\\p{N}])(?<!\\p{N}[/.,\\-])(?<!\\p{N}[^\\S\\r\\n]\\p{N}{2,4}[^\\S\\r\\n])(?:\\p{N}{1,4}/)?\\p{N}{1,4}(?:[^\\S\\r\\n]?(?:bis|ter|[A-Za-z])(?![\\p{L}]))?,?[^\\S\\r\\n]+(?:(?:${capWord}|${smallWord})[^\\S\\r\\n]+){0,3}` +
     `(?:${streetWords || '(?!)'})\\.?(?![\\p{L}\\p{M}])` +

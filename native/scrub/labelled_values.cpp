@@ -165,7 +165,12 @@ struct Rules {
         const std::string sentence = ends.empty() ? "" : "(?!(?<=,)\\h+(?:" + ends + ")(?![\\p{L}\\p{M}]))";
         // Nor a date written with words (Born in Dublin on 3 March 1965): the date goes as a date.
         const std::string worded_date = R"((?!\p{N}{1,2}(?:st|nd|rd|th)?\h+(?:of\h+)?\p{L}{3,}\.?,?\h+\p{N}{4}(?!\p{N})))";
-        line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + R"((?:\h+[-–—](?=\h))?\h+)" + worded_date + R"((?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+        // Nor a word after a danda, or a word that goes on a Devanagari sentence after the place
+        // (निवासी लालबाग, सीतापुर, को आपके पास ...).
+        std::string stops;
+        for (const auto& w : table.address_stops) stops += (stops.empty() ? "" : "|") + w;
+        const std::string clause = "(?<!।)" + (stops.empty() ? "" : "(?!\\h+(?:" + stops + ")(?![\\p{L}\\p{M}]))");
+        line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + clause + R"((?:\h+[-–—](?=\h))?\h+)" + worded_date + R"((?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }

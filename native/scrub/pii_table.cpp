@@ -136,6 +136,8 @@ PiiTable parse_table(std::string_view json_text) {
   table.relative_owners = j.value("relativeOwners", std::vector<std::string>{});
   table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();
   table.han_titles = j.value("hanTitles", std::vector<std::string>{});
+  table.postpositions = j.value("postpositions", std::vector<std::string>{});
+  table.address_stops = j.value("addressStops", std::vector<std::string>{});
   table.relation_words = j.value("relationWords", std::vector<std::string>{});
   table.han_name_leads = j.value("hanNameLeads", std::vector<std::string>{});
   table.han_name_followers = j.value("hanNameFollowers", std::vector<std::string>{});
@@ -264,10 +266,14 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
            ")\\h+(?=\\p{Lu}[\\p{Lu}'’\\-]+,\\h*\\p{Lu})";
   }
   if (!han.empty()) out += std::string(out.empty() ? "" : "|") + std::string(kHanFieldStart) + "(?:" + han + ")\\h+(?=\\p{Han})";
-  // Scripts without case (नाम सुनीता): a letter of the same script follows.
+  // Scripts without case (नाम सुनीता): a letter of the same script follows, but no postposition
+  // (रोगी को दो सप्ताह बाद बुलाया गया is a sentence).
   if (!uncased.empty()) {
+    std::string postpositions;
+    for (const auto& w : pii_table().postpositions) postpositions += (postpositions.empty() ? "" : "|") + escape_text(w);
     out += std::string(out.empty() ? "" : "|") + "(?<!" + std::string(kWordChar) + ")(?:" + uncased + ")(?!" + std::string(kWordChar) +
-           ")\\h(?=\\p{Devanagari}|[\\p{Lu}\\p{Lt}])";
+           ")\\h(?=\\p{Devanagari}|[\\p{Lu}\\p{Lt}])" +
+           (postpositions.empty() ? "" : "(?!(?:" + postpositions + ")(?!" + std::string(kWordChar) + "))");
   }
   return out;
 }

@@ -38,6 +38,8 @@ struct PiiTable {
   std::vector<std::string> relative_owners;        // her, his: a relative's name follows without a comma
   std::vector<std::string> han_compound_surnames;  // two-character surnames
   std::vector<std::string> han_titles;             // written after a Han name (先生)
+  std::vector<std::string> postpositions;          // a bare label before one is a word (रोगी को)
+  std::vector<std::string> address_stops;          // end an address wherever they stand (को)
   std::vector<std::string> relation_words;         // between two persons' names (पुत्र, पत्नी)
   std::vector<std::string> han_name_leads;         // a Han name stands glued after them (患者王小明)
   std::vector<std::string> han_name_followers;     // words that may follow a Han name in a sentence (陪同)

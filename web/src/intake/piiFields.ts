@@ -289,6 +289,9 @@ function letterName(text: string, r: Range, mixed = false): boolean {
 // --- values ------------------------------------------------------------------------------------
 
 const addressEnds: ReadonlySet<string> = new Set((table as { addressEnds?: string[] }).addressEnds ?? []);
+// Words that end an address wherever they stand, as a danda does: a Devanagari sentence goes on
+// after the place (निवासी लालबाग, सीतापुर, को आपके पास ...).
+const addressStops: ReadonlySet<string> = new Set((table as { addressStops?: string[] }).addressStops ?? []);
 
 const decimal = /\d[.,]\d/u;
 const ordinalRead = /^\d{1,2}[.,]?[2-9ºª°@?]\.?,?$/u;
@@ -384,6 +387,7 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
         if (last >= 0 && text[last - 1] === ',' && addressEnds.has(t.text.replace(/[.,;]+$/u, ''))) break;
         // Nor a date written with words (Born in Dublin on 3 March 1965): the date goes as a date.
         if (last >= 0 && /^\p{N}{1,2}(?:st|nd|rd|th)?\s+(?:of\s+)?\p{L}{3,}\.?,?\s+\p{N}{4}(?!\p{N})/u.test(text.slice(t.start))) break;
+        if (last >= 0 && (text[last - 1] === '।' || addressStops.has(t.text.replace(/[।.,;]+$/u, '')))) break;
         last = t.end;
       }
       return last > start ? [start, last] : null;

@@ -223,6 +223,8 @@ const nameEntry = (table.kinds as Record<string, unknown>).name as NameEntry | u
 
 // Name labels that also stand without a separator before a single blank and a capitalised word,
 // where a form printed on one line lost its tabs ("NOM MERCIER").
+const postpositions: ReadonlySet<string> = new Set(labelList(extra.postpositions));
+const postpositionAhead = (text: string, at: number) => postpositions.has(/^[\p{L}\p{M}]*/u.exec(text.slice(at))![0]);
 export const bareLabelRules = rulesOf(
   'name' as PiiKind,
   labelList(nameEntry?.bareLabels).map((l) => l.replace(/:$/, '')),
@@ -339,7 +341,8 @@ export function findLabels(text: string): LabelMatch[] {
   allOfKind(folded, bareLabelRules, bare);
   for (const l of bare) {
     // Followed by one blank and a capitalised (or Han, or Devanagari) word.
-    if (/^ [\p{Lu}\p{Lt}\p{Script=Han}\p{Script=Devanagari}]/u.test(text.slice(l.end, l.end + 2)) && !/[:：]/u.test(text.slice(l.start, l.end))) hits.push(l);
+    // No postposition in a script without case: रोगी को दो सप्ताह बाद बुलाया गया is a sentence.
+    if (/^ [\p{Lu}\p{Lt}\p{Script=Han}\p{Script=Devanagari}]/u.test(text.slice(l.end, l.end + 2)) && !/[:：]/u.test(text.slice(l.start, l.end)) && !postpositionAhead(text, l.end + 1)) hits.push(l);
   }
   const surnameFirst: LabelMatch[] = [];
   allOfKind(folded, surnameFirstRules, surnameFirst);

@@ -110,6 +110,14 @@ struct Rules {
       R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}]))){0,2}\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?)"
       R"((?:\h+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%|(?:[^\s\p{N},;]\S*)?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*[-–]\h*\p{N}))");
   Pattern digit = must_compile(R"(\p{N})");
+  // A field's words, then No, Number, ID or Ref, then a code with four digits or more and no unit
+  // or range after it.
+  Pattern number_field = must_compile(
+      R"((?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[\h/][\p{L}\p{M}&'’.\-]+){0,2}\h(?i:no\.?|number|num\.?|id|ref\.?|reference))"
+      R"((?![\p{L}\p{M}\p{N}])\h*[:#]?\h*\K(?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,}(?![\p{L}\p{M}\p{N}]))"
+      R"((?!\h*(?:\S*(?:\p{L}/|/\p{L}|µ|%|\^)|[-–]\h*\p{N}|\(|[x×]\h?10)))"
+      // Or a hospital's number standing alone, letters then six digits or more (K123456, RXH1234567).
+      R"(|(?<![\p{L}\p{M}\p{N}\-/.])[A-Z]{1,3}\p{N}{6,10}(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N}))");
   // A number printed in groups of digits (485 777 3456) after its first word.
   Pattern spaced_number = must_compile(R"(\G\S+(?:\h\p{N}+(?![\p{L}\p{N}.,]))*)");
   Pattern cased_letter = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}])");
@@ -931,6 +939,18 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
   for (const Pattern* street : {&r.street, &r.street_first}) {
     auto ok = shapes(*street, &r.street_tail, false);
     if (!ok) return Result::failure(ok.error());
+  }
+  // A field the table does not know that numbers something (Booking ref: BK123456, DVA No:
+  // NX123456): its code, of four digits or more, is some record's. Not a result's value. And a
+  // hospital's number without a label, in a letter's header or a patient's banner.
+  if (const PiiKind* id_kind = kind_of(r.table, "id")) {
+    for (std::size_t from = 0; from < text.size();) {
+      auto m = r.number_field.find(text, from, text.size());
+      if (!m) return Result::failure(m.error());
+      if (!*m) break;
+      from = (*m)->end > (*m)->start ? (*m)->end : (*m)->start + 1;
+      out.push_back({Span{(*m)->start, (*m)->start}, **m, id_kind});
+    }
   }
   return out;
 }

@@ -821,6 +821,14 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
     }
   }
   for (const [start, end] of identifierSpans(text)) out.push({ line: i, start, end });
+  // A field the table does not know that numbers something (Booking ref: BK123456, DVA No:
+  // NX123456): its code, of four digits or more, is some record's; not a result's value. And a
+  // hospital's number without a label, in a letter's header or a patient's banner.
+  for (const m of text.matchAll(numberField)) {
+    const code = m[1] ?? m[2];
+    const start = m.index + m[0].length - code.length;
+    out.push({ line: i, start, end: start + code.length });
+  }
   // The tail of a longer number in a phone's shape takes the whole number with it, so that its
   // first digits are not left readable ("12-555-123-4567", "1234567 890 1234").
   for (const m of text.matchAll(/\(?\d{3}\)?[\s\-.]\d{3}[\s\-.]\d{4}/gu)) {
@@ -831,6 +839,9 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
     out.push({ line: i, start, end });
   }
 }
+
+const numberField =
+  /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))|(?<![\p{L}\p{M}\p{N}\-/.])([A-Z]{1,3}\p{N}{6,10})(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N})/gu;
 
 // Name labels that stand bare (Nom MERCIER on a page without its tabs): no given name.
 const bareNameLabels: ReadonlySet<string> = new Set(

@@ -150,6 +150,9 @@ describe('shapes without a label', () => {
     ['Lives at 12 Tennyson Road, Leeds LS6 2QT with her sister', 'Lives at ███████████████████████████████ with her sister'],
     ['1200-109 Lisboa      Sodium 140', '███████████████      Sodium 140'],
     ['Ref 1200-109 Lisboa', 'Ref 1200-109 Lisboa'],
+    // A street's number sign as the recogniser reads it.
+    ['Rua Dr. Anténio José de Almeida, n? 120', '█'.repeat(39)],
+    ['Avenida da Liberdade, N2 336', '█'.repeat(28)],
     // Results, ranges and decimals are no dates or phones.
     ['Hemoglobin 13.5 g/dL 12.0-16.0', 'Hemoglobin 13.5 g/dL 12.0-16.0'],
     ['Leucócitos 9844 /mm³ 4000 a 10000', 'Leucócitos 9844 /mm³ 4000 a 10000'],

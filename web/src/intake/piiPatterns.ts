@@ -531,10 +531,12 @@ const streetFirstWords = labelList(extra.streetFirstWords)
   .sort((x, y) => y.length - x.length)
   .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
   .join('|');
+// The number sign before a house number, also as the recogniser reads it (n?, N2, n.2).
+const streetNumberSign = '[nN]\\.?[oO0°º29@©®?eE]{1,2}';
 const streetFirstSource =
   `(?<![\\p{L}\\p{N}])(?=\\p{Lu})(?:${streetFirstWords || '(?!)'})\\.?` +
-  `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?|\\p{N}{1,2}[^\\S\\r\\n]+de[^\\S\\r\\n]+${capWord})){1,5},?[^\\S\\r\\n]+(?:(?:[nN]\\.?[º°oO]|[nN][rR]|[nN][úu]m|[kK][mM])?\\.?[^\\S\\r\\n]*(?:\\p{N}{1,5}[A-Za-z]?|[sS]\\/[nN])|${apartment})` +
-  `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|[nN][º°oO]\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3}` +
+  `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?|\\p{N}{1,2}[^\\S\\r\\n]+de[^\\S\\r\\n]+${capWord})){1,5},?[^\\S\\r\\n]+(?:(?:${streetNumberSign}|[nN][rR]|[nN][úu]m|[kK][mM])?\\.?[^\\S\\r\\n]*(?:\\p{N}{1,5}[A-Za-z]?|[sS]\\/[nN])|${apartment})` +
+  `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|${streetNumberSign}\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3}` +
   `|[^\\S\\r\\n]+\\p{N}{1,4}[A-Za-z]?(?=,?[^\\S\\r\\n]+${apartment}))(?!\\p{N}|[.,]\\p{N})` +
   streetTail;
 // Folded, the words that lead a street: after a name they start its address (Rua, Calle).

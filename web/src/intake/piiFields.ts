@@ -578,10 +578,12 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
           const field = lines[j].text.slice(fs, fe);
           if (words.length === 0 || words.length > 8) return false;
           if (!addressLike(field) && !townLike(field)) return false;
-          // A row of cells that are no fields of their own is a table's, not the address's town.
+          // A row of cells that are no fields of their own is a table's, not the address's town; but
+          // a town with its postcode in the next cell (Arnold  NG5 8XT) is the address's.
           const rest = skipBlanks(lines[j].text, fe);
-          if (rest < lines[j].text.length && !facts[j].labels.some((l) => l.start === rest)) return false;
-          out.push({ line: j, start: fs, end: trimEnd(lines[j].text, fs, fe) });
+          const postcodeCell = postcodeAlone.test(lines[j].text.slice(rest));
+          if (rest < lines[j].text.length && !postcodeCell && !facts[j].labels.some((l) => l.start === rest)) return false;
+          out.push({ line: j, start: fs, end: trimEnd(lines[j].text, fs, postcodeCell ? lines[j].text.length : fe) });
           return true;
         };
         for (const j of new Set(next)) {
@@ -702,6 +704,7 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
 // a result with its unit.
 const streetStart = /^\d{1,5}[A-Za-z]?,?\s+(?:bis\s+|ter\s+)?\p{L}{3,}/u;
 const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}(?![\p{L}\p{N}])|\d{4,6}(?:-\d{3})?\s+\p{Lu}|\d{5}-\d{3}(?![\p{L}\p{N}]))/u;
+const postcodeAlone = /^(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}|\d{4,6}(?:-\d{3})?)\s*$/u;
 const measurement = /[%‰]|\p{L}\/\p{L}|\/\p{L}|\d\s*[-–]\s*\d+(?:[.,]\d+)?\s*$/u;
 
 // A town and its Indian PIN, in any script (जयपुर - 302015, Lucknow-226010 (U.P.)).

@@ -123,6 +123,29 @@ describe('redactionRects: what a line blacks out', () => {
     expect(redactionRects([line])).toEqual([over(line, 'PRITCHARD'), spanning(line, 'Gareth', 'Wyn')]);
   });
 
+  it('reads a blank about twice the usual one after a label without its separator as its cell gap, and nowhere else', () => {
+    // Words and the gaps between them, in px; 20 px high.
+    const spaced = (y: number, ...parts: (string | number)[]): OcrLine => {
+      const words: OcrLine['words'] = [];
+      let at = 0;
+      for (const p of parts) {
+        if (typeof p === 'number') at += p;
+        else {
+          words.push({ text: p, x0: at, x1: at + 10 * p.length });
+          at += 10 * p.length;
+        }
+      }
+      return { text: words.map((w) => w.text).join(' '), x0: 0, y0: y, x1: at, y1: y + 20, words };
+    };
+    const label = spaced(0, 'Next', 10, 'of', 10, 'kin', 17, 'Pearl', 10, 'NOWAK');
+    expect(redactionRects([label])).toEqual([spanning(label, 'Pearl', 'NOWAK')]);
+    const name = spaced(0, 'Patient:', 10, 'Rosa', 17, 'MORENO', 10, 'Vidal');
+    const [rect, ...more] = redactionRects([name]);
+    const [rosa, vidal] = [name.words![1], name.words![3]];
+    expect(more).toEqual([]);
+    expect(rect.x <= rosa.x0 && rect.x + rect.width >= vidal.x1).toBe(true);
+  });
+
   it('takes a given name alone at the line\'s end past a gap after a surname in capitals, not a sex', () => {
     const name = laidOut('Patient(e) :\tMadame JOUBERT\tAurélie');
     expect(redactionRects([name])).toEqual([spanning(name, 'JOUBERT', 'Aurélie')]);

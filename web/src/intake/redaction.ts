@@ -109,7 +109,8 @@ function median(values: number[]): number {
   return v.length === 0 ? 0 : v[Math.floor(v.length / 2)];
 }
 
-export function lineLayout(line: OcrLine): Layout {
+// `blank` is the page's usual blank between words (0: unknown).
+export function lineLayout(line: OcrLine, blank = 0): Layout {
   const words = (line.words ?? []).filter((w) => w.text.trim() !== '');
   if (words.length === 0) return { text: line.text.trim(), pieces: null, unsure: [] };
   const height = Math.max(1, line.y1 - line.y0);
@@ -120,14 +121,47 @@ export function lineLayout(line: OcrLine): Layout {
   let text = '';
   const pieces: Piece[] = [];
   const unsure: [number, number][] = [];
+  // Blanks about twice the page's usual one, as typed forms put two between a label and its value.
+  const wide: number[] = [];
   words.forEach((w, i) => {
-    if (i > 0) text += gaps[i - 1] > columnGap ? '\t' : ' ';
+    if (i > 0) {
+      if (gaps[i - 1] <= columnGap && blank > 0 && gaps[i - 1] >= doubleBlank * blank) wide.push(text.length);
+      text += gaps[i - 1] > columnGap ? '\t' : ' ';
+    }
     const t = w.text.trim();
     pieces.push({ start: text.length, end: text.length + t.length, x0: w.x0, x1: w.x1, y0: w.y0, y1: w.y1 });
     if (w.confidence !== undefined && w.confidence < confidentWord) unsure.push([text.length, text.length + t.length]);
     text += t;
   });
+  // A label written without its separator before such a blank (Woman's name  Harriet NOWAK) ends
+  // its cell there. Elsewhere the blank stays one: a wide blank misread inside a name would cut it.
+  for (const at of wide) {
+    const cell = `${text.slice(0, at)}\t${text.slice(at + 1)}`;
+    if (findLabels(cell).some((l) => l.end === at)) text = cell;
+  }
   return { text, pieces, unsure };
+}
+
+// Two blanks read as one gap measure at least this many of the page's usual blanks; one blank
+// seldom reaches it, even on a photo.
+const doubleBlank = 1.45;
+
+// The page's usual blank between two words of a line.
+function usualBlank(lines: readonly OcrLine[]): number {
+  const gaps: number[] = [];
+  for (const l of lines) {
+    const words = (l.words ?? []).filter((w) => w.text.trim() !== '');
+    words.slice(1).forEach((w, i) => {
+      const gap = w.x0 - words[i].x1;
+      if (gap > 0) gaps.push(gap);
+    });
+  }
+  return median(gaps);
+}
+
+function pageLayouts(lines: readonly OcrLine[]): Layout[] {
+  const blank = usualBlank(lines);
+  return lines.map((l) => lineLayout(l, blank));
 }
 
 function codePoints(text: string): number {
@@ -302,7 +336,7 @@ function unreadableNameSpans(lines: readonly OcrLine[], layouts: readonly Layout
 // scan's two passes over a report's pages.
 export function pageNames(lines: readonly OcrLine[]): Set<string> {
   const names = new Set<string>();
-  const layouts = lines.map(lineLayout);
+  const layouts = pageLayouts(lines);
   personalSpans(fieldLines(lines, layouts), names);
   layouts.forEach((layout, i) => {
     for (const aspect of unreadableNameAspects(layout, lines[i])) names.add(`${unreadableNameMark}${aspect}`);
@@ -314,7 +348,7 @@ export function pageNames(lines: readonly OcrLine[]): Set<string> {
 // and dates, phone numbers, e-mail addresses, identifiers and the patient's names wherever they
 // stand, each by its own words. `names` holds the name parts found on the report's other pages.
 export function redactionRects(lines: readonly OcrLine[], names: ReadonlySet<string> = new Set()): Rect[] {
-  const layouts = lines.map(lineLayout);
+  const layouts = pageLayouts(lines);
   const plain = new Set<string>();
   const aspects: number[] = [];
   for (const n of names) {

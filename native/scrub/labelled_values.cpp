@@ -165,7 +165,8 @@ struct Rules {
         // A decimal number is a result, never part of an address: where a page has lost its
         // line ends, the value stops before it.
         // Nor a word that heads a result (a number with a unit after it).
-        // Nor a word with a colon after it: the next field's label, known or not (Investigations:).
+        // Nor a word with a colon after it, a blank before the colon allowed: the next field's label,
+        // known or not (Investigations:, हीमोग्लोबिन :).
         // A dash between an address's parts (Apto 55 - Copacabana - Rio de Janeiro - RJ) is no word.
         // Nor a word of a sentence after a comma (12 Mill Lane, who lives alone).
         std::string ends;
@@ -178,7 +179,7 @@ struct Rules {
         std::string stops;
         for (const auto& w : table.address_stops) stops += (stops.empty() ? "" : "|") + w;
         const std::string clause = "(?<!।)" + (stops.empty() ? "" : "(?!\\h+(?:" + stops + ")(?![\\p{L}\\p{M}]))");
-        line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + clause + R"((?:\h+[-–—](?=\h))?\h+)" + worded_date + R"((?!\S*[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+        line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + clause + R"((?:\h+[-–—](?=\h))?\h+)" + worded_date + R"((?!\S*\h?[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }
@@ -1290,9 +1291,18 @@ Expected<Findings> find_labelled_values(std::string_view text) {
       name = FoundName{};
       switch (kind->value) {
         case ValueShape::Name: {
-          auto e = take_name(text, start, end, r, name);
+          auto e = take_name(text, start, end, r, name, kind->address_after);
           if (!e) return Result::failure(e.error());
           value_end = *e;
+          // After the name and its comma, the rest of the field is the person's address.
+          if (kind->address_after && value_end > start) {
+            std::size_t at = value_end;
+            while (at < end && (text[at] == ' ' || text[at] == ',')) ++at;
+            const PiiKind* address = kind_of(r.table, "address");
+            auto words = r.line_words.at(std::max(1, address->max_words)).find(text, at, end);
+            if (!words) return Result::failure(words.error());
+            if (*words && (*words)->start == at) continued.push_back({Span{at, at}, **words, address});
+          }
           if (kind->needs_capitals && !looks_like_a_full_name(name, r)) value_end = start;
           // A name followed by its form in the other script (黃美玲 WONG Mei Ling, WONG Mei Ling 黃美玲):
           // both are the person's.

@@ -175,7 +175,18 @@ PiiTable parse_table(std::string_view json_text) {
     }
     sort_longest_first(kind.labels);
     auto letter_labels = entry.value("letterLabels", std::vector<std::string>{});
+    auto address_labels = entry.value("nameAndAddressLabels", std::vector<std::string>{});
     table.kinds.push_back(std::move(kind));
+    if (!address_labels.empty()) {
+      PiiKind both;
+      both.key = table.kinds.back().key;
+      both.tag = table.kinds.back().tag;
+      both.value = ValueShape::Name;
+      both.labels = std::move(address_labels);
+      both.address_after = true;
+      sort_longest_first(both.labels);
+      table.kinds.push_back(std::move(both));
+    }
     if (!letter_labels.empty()) {
       PiiKind letter;
       letter.key = table.kinds.back().key;

@@ -24,6 +24,8 @@ struct PiiKind {
   std::vector<std::string> surname_first_labels;
   // The labels of letters (Re:, cc:): their value is a name only with two words, one in capitals.
   bool needs_capitals = false;
+  // A name, then after its comma the person's address (नाम व पता: सुनीता देवी, ग्राम रामपुर).
+  bool address_after = false;
 };
 
 struct PiiTable {

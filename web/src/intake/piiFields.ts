@@ -465,6 +465,19 @@ function gluedHanNames(i: number, text: string, names: Set<string>, out: PiiSpan
   }
 }
 
+// A name up to its comma, then the person's address in the rest of the field (नाम व पता: सुनीता देवी,
+// ग्राम रामपुर).
+function nameThenAddress(text: string, from: number, end: number, names: Set<string>, address: (r: Range) => void): Range | null {
+  const r = takeName(text, from, end, true, true);
+  if (!r) return null;
+  for (const part of nameParts(text.slice(r[0], r[1]))) names.add(part);
+  let rest = r[1];
+  while (rest < end && /[\s,]/u.test(text[rest])) rest++;
+  const place = rest < end ? valueRange('address' as PiiKind, text, rest, end, names) : null;
+  if (place) address(place);
+  return r;
+}
+
 function letterValue(text: string, from: number, end: number, names: Set<string>): Range | null {
   const r = takeName(text, from, end, true);
   if (!r || !letterName(text, r)) return null;
@@ -543,7 +556,9 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
       }
       let r = label.letter
         ? letterValue(lines[line].text, from, end, names)
-        : (valueRange(label.kind, lines[line].text, from, end, names) ?? (label.alt ? valueRange(label.alt, lines[line].text, from, end, names) : null));
+        : label.address
+          ? nameThenAddress(lines[line].text, from, end, names, (a) => out.push({ line, start: a[0], end: a[1] }))
+          : (valueRange(label.kind, lines[line].text, from, end, names) ?? (label.alt ? valueRange(label.alt, lines[line].text, from, end, names) : null));
       if (r && !label.letter && valueShape(label.kind) === 'name') r = nameAcrossGap(lines[line].text, r, facts[line], names);
       if (r) out.push({ line, start: r[0], end: r[1] });
       // An address that opens with the person it goes to (Address: C/o Suraj Sharma, House No. 118,

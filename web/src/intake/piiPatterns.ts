@@ -13,6 +13,8 @@ export interface LabelMatch {
   start: number;
   end: number;
   letter?: boolean;
+  // A name, then after its comma the person's address (नाम व पता: सुनीता देवी, ग्राम रामपुर).
+  address?: boolean;
 }
 
 // How the English model reads the letters it has no glyphs for, beyond dropping the accent:
@@ -324,6 +326,8 @@ const placeAhead = /^[^\S\r\n]+(?:de|do|da|dos|das|del)[^\S\r\n]+\p{Lu}/u;
 const valueShapeOf = (kind: PiiKind): string => (table.kinds[kind] as { value?: string }).value ?? '';
 
 const letterRules = letterLabels.length > 0 ? rulesOf('name' as PiiKind, letterLabels, []) : null;
+const nameAddressLabels = labelList((nameEntry as { nameAndAddressLabels?: string[] } | undefined)?.nameAndAddressLabels);
+const nameAddressRules = nameAddressLabels.length > 0 ? rulesOf('name' as PiiKind, nameAddressLabels, []) : null;
 
 // Every label of the line, personal or not, from left to right without overlap (at equal
 // starts the longest; a personal label before another field's of the same length). A letter's
@@ -336,6 +340,11 @@ export function findLabels(text: string): LabelMatch[] {
     const letters: LabelMatch[] = [];
     allOfKind(folded, letterRules, letters);
     for (const l of letters) hits.push({ ...l, letter: true });
+  }
+  if (nameAddressRules) {
+    const both: LabelMatch[] = [];
+    allOfKind(folded, nameAddressRules, both);
+    for (const l of both) hits.push({ ...l, address: true });
   }
   const bare: LabelMatch[] = [];
   allOfKind(folded, bareLabelRules, bare);

@@ -70,6 +70,7 @@ struct Rules {
   Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
   // A blank may stand after a one-character surname (林 美玲), or between every character where a
   // form pads a short name to its column's width (王　明, 黃 美 玲); the sex after the name is no part of it.
+  Pattern field_owner = must_compile(R"(\G\h+(?:का|की|के)\h+(?:(?:नाम|हस्ताक्षर|पता)(?![\p{L}\p{M}])|[^\s:：]+\h*[:：]))");
   Pattern single_han = must_compile(R"(\G(?![男女](?!\p{Han}))\p{Han}(?!\p{Han}))");
   Pattern han_name = must_compile(
       R"(\G(?:\p{Han}(?:\h(?![男女](?!\p{Han}))\p{Han}(?!\p{Han})){1,3}|\p{Han}(?:\h(?=\p{Han}{2}(?!\p{Han})))?\p{Han}{1,3}))");
@@ -448,6 +449,13 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       auto result = r.result_ahead.find(text, at, text.size());
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
+    }
+    // A word before "का नाम" or "का X :" opens the next field's label (गुड्डी बच्चे का नाम : आरव, आरव
+    // बच्चे का वजन : 2.6 किग्रा), where a page lost its line ends.
+    if (kind == NameToken::Word && words > 0) {
+      auto owner = r.field_owner.find(text, (*m)->end, text.size());
+      if (!owner) return Expected<std::size_t>::failure(owner.error());
+      if (*owner) break;
     }
     // Nor changes script: a cased word after a Devanagari one is the next field's, where a page lost
     // its line ends (Sarita Devi / सरिता Mother Hb 8.9 g/dL).

@@ -237,6 +237,9 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
     // first word of a name it is the name.
     const uncasedFirst = words === 0 && caselessStart.test(t.text) && /^[\p{L}\p{M}]+[.,;]?$/u.test(t.text);
     if (!isNameWord(t.text) && !uncasedFirst) break;
+    // A word before "का नाम" or "का X :" opens the next field's label (गुड्डी बच्चे का नाम : आरव, आरव
+    // बच्चे का वजन : 2.6 किग्रा), where a page lost its line ends.
+    if (words > 0 && /^[^\S\r\n]+(?:का|की|के)[^\S\r\n]+(?:(?:नाम|हस्ताक्षर|पता)(?![\p{L}\p{M}])|[^\s:：]+[^\S\r\n]*[:：])/u.test(text.slice(t.end))) break;
     // Nor changes script: a cased word after a Devanagari one is the next field's, where a page lost
     // its line ends (Sarita Devi / सरिता Mother Hb 8.9 g/dL).
     const uncased = caselessStart.test(t.text) && !isHan(t.text[0]);

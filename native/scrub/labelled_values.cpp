@@ -157,7 +157,8 @@ struct Rules {
   // A tab or a wide gap ends a field's value, as a table cell does.
   Pattern field_gap = must_compile(R"([\t\x{3000}]|\h{2,})");
   // A row of results: a unit, a percent or a decimal number (not the parts of a date, 12.03.1961).
-  Pattern result_row = must_compile(R"([%‰µ]|\p{L}/\p{L}|/\p{L}|(?<![\p{N}.,])\p{N}+[.,]\p{N}+(?![.,]?\p{N}))");
+  // "s/n" (no house number) is no unit.
+  Pattern result_row = must_compile(R"([%‰µ]|(?![sS]/[nN](?![\p{L}\p{N}]))\p{L}/\p{L}|(?<!(?<![\p{L}\p{N}])[sS])/\p{L}|(?<![\p{N}.,])\p{N}+[.,]\p{N}+(?![.,]?\p{N}))");
 
   Rules() {
     for (const auto& kind : table.kinds) {
@@ -1286,6 +1287,14 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     if (!gap) return Result::failure(gap.error());
     if (*gap) end = (*gap)->start;
     if (start >= end) continue;
+    // A cell that holds another label is a row of headings, not a value (Número⇥Complemento).
+    {
+      std::size_t cell_end = end;
+      while (cell_end > start && (text[cell_end - 1] == ' ' || text[cell_end - 1] == '\r')) --cell_end;
+      auto other = cell_label(text.substr(start, cell_end - start), r);
+      if (!other) return Result::failure(other.error());
+      if (*other) continue;
+    }
 
     std::size_t value_end = start;
     FoundName name;
@@ -1472,68 +1481,103 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     while (adjacent(last)) ++last;
     std::size_t pos = (*hits)[last].span.end;
     const std::size_t le = line_end(text, pos);
-    const std::size_t stop = last + 1 < hits->size() ? std::min(le, (*hits)[last + 1].span.start) : le;
-    while (pos < stop && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    const std::size_t row_stop = last + 1 < hits->size() ? std::min(le, (*hits)[last + 1].span.start) : le;
+    while (pos < row_stop && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    const std::size_t values_start = pos;
     std::vector<LabelledValue> row;
     std::vector<FoundName> row_names;
-    bool fits = pos < stop;  // else the values stand on the next line
-    for (std::size_t k = i; k <= last && fits; ++k) {
-      if (pos >= stop) {
-        fits = false;
-        break;
-      }
-      const PiiKind* kind = (*hits)[k].kind;
-      std::size_t value_end = pos;
-      FoundName name;
-      if (kind->value == ValueShape::Name) {
-        // Before the heading of another name (SURNAME FORENAMES PRITCHARD Deborah Wyn), a name
-        // takes its first word, or its run of words in capitals.
-        std::size_t name_stop = stop;
-        if (k < last && (*hits)[k + 1].kind->value == ValueShape::Name) {
-          auto caps = r.capitals_word.find(text, pos, stop);
-          if (!caps) return Result::failure(caps.error());
-          name_stop = pos;
-          do {
-            while (name_stop < stop && text[name_stop] != ' ' && text[name_stop] != '\t') ++name_stop;
-            if (!*caps) break;
-            std::size_t next = name_stop;
-            while (next < stop && text[next] == ' ') ++next;
-            caps = r.capitals_word.find(text, next, stop);
+    bool fits = false;
+    // Values kept in their cells (SOTO⇥TAPIA⇥ROSA ELENA, Rua das Seringueiras⇥s/n⇥ap. 101): each
+    // heading takes a cell, whatever its words. Where the cells do not line up with the headings,
+    // the values are read word by word.
+    auto first_gap = r.field_gap.find(text, pos, row_stop);
+    if (!first_gap) return Result::failure(first_gap.error());
+    for (const bool in_cells : {first_gap->has_value(), false}) {
+      pos = values_start;
+      row.clear();
+      row_names.clear();
+      fits = pos < row_stop;  // else the values stand on the next line
+      for (std::size_t k = i; k <= last && fits; ++k) {
+        if (pos >= row_stop) {
+          fits = false;
+          break;
+        }
+        const PiiKind* kind = (*hits)[k].kind;
+        std::size_t value_end = pos;
+        FoundName name;
+        // The last cell runs on into the next line where a page lost its line ends: its value is read
+        // as without cells, within the cell.
+        std::size_t stop = row_stop;
+        if (in_cells) {
+          auto gap = r.field_gap.find(text, pos, stop);
+          if (!gap) return Result::failure(gap.error());
+          std::size_t cell_end = *gap ? (*gap)->start : stop;
+          while (cell_end > pos && text[cell_end - 1] == ' ') --cell_end;
+          stop = cell_end;
+        }
+        if (in_cells && k < last) {
+          // A table's cell holds a few words; a longer run is the text after a heading, not its value.
+          if (std::count(text.begin() + static_cast<std::ptrdiff_t>(pos), text.begin() + static_cast<std::ptrdiff_t>(stop), ' ') >= kMaxNameWords) {
+            fits = false;
+            break;
+          }
+          value_end = stop;
+          if (kind->value == ValueShape::Name) {
+            auto e = take_name(text, pos, stop, r, name);
+            if (!e) return Result::failure(e.error());
+            if (*e <= pos) value_end = pos;
+          }
+        } else if (kind->value == ValueShape::Name) {
+          // Before the heading of another name (SURNAME FORENAMES PRITCHARD Deborah Wyn), a name
+          // takes its first word, or its run of words in capitals.
+          std::size_t name_stop = stop;
+          if (k < last && (*hits)[k + 1].kind->value == ValueShape::Name) {
+            auto caps = r.capitals_word.find(text, pos, stop);
             if (!caps) return Result::failure(caps.error());
-            if (*caps) name_stop = next;
-          } while (*caps);
+            name_stop = pos;
+            do {
+              while (name_stop < stop && text[name_stop] != ' ' && text[name_stop] != '\t') ++name_stop;
+              if (!*caps) break;
+              std::size_t next = name_stop;
+              while (next < stop && text[next] == ' ') ++next;
+              caps = r.capitals_word.find(text, next, stop);
+              if (!caps) return Result::failure(caps.error());
+              if (*caps) name_stop = next;
+            } while (*caps);
+          }
+          auto e = take_name(text, pos, name_stop, r, name);
+          if (!e) return Result::failure(e.error());
+          value_end = *e;
+        } else {
+          while (value_end < stop && text[value_end] != ' ' && text[value_end] != '\t') ++value_end;
+          // A date may hold blanks (4 Jun 2002); so may the number under the row's last heading
+          // (NHS NO 485 777 3456), which no later value follows.
+          const Pattern* whole = kind->value == ValueShape::Date                                  ? &r.date
+                                 : k == last && kind->value == ValueShape::Code                   ? &r.spaced_number
+                                 : k == last && kind->value == ValueShape::Phone                  ? &r.phone
+                                                                                                  : nullptr;
+          if (whole) {
+            auto m = whole->find(text, pos, stop);
+            if (!m) return Result::failure(m.error());
+            if (*m && (*m)->end > value_end) value_end = (*m)->end;
+          }
         }
-        auto e = take_name(text, pos, name_stop, r, name);
-        if (!e) return Result::failure(e.error());
-        value_end = *e;
-      } else {
-        while (value_end < stop && text[value_end] != ' ' && text[value_end] != '\t') ++value_end;
-        // A date may hold blanks (4 Jun 2002); so may the number under the row's last heading
-        // (NHS NO 485 777 3456), which no later value follows.
-        const Pattern* whole = kind->value == ValueShape::Date                                  ? &r.date
-                               : k == last && kind->value == ValueShape::Code                   ? &r.spaced_number
-                               : k == last && kind->value == ValueShape::Phone                  ? &r.phone
-                                                                                                : nullptr;
-        if (whole) {
-          auto m = whole->find(text, pos, stop);
-          if (!m) return Result::failure(m.error());
-          if (*m && (*m)->end > value_end) value_end = (*m)->end;
+        const std::string_view value = text.substr(pos, value_end - pos);
+        const bool personal = kind != &r.table.other_fields && kind->value != ValueShape::None;
+        if (value_end <= pos || (personal && kind->value == ValueShape::Email && value.find('@') == std::string_view::npos) ||
+            (personal && kind->value != ValueShape::Name && kind->value != ValueShape::Line && kind->value != ValueShape::Email &&
+             count_digits(value, r) == 0)) {
+          fits = false;
+          break;
         }
+        if (personal) {
+          row.push_back({Span{pos, pos}, Span{pos, value_end}, kind});
+          if (kind->value == ValueShape::Name) row_names.push_back(std::move(name));
+        }
+        pos = value_end;
+        while (pos < row_stop && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
       }
-      const std::string_view value = text.substr(pos, value_end - pos);
-      const bool personal = kind != &r.table.other_fields && kind->value != ValueShape::None;
-      if (value_end <= pos || (personal && kind->value == ValueShape::Email && value.find('@') == std::string_view::npos) ||
-          (personal && kind->value != ValueShape::Name && kind->value != ValueShape::Line && kind->value != ValueShape::Email &&
-           count_digits(value, r) == 0)) {
-        fits = false;
-        break;
-      }
-      if (personal) {
-        row.push_back({Span{pos, pos}, Span{pos, value_end}, kind});
-        if (kind->value == ValueShape::Name) row_names.push_back(std::move(name));
-      }
-      pos = value_end;
-      while (pos < stop && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+      if (fits || !in_cells) break;
     }
     if (fits) {
       continued.insert(continued.end(), row.begin(), row.end());

@@ -977,7 +977,8 @@ function cellLabel(cell: string): PiiKind | null | undefined {
 }
 
 // A row of results: a unit, a percent or a decimal number (not the parts of a date, 12.03.1961).
-const resultRow = /[%‰µ]|\p{L}\/\p{L}|\/\p{L}|(?<![\p{N}.,])\p{N}+[.,]\p{N}+(?![.,]?\p{N})/u;
+// "s/n" (no house number) is no unit.
+const resultRow = /[%‰µ]|(?![sS]\/[nN](?![\p{L}\p{N}]))\p{L}\/\p{L}|(?<!(?<![\p{L}\p{N}])[sS])\/\p{L}|(?<![\p{N}.,])\p{N}+[.,]\p{N}+(?![.,]?\p{N})/u;
 
 // A row of labels over a row of values, cell under cell (Endereço⇥Número⇥Bairro⇥CEP, then the
 // values): each value takes the kind of the label above it. A heading that is no label of the table

@@ -1,0 +1,627 @@
+// A fourth review corpus for the privacy bench, written blind: its author saw none of the
+// scrubber's rules or label tables, nor the tuning, first review and held-out corpora; only how a
+// corpus is loaded and scored, and the second and third review sets (to write other documents than
+// they hold). Tuners may read it and its misses
+// (`build/bench/privacy/bench_privacy --misses build/bench/privacy/review4.json`); the held-out
+// set stays unread. Each template is one kind of document of one country, laid out as it is printed
+// there: physiotherapy, dental and consultant letters, pathology request slips, home-care plans,
+// emergency-department records with an addressograph label, itemised hospital statements, care-home
+// transfer letters, notification forms, screening requests, attendance declarations, child-health
+// and occupational-health records, treatment cards. Names stand without labels in addressee blocks,
+// salutations and running text, in "SURNAME, Given" order, as initials and possessives, after
+// honorifics and relation markers; addresses run over several lines, sit under their labels or in
+// running text; relatives, carers, guarantors and confidants are named beside the patient.
+//
+// Personal items are what identifies the patient or another private person (relatives, carers,
+// guarantors, the insured, confidants, parents). Clinicians, hospitals, laboratories, employers and
+// their addresses and phones are not personal. Result lines must be kept whole, less any date
+// they carry. Every report is checked on the way out: with its personal items and their later
+// mentions blanked, none of their fragments may be left (a form where even a perfect scrubber
+// would leak is a fault of the form, not of the scrubber).
+//
+//   node bench/privacy/review4_corpus.mjs --out build/bench/privacy/review4.json [--per-language N] [--seed S]
+import { fileURLToPath } from 'node:url';
+import { ids, leakPieces, luhn, random, squeeze, standsIn, writeCorpusFromArgs } from './corpus_common.mjs';
+
+const pad = (n, w = 2) => String(n).padStart(w, '0');
+// A date that is not personal inside a result line: it may go, the rest of the line must stay.
+const D = (s) => `\u0001${s}\u0002`;
+// A personal mention, marked for the form's own check only.
+const M = (s) => `\u0003${s}\u0004`;
+const strip = (s) => s.replace(/[\u0001-\u0004]/gu, '');
+
+class Doc {
+  constructor(id) {
+    this.id = id;
+    this.lines = [];
+    this.items = [];
+    this.clinical = [];
+    this.marked = [];
+    this.seen = new Set();
+  }
+  // Marks a personal item and returns its text for the line. `whole`: the text as a whole is a
+  // fragment too (postcodes of short groups).
+  p(kind, text, whole = false) {
+    const key = `${kind}|${text}`;
+    if (!this.seen.has(key)) {
+      this.seen.add(key);
+      const pieces = leakPieces(kind, text);
+      if (whole && !pieces.includes(text)) pieces.push(text);
+      if (!pieces.length) throw new Error(`${this.id}: ${kind} "${text}" has no identifying fragment`);
+      this.items.push({ kind, text, pieces });
+    }
+    return M(text);
+  }
+  // A later mention of what an item already names (a surname after a title, a given name alone):
+  // not counted again, but its words must go for the item to count as removed.
+  m(text) {
+    return M(text);
+  }
+  l(...lines) {
+    for (const s of lines) {
+      this.lines.push(strip(s));
+      this.marked.push(s);
+    }
+  }
+  // Result lines: kept whole but for their dates.
+  c(...lines) {
+    for (const s of lines) {
+      const keep = s
+        .split(/\u0001[^\u0002]*\u0002/u)
+        .map((x) => strip(x).trim())
+        .filter((x) => /[\p{L}\p{N}]/u.test(x));
+      const text = strip(s);
+      this.lines.push(text);
+      this.marked.push(s);
+      this.clinical.push({ text, keep });
+    }
+  }
+  // With every personal mention blanked where it stands and result lines set aside, nothing of an
+  // item may be left: a word of it in the hospital's name or a clinician's would count as a leak
+  // no scrubber could mend.
+  check() {
+    let rest = this.marked.join('\n').replace(/\u0003[^\u0004]*\u0004/gu, ' ');
+    rest = strip(rest);
+    for (const c of this.clinical) for (const k of c.keep) rest = rest.split(k).join(' ');
+    // Every date becomes the date tag, whoever's it is.
+    rest = rest.replace(/\b\d{1,4}[/.-]\d{1,2}[/.-]\d{2,4}\b/gu, ' ');
+    rest = squeeze(rest);
+    for (const item of this.items) {
+      const left = item.pieces.find((p) => standsIn(rest, squeeze(p)));
+      if (left) throw new Error(`${this.id}: "${left}" of ${item.kind} "${item.text}" stands outside any personal mention`);
+    }
+  }
+}
+
+const tab = '\t';
+const gap = (r) => ' '.repeat(r.int(2, 9));
+const cells = (r, ...xs) => xs.join(r.chance(0.5) ? tab : gap(r));
+const birth = (r, lo = 1936, hi = 2004) => ({ d: r.int(1, 28), m: r.int(1, 12), y: r.int(lo, hi) });
+const when = (r) => ({ d: r.int(1, 28), m: r.int(1, 3), y: 2026 });
+const ageOn = (dob) => 2026 - dob.y - (dob.m > 2 ? 1 : 0);
+const dmy = (x, sep = '/') => `${pad(x.d)}${sep}${pad(x.m)}${sep}${x.y}`;
+const mdy = (x) => `${pad(x.m)}/${pad(x.d)}/${x.y}`;
+const iso = (x) => `${x.y}-${pad(x.m)}-${pad(x.d)}`;
+const later = (x, n) => ({ ...x, d: Math.min(28, x.d + n) });
+const pickOther = (r, list, ...not) => {
+  for (;;) {
+    const x = r.pick(list);
+    if (!not.includes(x)) return x;
+  }
+};
+const ascii = (s) => s.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().replace(/[^a-z]+/gu, '');
+const months = {
+  en: ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'],
+  pt: ['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro', 'novembro', 'dezembro'],
+  fr: ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre', 'octobre', 'novembre', 'décembre'],
+  es: ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'],
+  hi: ['जनवरी', 'फ़रवरी', 'मार्च', 'अप्रैल', 'मई', 'जून', 'जुलाई', 'अगस्त', 'सितंबर', 'अक्टूबर', 'नवंबर', 'दिसंबर'],
+};
+const mon = (lang, m) => months[lang][m - 1].slice(0, 3);
+const ordinal = (d) => `${d}${d % 10 === 1 && d !== 11 ? 'st' : d % 10 === 2 && d !== 12 ? 'nd' : d % 10 === 3 && d !== 13 ? 'rd' : 'th'}`;
+const upper = (s) => s.toUpperCase();
+
+// ---------------------------------------------------------------- English
+// Given names and surnames that are also words, prefixes and particles, double-barrelled names.
+const en = {
+  female: ['Rose', 'Hope', 'Dawn', 'Summer', 'Penny', 'Joy', 'Holly', 'Ruby', 'Gwenllian', 'Carys', 'Aoife', 'Siobhan', 'Margaret', 'Beverley', 'Tanisha', 'Olamide', 'Shirley', 'Winifred', 'Lorna', 'Yvonne'],
+  male: ['Grant', 'Robin', 'Drew', 'Chase', 'Frank', 'Victor', 'Clive', 'Gethin', 'Ciarán', 'Padraig', 'Dwayne', 'Terence', 'Kenneth', 'Adebayo', 'Neville', 'Lionel', 'Stanley', 'Royston', 'Barry', 'Reginald'],
+  middleF: ['Anne', 'Marie', 'Louise', 'Mair', 'Olwen', 'Patricia'],
+  middleM: ['John', 'Edward', 'Joseph', 'Michael', 'Idris', 'Lee'],
+  surname: ['Wood', 'Rich', 'King', 'Bell', 'Hope', 'Grant', 'Moss', 'Stone', 'Lamb', 'Bird', 'Bishop', 'Parsons', 'Young', 'Green', "O'Rourke", "O'Driscoll", 'McAllister', 'MacKinnon', 'Macdonald', 'van der Berg', 'de la Mare', 'Ffrench-Mullen', 'Bowes-Lyon', 'Rhys-Jenkins', 'Okonkwo', 'Begum', 'Ní Bhriain', 'Mc Grath', 'Featherstonehaugh', 'Pryce'],
+};
+function enPerson(r, female = r.chance(0.55), not = []) {
+  const given = pickOther(r, female ? en.female : en.male, ...not);
+  const family = pickOther(r, en.surname, given, ...not);
+  return { female, given, middle: pickOther(r, female ? en.middleF : en.middleM, given), family, dob: birth(r) };
+}
+const enTitle = (r, p) => (p.female ? r.pick(['Mrs', 'Ms', 'Miss', 'Mrs.', 'Ms.']) : r.pick(['Mr', 'Mr.']));
+const ukMobile = (r) => r.pick([`07${r.digits(3, false)} ${r.digits(6, false)}`, `07${r.digits(3, false)} ${r.digits(3, false)}${r.digits(3, false)}`, `07${r.digits(9, false)}`, `(+44) 07${r.digits(3, false)} ${r.digits(6, false)}`]);
+const usPhone = (r, areas) => {
+  const a = r.pick(areas);
+  const x = `${r.int(201, 989)}`;
+  const y = r.digits(4, false);
+  return r.pick([`(${a}) ${x}-${y}`, `${a}-${x}-${y}`, `${a} ${x} ${y}`]);
+};
+const nhsShown = (n) => `${n.slice(0, 3)} ${n.slice(3, 6)} ${n.slice(6)}`;
+const enDob = (r, dob) =>
+  r.pick([dmy(dob), dmy(dob, '.'), `${pad(dob.d)}-${mon('en', dob.m)}-${dob.y}`, `${dob.d} ${months.en[dob.m - 1]} ${dob.y}`, `${ordinal(dob.d)} ${months.en[dob.m - 1]} ${dob.y}`, `${pad(dob.d)}/${upper(mon('en', dob.m))}/${dob.y}`]);
+// "SURNAME, Given Middle", "Given SURNAME", "Given Middle Surname", "G. M. Surname".
+const enShown = (r, p) => r.pick([`${upper(p.family)}, ${p.given} ${p.middle}`, `${p.given} ${upper(p.family)}`, `${p.given} ${p.middle} ${p.family}`, `${upper(p.family)} ${p.given}`]);
+// A surname as running text writes it (capitals only where the form wrote them).
+const casual = (f) => f.replace(/(\p{L})(\p{L}*)/gu, (_, a, b) => a + b.toLowerCase()).replace(/^Mc(\p{L})/u, (_, a) => `Mc${a.toUpperCase()}`).replace(/^Mac(\p{L})/u, (_, a) => `Mac${a.toUpperCase()}`).replace(/^Van Der /u, 'van der ').replace(/^De La /u, 'de la ');
+const pronoun = (p) => (p.female ? ['she', 'her', 'her'] : ['he', 'him', 'his']);
+
+// Physiotherapy discharge letter from a Welsh health board to the GP.
+function physioDischargeWales(r, doc) {
+  const p = enPerson(r);
+  const title = enTitle(r, p);
+  const partner = enPerson(r, !p.female, [p.given]);
+  const town = r.pick([['Prestatyn', 'LL19'], ['Abergele', 'LL22'], ['Denbigh', 'LL16'], ['Rhuthun', 'LL15'], ['Kinmel Bay', 'LL18']]);
+  const street = `${r.int(1, 90)} ${r.pick(['Ffordd Las', 'Maes y Groes', 'Heol Esgob', 'Lôn Cwybr', 'Bryn Celyn'])}`;
+  const postcode = `${town[1]} ${r.int(1, 9)}${r.pick(['HT', 'DW', 'EN', 'PY', 'SA'])}`;
+  const first = when(r);
+  const nhs = ids.nhs(r);
+  const [he, him, his] = pronoun(p);
+  doc.l('Bwrdd Iechyd Prifysgol Betsi Cadwaladr University Health Board', 'Musculoskeletal Physiotherapy Service', 'Royal Alexandra Hospital, Marine Drive, Rhyl LL18 3AS    Tel 03000 851 234', '');
+  doc.l('Dr H. Vaughan-Jones', 'Plas Meddyg Surgery', 'Station Road', 'Ruthin LL15 1BP', '');
+  doc.l(`Date dictated: ${dmy(later(first, 20))}`, '');
+  doc.l('Dear Dr Vaughan-Jones', '');
+  const re = r.pick([
+    () => `Re:${gap(r)}${doc.p('name', `${upper(p.family)}, ${p.given} ${p.middle}`)}${gap(r)}DOB ${doc.p('dob', dmy(p.dob, '.'))}${gap(r)}NHS No ${doc.p('id', nhsShown(nhs))}`,
+    () => `RE: ${title} ${doc.p('name', `${p.given} ${p.family}`)}, ${doc.p('dob', enDob(r, p.dob))}, ${doc.p('id', nhs)}`,
+  ])();
+  doc.l(re, `${r.chance(0.5) ? '     ' : ''}${doc.p('address', street)}, ${doc.p('address', town[0])} ${doc.p('address', postcode, true)}`, '');
+  doc.l(
+    `I saw ${doc.m(p.given)} for the first time on ${dmy(first)} with a ${r.int(3, 14)}-month history of low back pain radiating into the left buttock. ${title} ${doc.m(casual(p.family))}'s main goal was to return to ${his} allotment.`,
+    `${he[0].toUpperCase()}${he.slice(1)} attended ${r.int(4, 8)} sessions, with ${his} ${p.female ? 'husband' : 'wife'} ${doc.p('name', partner.given)} coming to the last two to learn the home programme.`,
+    '',
+    'Outcome measures',
+  );
+  doc.c('Oswestry Disability Index 46% at assessment, 18% at discharge', 'Lumbar flexion: fingertips to mid-shin, now to ankles', 'Straight leg raise L 55 degrees, R 80 degrees', 'Numeric pain rating 7/10 reduced to 2/10');
+  doc.l('', `No red flags were found. ${r.pick(['Cauda equina symptoms were asked about and denied.', 'There were no features of inflammatory back pain.'])}`);
+  doc.c(r.pick(["Past history: Bell's palsy (2019), fully recovered", "Past history: Crohn's disease in remission on azathioprine", 'Past history: Gilbert syndrome, bilirubin 31 umol/L']));
+  doc.l(`I have discharged ${doc.m(p.given)} to self-management. Should ${he} need us again, ${he} may self-refer within six months.`, '', 'Yours sincerely', '', 'Eleri Wynne-Thomas', 'Advanced Practice Physiotherapist, HCPC PH104382', '');
+  doc.l(`cc: ${title} ${doc.p('name', `${p.given[0]}. ${casual(p.family)}`)} (patient)`);
+}
+
+// Referral to the Scottish public dental service for a child's extractions under sedation.
+function dentalReferralScot(r, doc) {
+  const family = r.pick(['MacKinnon', 'McAllister', "O'Rourke", 'Young', 'Stone', 'Bird', 'Begum', 'Grant']);
+  const f = r.chance(0.5);
+  const child = { given: r.pick(f ? ['Ruby', 'Holly', 'Skye', 'Isla', 'Summer', 'Poppy'] : ['Robin', 'Lewis', 'Callum', 'Drew', 'Rory', 'Finlay']), middle: r.pick(['Grace', 'Rose', 'James', 'Lee', 'Ann']), dob: birth(r, 2016, 2021) };
+  const parent = enPerson(r, r.chance(0.7), [child.given]);
+  parent.family = r.chance(0.7) ? family : pickOther(r, en.surname, family, child.given);
+  const chi = ids.chi(r, child.dob);
+  const town = r.pick([['Erskine', 'PA8'], ['Renfrew', 'PA4'], ['Johnstone', 'PA5'], ['Barrhead', 'G78']]);
+  doc.l('NHS Greater Glasgow and Clyde - Public Dental Service', 'REFERRAL FOR PAEDIATRIC DENTAL CARE (GENERAL ANAESTHESIA / SEDATION)', '');
+  doc.l('Referring GDP: Mr K. Obeid, Causeyside Dental Care, 41 Causeyside Street, Paisley PA1 1YN   0141 889 5120', '');
+  doc.l('PATIENT DETAILS');
+  doc.l(cells(r, 'Surname', 'Forename(s)', 'CHI Number', 'Sex'));
+  doc.l(cells(r, doc.p('name', upper(family)), doc.p('name', `${child.given} ${child.middle}`), doc.p('id', chi), f ? 'F' : 'M'));
+  doc.l(cells(r, 'Date of Birth', doc.p('dob', enDob(r, child.dob)), 'Age', `${ageOn(child.dob)} yrs`));
+  doc.l('Home Address');
+  const house = r.pick([`Flat ${r.int(0, 3)}/${r.int(1, 2)}, ${r.int(2, 88)} ${r.pick(['Espedair Street', 'Neilston Road', 'Maxwellton Street'])}`, `${r.int(1, 140)} ${r.pick(['Craigielea Drive', 'Gleniffer Road', 'Brediland Road'])}`]);
+  doc.l(doc.p('address', house), `${doc.p('address', town[0])}${gap(r)}Postcode ${doc.p('address', `${town[1]} ${r.int(1, 9)}${r.pick(['QX', 'RT', 'DN', 'HB'])}`, true)}`);
+  doc.l(cells(r, 'Parent / Guardian', `${doc.p('name', `${parent.given} ${parent.family}`)} (${parent.female ? 'mother' : 'father'})`), cells(r, 'Contact tel.', doc.p('phone', ukMobile(r)), 'Alt. tel.', doc.p('phone', `0141 ${r.pick(['561', '812', '848', '840'])} ${r.digits(4, false)}`)));
+  doc.l(cells(r, 'Interpreter required', 'No', 'Social work involvement', r.pick(['No', 'Yes - named person Ms A. Dunlop, Renfrewshire HSCP'])), '');
+  doc.l('CLINICAL DETAILS');
+  doc.c('Caries: 54, 64, 74, 84 with pulpal involvement; 75 abscessed', 'dmft 7   DMFT 0', 'Bitewing radiographs: interproximal caries 55 distal, 65 mesial', 'Medical history: Down syndrome, repaired AVSD, no current cardiac medication');
+  doc.l(`${doc.m(child.given)} is anxious and would not tolerate local anaesthetic in the chair. ${doc.m(parent.given)} reports night pain and ${r.pick(['two courses of amoxicillin since', 'facial swelling in', 'missed school days in'])} ${months.en[when(r).m - 1]}.`);
+  doc.l('Urgency: soon (pain)    Referral date: ' + dmy(when(r)));
+}
+
+// An Australian pathology request slip with the patient's part filled in, and the cumulative
+// report that came back on it.
+function medicare(r) {
+  const body = String(r.int(2, 6)) + r.digits(7, false);
+  const w = [1, 3, 7, 9, 1, 3, 7, 9];
+  const c = [...body].reduce((s, d, i) => s + Number(d) * w[i], 0) % 10;
+  return `${body}${c}${r.int(1, 5)}`;
+}
+function pathologyRequestAU(r, doc) {
+  const p = enPerson(r);
+  const mc = medicare(r);
+  const irn = r.int(1, 5);
+  const suburb = r.pick([['BRAYBROOK', 'VIC', '3019'], ['SUNSHINE WEST', 'VIC', '3020'], ['BANKSTOWN', 'NSW', '2200'], ['MORLEY', 'WA', '6062'], ['WOODRIDGE', 'QLD', '4114']]);
+  const unit = r.chance(0.5) ? `${r.int(1, 12)}/` : '';
+  const street = `${unit}${r.int(2, 180)} ${r.pick(['Hope Street', 'Grant Crescent', 'Barkly Parade', 'Wattle Avenue', 'Kingsway'])}`;
+  const taken = when(r);
+  doc.l('Australian Clinical Labs - PATHOLOGY REQUEST', 'Requesting practitioner: Dr M. Tran (Provider 2345671T), Western Family Clinic, 55 Paisley St Footscray VIC 3011  Ph (03) 9687 1122', '');
+  doc.l(`PATIENT'S SURNAME (BLOCK LETTERS)${gap(r)}GIVEN NAMES${gap(r)}SEX`);
+  doc.l(`${doc.p('name', upper(p.family))}${gap(r)}${doc.p('name', `${p.given} ${p.middle}`)}${gap(r)}${p.female ? 'F' : 'M'}`);
+  doc.l(cells(r, 'Medicare No', `${doc.p('id', `${mc.slice(0, 4)} ${mc.slice(4, 9)} ${mc[9]}`)}`, 'IRN', String(irn), 'DOB', doc.p('dob', dmy(p.dob))));
+  doc.l(`ADDRESS ${doc.p('address', upper(street))} ${doc.p('address', suburb[0])} ${suburb[1]} ${doc.p('address', suburb[2], true)}`);
+  doc.l(`Phone ${doc.p('phone', r.pick([`04${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `(03) 9${r.digits(3, false)} ${r.digits(4, false)}`, `04${r.digits(8, false)}`]))}    Patient episode ${doc.p('id', `${r.digits(2)}-${r.digits(7)}-${r.pick(['A', 'B', 'C'])}`)}`);
+  doc.l(`Tests requested: FBE, ELFT, HbA1c, lipids (fasting)    Clinical notes: T2DM review${r.chance(0.5) ? ', ?Addison disease - fatigue, low Na' : ''}`);
+  doc.l(`Collected ${dmy(taken)} 08:12    Bulk bill: Y    Private: N`, '', '--- CUMULATIVE REPORT ---');
+  doc.l(`Name: ${doc.m(`${upper(p.family)}, ${upper(p.given)}`)}${gap(r)}Lab No. ${doc.p('id', `${r.int(26, 26)}-${r.digits(8)}`)}`);
+  doc.l(`Date${tab}${D(dmy(when(r)))}${tab}${dmy(taken)}${tab}Units${tab}Range`);
+  doc.c(`Sodium${tab}${r.int(128, 136)}${tab}${r.int(129, 137)}${tab}mmol/L${tab}(135-145)`, `Potassium${tab}4.6${tab}4.9${tab}mmol/L${tab}(3.5-5.2)`, `eGFR${tab}58${tab}54${tab}mL/min/1.73m2${tab}(>59)`, `HbA1c${tab}8.1${tab}7.4${tab}%${tab}(<6.5)`, `LDL-C${tab}3.1${tab}2.6${tab}mmol/L`);
+  doc.c('Comment: HbA1c improving. Mild hyponatraemia; if clinically indicated, consider morning cortisol.');
+}
+
+// An Irish consultant's clinic letter to the GP.
+function ppsn(r) {
+  const d = r.digits(7, false);
+  const sum = [...d].reduce((s, c, i) => s + Number(c) * (8 - i), 0);
+  return `${d}${'WABCDEFGHIJKLMNOPQRSTUV'[sum % 23]}`;
+}
+function consultantLetterIE(r, doc) {
+  const f = r.chance(0.5);
+  const given = r.pick(f ? ['Aoife', 'Siobhan', 'Niamh', 'Grainne', 'Dawn', 'Hope'] : ['Ciarán', 'Padraig', 'Tadhg', 'Donal', 'Grant', 'Frank']);
+  const family = r.pick(f ? ['Ní Bhriain', "O'Driscoll", 'Mc Grath', 'Wood', 'Bishop', 'Moss'] : ["O'Driscoll", 'Mac Carthaigh', 'Mc Grath', 'Wood', 'Bishop', 'Moss']);
+  const p = { given, family, female: f, dob: birth(r, 1940, 1990) };
+  const sibling = r.pick(['Orla', 'Bríd', 'Seán', 'Eamon', 'Mairéad']);
+  const place = r.pick([
+    [`${r.int(1, 60)} Ashgrove`, 'Ballincollig', 'Co. Cork', `P31 ${r.pick(['X2E4', 'KD78', 'W9H3'])}`],
+    [`${r.int(1, 30)} Oakwood Lawn`, 'Carrigaline', 'Co. Cork', `P43 ${r.pick(['YT61', 'AC90', 'F2R5'])}`],
+    [`Apt ${r.int(1, 40)} The Maltings`, 'Midleton', 'Co. Cork', `P25 ${r.pick(['HK22', 'E6N0', 'V8TX'])}`],
+  ]);
+  const mrn = r.digits(7, false);
+  const seen = when(r);
+  const title = f ? r.pick(['Ms', 'Mrs']) : 'Mr';
+  doc.l('Department of Gastroenterology', 'Cork University Hospital, Wilton, Cork T12 DC4A', 'Secretary: 021 492 2000 ext 2412', '');
+  doc.l(`Our ref: ${doc.p('id', `MRN ${mrn}`)}`, `Clinic date: ${dmy(seen)}`, `Typed: ${dmy(later(seen, 6))}`, '');
+  doc.l('Dr Conor Hennessy', 'Bishopstown Medical Centre', 'Wilton Road', 'Cork', '');
+  doc.l('Dear Conor,', '');
+  const dobShown = r.pick([`${ordinal(p.dob.d)} ${months.en[p.dob.m - 1]} ${p.dob.y}`, dmy(p.dob)]);
+  doc.l(`Re: ${title} ${doc.p('name', `${given} ${family}`)}, ${doc.p('address', place[0])}, ${doc.p('address', place[1])}, ${place[2]}, ${doc.p('address', place[3], true)}. DOB: ${doc.p('dob', dobShown)}${r.chance(0.5) ? `. PPSN ${doc.p('id', ppsn(r))}` : ''}`, '');
+  doc.l('Diagnosis:');
+  doc.c(r.pick(["1. Crohn's disease, ileocolonic, Montreal A2 L3 B1", '1. Coeliac disease, poorly controlled', "1. Wilson's disease on zinc acetate"]), '2. Iron deficiency anaemia');
+  doc.l('', `I reviewed ${doc.m(given)} today with ${f ? 'her' : 'his'} ${['Orla', 'Bríd', 'Mairéad'].includes(sibling) ? 'sister' : 'brother'} ${doc.p('name', sibling)}. ${title} ${doc.m(family)} reports ${r.int(3, 6)} loose motions a day and some weight loss. Examination was unremarkable apart from mild tenderness in the right iliac fossa.`);
+  doc.l('', 'Bloods today:');
+  doc.c(`Hb 10.9 g/dL (12.0-15.5), MCV 76 fL, ferritin 9 ug/L`, `CRP 24 mg/L (<5), albumin 36 g/L`, `Faecal calprotectin 840 ug/g (was 310 on ${D(dmy(when(r)))})`);
+  doc.l('', `Plan: MR enterography and a course of IV iron. I will see ${doc.m(given)} again in eight weeks. ${doc.m(given)}'s mobile is ${doc.p('phone', `08${r.pick(['3', '5', '6', '7'])} ${r.digits(3, false)} ${r.digits(4, false)}`)} if the radiology department needs to reach ${f ? 'her' : 'him'}.`, '', 'Kind regards,', '', 'Prof. Deirdre Cullinane, MD FRCPI', 'Consultant Gastroenterologist');
+}
+
+// A US home health certification and plan of care, numbered boxes, patient and agency side by side.
+function mbi(r) {
+  const L = 'ACDEFGHJKMNPQRTUVWXY';
+  const A = L + '0123456789';
+  const c = (s) => s[r.int(0, s.length - 1)];
+  return `${r.int(1, 9)}${c(L)}${c(A)}${r.int(0, 9)}-${c(L)}${c(A)}${r.int(0, 9)}-${c(L)}${c(L)}${r.int(0, 9)}${r.int(0, 9)}`;
+}
+function homeHealthPlanUS(r, doc) {
+  const p = enPerson(r);
+  p.dob = birth(r, 1932, 1956);
+  const carer = enPerson(r, true, [p.given]);
+  const city = r.pick([['Reynoldsburg', 'OH', '43068'], ['Dayton', 'OH', '45406'], ['Toledo', 'OH', '43609'], ['Akron', 'OH', '44305']]);
+  const street = `${r.int(1000, 4999)} ${r.pick(['E Rich St', 'Bell Ave', 'King Ave', 'Summer Dr', 'Hope Ln'])}${r.chance(0.4) ? ` Apt ${r.int(1, 9)}${r.pick(['A', 'B', 'C'])}` : ''}`;
+  const soc = when(r);
+  const mi = p.middle[0];
+  doc.l('HOME HEALTH CERTIFICATION AND PLAN OF CARE', '');
+  doc.l(cells(r, "1. Patient's HI Claim No.", '2. Start Of Care Date', '3. Certification Period', '4. Medical Record No.', '5. Provider No.'));
+  doc.l(cells(r, doc.p('id', mbi(r)), mdy(soc), `From: ${mdy(soc)} To: ${mdy({ d: Math.max(1, soc.d - 1), m: soc.m + 2, y: 2026 })}`, doc.p('id', `${r.pick(['HH', 'M'])}${r.digits(6)}`), '367123'));
+  const w = 44;
+  const two = (a, b) => `${a}${' '.repeat(Math.max(2, w - a.length))}${b}`;
+  doc.l(two("6. Patient's Name and Address", "7. Provider's Name, Address and Telephone Number"));
+  doc.l(two(doc.p('name', `${upper(p.family)}, ${upper(p.given)} ${mi}`), 'BUCKEYE VISITING NURSES LLC'));
+  doc.l(two(doc.p('address', upper(street)), '2200 W FIFTH AVE STE 210'));
+  doc.l(two(`${doc.p('address', upper(city[0]))}, ${city[1]} ${doc.p('address', city[2], true)}`, 'COLUMBUS, OH 43215  (614) 488-7000'));
+  doc.l(cells(r, '8. Date of Birth', doc.p('dob', mdy(p.dob)), '9. Sex', p.female ? 'F' : 'M', '10. Medications: Dose/Frequency/Route (N)ew (C)hanged'));
+  doc.l('    furosemide 40 mg PO daily (C); metoprolol succinate 25 mg PO daily; apixaban 5 mg PO BID', '');
+  doc.l(cells(r, '11. ICD-10-CM', 'Principal Diagnosis', 'Date'));
+  doc.c(`I50.32${tab}Chronic diastolic (congestive) heart failure${tab}${D(mdy(when(r)))}`);
+  doc.l(cells(r, '12. ICD-10-CM', 'Surgical Procedure', 'Date'), cells(r, '13. ICD-10-CM', 'Other Pertinent Diagnoses', 'Date'));
+  doc.c(`I48.91${tab}Atrial fibrillation`, `G20.A1${tab}${r.pick(["Parkinson's disease without dyskinesia", 'Parkinsonism, unspecified'])}`, `E11.9${tab}Type 2 diabetes mellitus without complications`);
+  doc.l('18.A. Functional Limitations: endurance, ambulation    18.B. Activities Permitted: walker', '21. Orders for Discipline and Treatments:', 'SN 2w4, 1w4: assess cardiopulmonary status, weigh daily, notify MD of gain > 3 lb in 1 day', '');
+  doc.c('Vital sign parameters: SBP > 160 or < 90; HR > 110 or < 50; SpO2 < 90%', `Labs ${D(mdy(when(r)))}: BNP 612 pg/mL, K 3.4 mmol/L, creatinine 1.4 mg/dL`);
+  const rel = r.pick(['daughter', 'niece', 'neighbor']);
+  doc.l(`22. Goals/Rehabilitation Potential/Discharge Plans: Pt lives alone; ${rel} ${doc.p('name', `${carer.given} ${carer.family}`)} ${doc.p('phone', usPhone(r, ['614', '380', '937']))} checks in daily and manages medications. Discharge when ${p.female ? 'Mrs' : 'Mr'} ${doc.m(casual(p.family))} is independent with weights.`);
+  doc.l('', '23. Nurse\'s Signature and Date of Verbal SOC: Tamsin Oyelowo RN', '24. Physician\'s Name and Address: Ashok Venkataraman MD, 1492 E Broad St, Columbus OH 43205');
+}
+
+// An Ontario emergency-department record: the addressograph label stamped at the top, then the chart.
+function emergencyRecordON(r, doc) {
+  const p = enPerson(r);
+  const nok = enPerson(r, !p.female, [p.given]);
+  const body = r.digits(9);
+  const hcn = `${body}${luhn(body)}`;
+  const town = r.pick([['Lakefield', 'K0L'], ['Lindsay', 'K9V'], ['Cobourg', 'K9A'], ['Port Hope', 'L1A']]);
+  const pc = `${town[1]} ${r.int(1, 9)}${r.pick(['B', 'M', 'X', 'R'])}${r.int(1, 9)}`;
+  const street = `${r.int(10, 990)} ${r.pick(['Maple Cres', 'Rich Ave', 'Bell Blvd', 'Stone Ridge Rd', 'Parkhill Rd W'])}`;
+  const seen = when(r);
+  const dobShown = `${p.dob.y}/${upper(mon('en', p.dob.m))}/${pad(p.dob.d)}`;
+  doc.l(`${doc.p('name', `${upper(p.family)}, ${upper(p.given)} ${upper(p.middle)}`)}${gap(r)}MRN ${doc.p('id', `${r.pick(['P', 'E'])}${r.digits(7, false)}`)}`);
+  doc.l(`${doc.p('dob', dobShown)}  ${ageOn(p.dob)}Y  ${p.female ? 'F' : 'M'}${gap(r)}HCN ${doc.p('id', `${hcn.slice(0, 4)} ${hcn.slice(4, 7)} ${hcn.slice(7)}`)} ${r.pick(['AB', 'KT', 'MZ'])}`);
+  doc.l(doc.p('address', upper(street)), `${doc.p('address', upper(town[0]))} ON ${doc.p('address', pc, true)}`, doc.p('phone', usPhone(r, ['705', '905'])), `ENC ${doc.p('id', r.digits(10))}`, '');
+  doc.l('Peterborough Regional Health Centre - Emergency Department Record', `Arrival ${iso(seen)} 14:22    CTAS 3    Mode: ambulance`);
+  doc.l(`Next of kin: ${doc.p('name', `${nok.given} ${casual(nok.family)}`)}${gap(r)}Relationship: ${nok.female ? 'wife' : 'husband'}${gap(r)}Phone: ${doc.p('phone', usPhone(r, ['705', '289']))}`, '');
+  doc.l('Chief complaint: right facial droop since waking');
+  doc.l(`HPI: ${ageOn(p.dob)} y/o ${p.female ? 'woman' : 'man'} noticed drooling this morning. ${nok.female ? 'Wife' : 'Husband'} ${doc.m(nok.given)} drove ${p.female ? 'her' : 'him'} in. No limb weakness, no speech change.`);
+  doc.c('Exam: R LMN facial palsy, forehead involved, House-Brackmann III', 'CT head: no acute intracranial abnormality', `Glucose 6.8 mmol/L, WBC 7.2, CRP 3`, 'Lyme serology sent');
+  doc.l('Impression:');
+  doc.c("Bell's palsy, right");
+  doc.l(`Plan: prednisone 60 mg daily x 5 days then taper; eye care; follow up with family doctor in 1 week. Discussed with ${doc.m(p.given)} and ${doc.m(nok.given)}.`, '', 'Dr. Farah Siddiqui, Emergency Physician');
+}
+
+// An itemised statement from a US hospital, sent to the guarantor for a child's visit.
+function hospitalStatementUS(r, doc) {
+  const parent = enPerson(r);
+  const f = r.chance(0.5);
+  const kid = { given: r.pick(f ? ['Holly', 'Summer', 'Ruby', 'Hope', 'Penny'] : ['Chase', 'Drew', 'Robin', 'Grant', 'Hunter']), dob: birth(r, 2010, 2022) };
+  const kidName = `${kid.given} ${parent.family}`;
+  const city = r.pick([['Wolfforth', 'TX', '79382'], ['Amarillo', 'TX', '79109'], ['Midland', 'TX', '79705'], ['Odessa', 'TX', '79762']]);
+  const street = `${r.int(1000, 9999)} ${r.pick(['Bell St', 'Ward Pkwy', 'Summer Ridge Dr', 'King Rd', 'Moss Creek Ln'])}`;
+  const acct = r.digits(9);
+  const dos = when(r);
+  doc.l('COVENANT CHILDREN\'S HOSPITAL', '4015 22nd Place, Lubbock TX 79410', 'Billing questions: 806-725-0000  Mon-Fri 8am-5pm', '');
+  doc.l(cells(r, 'STATEMENT DATE', 'ACCOUNT NUMBER', 'AMOUNT DUE'), cells(r, mdy(later(dos, 20)), doc.p('id', acct), '$486.20'), '');
+  doc.l(doc.p('name', upper(`${parent.given} ${parent.middle[0]} ${parent.family}`)), doc.p('address', upper(street)), `${doc.p('address', upper(city[0]))} ${city[1]} ${doc.p('address', `${city[2]}-${r.digits(4, false)}`, true)}`, '');
+  doc.l(cells(r, 'Guarantor:', doc.m(upper(`${parent.given} ${parent.middle[0]} ${parent.family}`)), 'Guarantor ID:', doc.p('id', r.digits(8))));
+  doc.l(cells(r, 'Patient:', doc.p('name', upper(`${parent.family}, ${kid.given}`)), 'DOB:', doc.p('dob', mdy(kid.dob))));
+  doc.l(cells(r, 'Primary insurance:', 'BLUECROSS BLUESHIELD OF TEXAS', 'Member ID:', doc.p('id', `${r.pick(['ZGD', 'XOJ', 'YUB'])}${r.digits(9)}`)));
+  doc.l(cells(r, 'Subscriber:', doc.m(upper(`${parent.given} ${parent.family}`)), 'Relationship to patient:', parent.female ? 'Mother' : 'Father'), '');
+  doc.l(`DATE${tab}CODE${tab}DESCRIPTION${tab}QTY${tab}CHARGES`);
+  const d = D(mdy(dos));
+  doc.c(`${d}${tab}99284${tab}ER VISIT LEVEL 4${tab}1${tab}1,842.00`, `${d}${tab}85025${tab}CBC W/AUTO DIFF WBC 14.2 K/uL${tab}1${tab}148.00`, `${d}${tab}87880${tab}STREP A ASSAY W/OPTIC - POSITIVE${tab}1${tab}96.00`, `${d}${tab}J0696${tab}CEFTRIAXONE SODIUM 250 MG${tab}2${tab}210.00`);
+  doc.l(`${mdy(later(dos, 15))}${tab}${tab}INSURANCE PAYMENT${tab}${tab}-1,809.80`, '', `Your child ${doc.m(kid.given)} was seen in our emergency department. If you have questions about this bill, call us; to pay by phone have account ${doc.m(acct)} ready.`);
+  doc.l('', 'Please detach and return the bottom portion with your payment.', '- - - - - - - - - - - - - - - - - - - - - - - - - - - -', `${doc.m(upper(`${parent.given} ${parent.middle[0]} ${parent.family}`))}${gap(r)}Acct ${doc.m(acct)}${gap(r)}Amount enclosed $______`);
+  doc.l(`Phone on file: ${doc.p('phone', usPhone(r, ['806', '432']))}    Email: ${doc.p('email', `${ascii(parent.given)}.${ascii(parent.family)}${r.int(1, 99)}@${r.pick(['yahoo.com', 'gmail.com', 'outlook.com'])}`)}`);
+}
+
+// A hospital-to-care-home transfer letter (England), with next of kin and power of attorney.
+function careHomeTransferUK(r, doc) {
+  const p = enPerson(r, r.chance(0.6), ['Ward']);
+  p.dob = birth(r, 1928, 1948);
+  const known = p.female ? r.pick(['Peggy', 'Betty', 'Dot', 'Queenie']) : r.pick(['Bert', 'Sonny', 'Chalky', 'Reg']);
+  const child = enPerson(r, r.chance(0.5), [p.given, known, 'Ward']);
+  const married = r.chance(0.5) ? `${casual(p.family)}-${pickOther(r, ['Hughes', 'Clarke', 'Patel', 'Nolan'], p.family)}` : casual(p.family);
+  const nhs = ids.nhs(r);
+  const hosp = `${r.pick(['RJ', 'RK'])}${r.digits(6)}`;
+  const town = r.pick([['Crowle', 'DN17'], ['Brigg', 'DN20'], ['Barton-upon-Humber', 'DN18'], ['Grimsby', 'DN32']]);
+  doc.l('Northern Lincolnshire and Goole NHS Foundation Trust', 'Ward 22 (Care of the Elderly), Scunthorpe General Hospital, Cliff Gardens, Scunthorpe DN15 7BH', '', 'INTERAGENCY TRANSFER LETTER', '');
+  doc.l('To: The Manager, Ashby Lodge Care Home, 14 Ashby High Street, Scunthorpe DN16 2RY', '');
+  doc.l(`Resident's name${tab}${doc.p('name', `${p.given} ${p.middle} ${upper(p.family)}`)}${tab}Known as${tab}${doc.p('name', known)}`);
+  doc.l(`Date of birth${tab}${doc.p('dob', enDob(r, p.dob))}${tab}NHS number${tab}${doc.p('id', nhsShown(nhs))}${tab}Hospital number${tab}${doc.p('id', hosp)}`);
+  doc.l(`Previous address${tab}${doc.p('address', `${r.int(1, 80)} ${r.pick(['Frodingham Road', 'Cole Street', 'Bottesford Lane', 'Old Brumby Street'])}`)}, ${doc.p('address', town[0])} ${doc.p('address', `${town[1]} ${r.int(1, 9)}${r.pick(['AB', 'LT', 'QS', 'HW'])}`, true)}`);
+  const rel = child.female ? 'daughter' : 'son';
+  doc.l(`Next of kin${tab}${child.female ? 'Mrs' : 'Mr'} ${doc.p('name', `${child.given} ${married}`)} (${rel})${tab}${doc.p('phone', ukMobile(r))}`);
+  doc.l(`LPA (health and welfare)${tab}${r.chance(0.5) ? `${doc.m(`${child.given} ${married}`)}, as above` : `${doc.p('name', `${pickOther(r, en.male, child.given, p.given)} ${casual(p.family)}`)} (${r.pick(['nephew', 'son'])}), ${doc.p('phone', `01724 ${r.digits(6, false)}`)}`}`, '');
+  doc.l('Reason for admission: fall at home with long lie; found by neighbour.');
+  doc.c("Diagnoses: delirium secondary to urinary infection, resolved; Parkinson's disease; vascular dementia", 'Sodium 134 mmol/L, urea 8.1 mmol/L, creatinine 102 umol/L', `MMSE 17/30 (was 21/30 on ${D(dmy(when(r)))})`, 'Waterlow score 16 (high risk), skin intact');
+  doc.l('', `${doc.m(known)} likes to be called by that name and gets up early. ${doc.m(child.given)} visits most afternoons and would like to be phoned before any change to medication.`);
+  doc.l(`${p.female ? 'She' : 'He'} has a DNACPR form (original travels with ${p.female ? 'her' : 'him'}).`, '', 'Completed by: Staff Nurse Agnieszka Wolak    Bleep 4417');
+}
+
+// ---------------------------------------------------------------- Portuguese
+const ptNames = {
+  female: ['Maria das Dores', 'Francisca', 'Luzia', 'Edileuza', 'Rosimeire', 'Benedita', 'Eliane', 'Lúcia Helena', 'Vera Lúcia', 'Ana Paula', 'Daiane', 'Joelma', 'Margarida', 'Esperança', 'Graciete'],
+  male: ['José Carlos', 'Raimundo Nonato', 'Cleiton', 'Gilberto', 'Ademir', 'Josivaldo', 'Washington', 'Manoel', 'Severino', 'Rui', 'Domingos', 'Nuno', 'Anselmo', 'Vitorino', 'Evandro'],
+  surname: ['Pereira', 'Ferreira', 'Ribeiro', 'Carvalho', 'Gomes', 'Martins', 'Vieira', 'Mendes', 'Castro', 'Pinto', 'Teixeira', 'Macedo', 'Siqueira', 'Figueiredo', 'Brandão', 'Leite', 'Sampaio', 'Falcão', 'Coelho', 'Rosário'],
+};
+function ptPerson(r, female = r.chance(0.55), not = []) {
+  const a = pickOther(r, ptNames.surname, ...not);
+  const b = pickOther(r, ptNames.surname, a, ...not);
+  return { female, given: r.pick(female ? ptNames.female : ptNames.male), middle: a, family: b, dob: birth(r) };
+}
+const fullPt = (p, de = false) => `${p.given} ${de ? 'de ' : ''}${p.middle} ${p.family}`;
+const cpfShown = (c) => `${c.slice(0, 3)}.${c.slice(3, 6)}.${c.slice(6, 9)}-${c.slice(9)}`;
+const cnsShown = (c) => `${c.slice(0, 3)} ${c.slice(3, 7)} ${c.slice(7, 11)} ${c.slice(11)}`;
+const brMobile = (r, ddd) => r.pick([`(${ddd}) 9${r.digits(4, false)}-${r.digits(4, false)}`, `(${ddd}) 9 ${r.digits(4, false)} ${r.digits(4, false)}`, `${ddd} 9${r.digits(8, false)}`, `(0${ddd}) 9${r.digits(4, false)}-${r.digits(4, false)}`]);
+const ptDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${months.pt[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}/${mon('pt', dob.m)}/${dob.y}`, dmy(dob, '.')]);
+
+// A Brazilian dengue notification form (SINAN): numbered fields, the label above its value.
+function notificacaoDengueBR(r, doc) {
+  const p = ptPerson(r);
+  const mother = ptPerson(r, true);
+  mother.family = p.family;
+  const place = r.pick([
+    { uf: 'GO', ibge: '5201405', city: 'Aparecida de Goiânia', ddd: '62', cep: '749', bairro: 'Jardim Tiradentes', rua: 'Rua Tiradentes' },
+    { uf: 'MG', ibge: '3143302', city: 'Montes Claros', ddd: '38', cep: '394', bairro: 'Major Prates', rua: 'Avenida Francisco Gaetani' },
+    { uf: 'PE', ibge: '2607901', city: 'Jaboatão dos Guararapes', ddd: '81', cep: '540', bairro: 'Cavaleiro', rua: 'Rua Santa Luzia' },
+    { uf: 'SP', ibge: '3549805', city: 'São José do Rio Preto', ddd: '17', cep: '150', bairro: 'Eldorado', rua: 'Rua Eurico Gaspar Dutra' },
+  ]);
+  const num = String(r.int(100, 2400));
+  const compl = r.pick(['Casa 2', 'Fundos', `Apto ${r.int(11, 304)} Bl ${r.pick(['A', 'B', 'C'])}`, `Qd ${r.int(1, 40)} Lt ${r.int(1, 30)}`]);
+  const cep = `${place.cep}${r.digits(2, false)}-${r.digits(3, false)}`;
+  const sint = when(r);
+  doc.l('República Federativa do Brasil - Ministério da Saúde', 'SINAN - SISTEMA DE INFORMAÇÃO DE AGRAVOS DE NOTIFICAÇÃO', 'FICHA DE INVESTIGAÇÃO  DENGUE E FEBRE DE CHIKUNGUNYA', '');
+  doc.l(cells(r, '1 Tipo de Notificação', '2 - Individual'), cells(r, '3 Data da Notificação', dmy(later(sint, 2)), '4 UF', place.uf, '5 Município de Notificação  Código (IBGE)', place.ibge));
+  doc.l('6 Unidade de Saúde (ou outra fonte notificadora)', 'UBS Dr. Osvaldo Cruz - CNES 2338424', '');
+  doc.l(cells(r, '8 Nome do Paciente', '9 Data de Nascimento'));
+  doc.l(cells(r, doc.p('name', upper(fullPt(p))), doc.p('dob', dmy(p.dob))));
+  doc.l(cells(r, '10 (ou) Idade', `${ageOn(p.dob)} anos`, '11 Sexo', p.female ? 'F - Feminino' : 'M - Masculino', '12 Gestante', p.female ? '5 - Não' : '6 - Não se aplica', '13 Raça/Cor', r.pick(['1 - Branca', '4 - Parda', '2 - Preta'])));
+  doc.l(cells(r, '15 Número do Cartão SUS', '16 Nome da mãe'));
+  doc.l(cells(r, doc.p('id', cnsShown(ids.cns(r))), doc.p('name', upper(fullPt(mother)))));
+  doc.l(cells(r, '17 UF', '18 Município de Residência', '19 Distrito'), cells(r, place.uf, doc.p('address', place.city), '-'));
+  doc.l(cells(r, '20 Bairro', '21 Logradouro (rua, avenida,...)', '22 Número'));
+  doc.l(cells(r, doc.p('address', place.bairro), doc.p('address', place.rua), doc.p('address', num, true)));
+  doc.l(cells(r, '23 Complemento (apto., casa, ...)', '24 Geo campo 1'), cells(r, doc.p('address', compl, true), ''));
+  doc.l(cells(r, '26 Ponto de Referência', '27 CEP'), cells(r, doc.p('address', `${r.pick(['Perto do', 'Em frente ao', 'Atrás do'])} ${r.pick(['Supermercado Bretas', 'Posto Ipiranga', 'Colégio Estadual Castelo Branco'])}`), doc.p('address', cep, true)));
+  doc.l(cells(r, '28 (DDD) Telefone', doc.p('phone', brMobile(r, place.ddd)), '29 Zona', '1 - Urbana'), '');
+  doc.l('Dados Clínicos e Laboratoriais', `33 Data da Investigação ${dmy(later(sint, 3))}`, `Data dos primeiros sintomas ${dmy(sint)}`);
+  doc.c('Sinais clínicos: febre, cefaleia, mialgia, exantema, dor retroorbital', `NS1: Reagente (coleta ${D(dmy(later(sint, 1)))})`, `Sorologia IgM dengue: Não realizado`, 'Hematócrito 46 %  Plaquetas 82.000 /mm³  Leucócitos 2.900 /mm³');
+  doc.l(`Prova do laço: ${r.pick(['positiva', 'negativa'])}    Classificação: Dengue com sinais de alarme`, '', 'Investigador: Enf. Cristiane Albuquerque  COREN-' + place.uf + ' 48211-ENF');
+}
+
+// A Brazilian mammography request (SISCAN) from a health unit in the Federal District; addresses of
+// Brasília's planned quarters.
+function requisicaoMamografiaDF(r, doc) {
+  const p = ptPerson(r, true);
+  p.dob = birth(r, 1952, 1986);
+  const mother = ptPerson(r, true);
+  const addr = r.pick([
+    () => [`SQS ${r.pick(['308', '110', '214', '405'])} Bloco ${r.pick(['C', 'H', 'K'])} Apto ${r.int(101, 606)}`, 'Asa Sul', 'Brasília', `70${r.digits(3, false)}-${r.digits(3, false)}`],
+    () => [`QNM ${r.int(1, 40)} Conjunto ${r.pick(['B', 'F', 'L'])} Casa ${r.int(1, 40)}`, 'Ceilândia Sul', 'Ceilândia', `72${r.digits(3, false)}-${r.digits(3, false)}`],
+    () => [`Quadra ${r.int(1, 28)} Conjunto ${r.int(1, 20)} Lote ${r.int(1, 40)}`, 'Setor Leste', 'Gama', `72${r.digits(3, false)}-${r.digits(3, false)}`],
+    () => [`QR ${r.int(100, 500)} Conjunto ${r.int(1, 30)} Casa ${r.int(1, 20)}`, 'Samambaia Norte', 'Samambaia', `72${r.digits(3, false)}-${r.digits(3, false)}`],
+  ])();
+  const cpf = ids.cpf(r);
+  doc.l('SECRETARIA DE ESTADO DE SAÚDE DO DISTRITO FEDERAL', 'SISCAN - REQUISIÇÃO DE MAMOGRAFIA', 'Unidade requisitante: UBS 1 Cruzeiro - SRES Área Especial 1    (61) 2017-1145', '');
+  doc.l('IDENTIFICAÇÃO DA PACIENTE');
+  doc.l(`Cartão SUS${gap(r)}${doc.p('id', cnsShown(ids.cns(r)))}${gap(r)}CPF${gap(r)}${doc.p('id', cpfShown(cpf))}`);
+  doc.l('Nome completo', doc.p('name', fullPt(p, r.chance(0.4))));
+  doc.l(cells(r, 'Apelido', doc.p('name', r.pick(['Lena', 'Dora', 'Tina', 'Cida', 'Nega']))), cells(r, 'Data de nascimento', doc.p('dob', ptDob(r, p.dob)), 'Idade', String(ageOn(p.dob)), 'Escolaridade', 'Ensino médio'));
+  doc.l(`Nome da mãe${gap(r)}${doc.p('name', fullPt(mother))}`);
+  doc.l(cells(r, 'Logradouro', 'Bairro', 'Município', 'UF', 'CEP'));
+  doc.l(cells(r, doc.p('address', addr[0]), doc.p('address', addr[1]), doc.p('address', addr[2]), 'DF', doc.p('address', addr[3], true)));
+  doc.l(`Telefone ${doc.p('phone', brMobile(r, '61'))}${r.chance(0.5) ? ` / recado ${doc.p('phone', `(61) 3${r.digits(3, false)}-${r.digits(4, false)}`)}` : ''}`, '');
+  doc.l('ANAMNESE');
+  doc.c('Tem nódulo ou caroço na mama? Sim, mama esquerda QSE', 'Já fez mamografia alguma vez? Sim', `Última mamografia em ${D(String(r.int(2019, 2024)))}: BI-RADS 2`, 'Usa hormônio? Não    Fez radioterapia na mama? Não');
+  doc.l('', 'Indicação: mamografia diagnóstica', `Data da solicitação: ${dmy(when(r))}    Médico solicitante: Dr. Henrique Saldanha CRM-DF 18233`);
+}
+
+// A Brazilian attendance declaration with the companion, everything in running text.
+function declaracaoComparecimentoBR(r, doc) {
+  const p = ptPerson(r);
+  const comp = ptPerson(r, r.chance(0.7), [p.middle, p.family]);
+  const place = r.pick([
+    ['Rua Padre Anchieta', 'Centro', 'Curitiba', 'PR', '80', '41'],
+    ['Avenida Sete de Setembro', 'Barra', 'Salvador', 'BA', '40', '71'],
+    ['Rua Barão de Jaguara', 'Vila Industrial', 'Campinas', 'SP', '13', '19'],
+    ['Travessa São Vicente', 'Umarizal', 'Belém', 'PA', '66', '91'],
+  ]);
+  const num = r.int(12, 1999);
+  const cep = `${place[4]}${r.digits(3, false)}-${r.digits(3, false)}`;
+  const day = when(r);
+  const rg = ids.rg(r);
+  doc.l('HOSPITAL SANTA CASA DE MISERICÓRDIA', 'Ambulatório de Especialidades - Endocrinologia', '');
+  doc.l('DECLARAÇÃO DE COMPARECIMENTO', '');
+  const o = p.female ? 'a' : 'o';
+  const addrText = `${doc.p('address', `${place[0]}, nº ${num}`)}${r.chance(0.5) ? `, ${doc.p('address', `apto ${r.int(11, 902)}`, true)}` : ''}, bairro ${doc.p('address', place[1])}, ${place[2]}/${place[3]}, CEP ${doc.p('address', cep, true)}`;
+  doc.l(
+    `Declaro, para os devidos fins, que ${p.female ? 'a Sra.' : 'o Sr.'} ${doc.p('name', fullPt(p))}, portador${p.female ? 'a' : ''} do RG nº ${doc.p('id', `${rg.slice(0, 2)}.${rg.slice(2, 5)}.${rg.slice(5, 8)}-${rg.slice(8)}`)} e do CPF nº ${doc.p('id', cpfShown(ids.cpf(r)))}, residente e domiciliad${o} à ${addrText}, esteve neste serviço no dia ${dmy(day)}, das ${r.int(7, 9)}h às ${r.int(11, 12)}h, para consulta médica.`,
+  );
+  doc.l('', `Esteve acompanhad${o} por ${doc.p('name', fullPt(comp))}, ${comp.female ? r.pick(['filha', 'esposa', 'irmã']) : r.pick(['filho', 'marido', 'irmão'])} d${o} paciente, RG ${doc.p('id', `${r.digits(2)}.${r.digits(3, false)}.${r.digits(3, false)}-${r.int(0, 9)}`)}, que permaneceu durante todo o atendimento.`);
+  doc.l('', 'CID-10 (autorizado pel' + o + ' paciente):');
+  doc.c(r.pick(['E05.0 Doença de Graves', 'E27.1 Insuficiência adrenocortical primária (doença de Addison)', 'E83.0 Doença de Wilson']), `TSH 0,02 mUI/L (0,4 - 4,0)  T4 livre 3,1 ng/dL (0,9 - 1,8)`);
+  doc.l('', `${place[2]}, ${day.d} de ${months.pt[day.m - 1]} de 2026.`, '', 'Dra. Patrícia Nakamura Lobo', 'CRM 52.118    Endocrinologista', '', `Contato d${o} paciente: ${doc.p('phone', brMobile(r, place[5]))}`);
+}
+
+// A Brazilian home-care plan (Melhor em Casa): carer, address with reference point, labels in a table.
+function atencaoDomiciliarBR(r, doc) {
+  const p = ptPerson(r);
+  p.dob = birth(r, 1930, 1955);
+  const carer = ptPerson(r, true, [p.family]);
+  const ddd = r.pick(['85', '88']);
+  const city = r.pick([['Fortaleza', 'CE', '60'], ['Caucaia', 'CE', '61'], ['Maracanaú', 'CE', '61']]);
+  const street = r.pick(['Rua Padre Cícero', 'Rua Dom Manuel', 'Avenida Bezerra de Menezes', 'Rua Monsenhor Tabosa', 'Travessa Esperança']);
+  doc.l('PREFEITURA MUNICIPAL - SECRETARIA DE SAÚDE', 'Programa Melhor em Casa - EMAD 3', 'PLANO TERAPÊUTICO SINGULAR / ADMISSÃO NO SAD', '');
+  doc.l(`Paciente:${tab}${doc.p('name', upper(fullPt(p)))}`);
+  doc.l(cells(r, 'Nasc.', doc.p('dob', dmy(p.dob)), 'Idade', `${ageOn(p.dob)}a`, 'Prontuário', doc.p('id', r.digits(6))));
+  doc.l(cells(r, 'CNS', doc.p('id', ids.cns(r))));
+  doc.l('Endereço');
+  doc.l(`${doc.p('address', street)}${r.pick([', ', ' nº ', ', nº '])}${doc.p('address', String(r.int(100, 3800)), true)}${r.chance(0.5) ? ` - ${doc.p('address', `casa ${r.int(2, 9)}`, true)}` : ''}`);
+  doc.l(`${doc.p('address', r.pick(['Bom Jardim', 'Jangurussu', 'Messejana', 'Granja Portugal', 'Parque Potira']))} - ${doc.p('address', city[0])}/${city[1]} - ${doc.p('address', `${city[2]}${r.digits(3, false)}-${r.digits(3, false)}`, true)}`);
+  doc.l(`Ref.: ${doc.p('address', r.pick(['próximo à Igreja São Pedro', 'ao lado do Mercadinho Irmãos Sousa', 'rua da Escola Estadual Justiniano de Serpa']))}`);
+  doc.l(cells(r, 'Cuidador(a)', 'Parentesco', 'Contato'));
+  doc.l(cells(r, doc.p('name', fullPt(carer)), r.pick(['Filha', 'Nora', 'Neta', 'Esposa']), doc.p('phone', brMobile(r, ddd))));
+  doc.l(cells(r, 'Responsável legal', doc.p('name', `${pickOther(r, ptNames.male)} ${p.family}`), 'Tel.', doc.p('phone', brMobile(r, ddd))), '');
+  doc.l('Diagnósticos e avaliação');
+  doc.c('Sequela de AVC isquêmico, hemiparesia à direita', 'Lesão por pressão sacral estágio 3, 4 x 3 cm', `Albumina 2,9 g/dL; hemoglobina 10,4 g/dL (${D(dmy(when(r)))})`, 'Escala de Braden 11 (alto risco)');
+  doc.l('', 'Plano de cuidados', `- Visita de enfermagem 3x/semana para curativo; orientar ${doc.m(carer.given)} sobre mudança de decúbito a cada 2 horas.`, `- Fisioterapia motora 2x/semana.`, '', 'Médica: Dra. Sulamita Ferraz  CRM-CE 10224');
+}
+
+// A Portuguese child-health record (saúde infantil) at a health centre: both parents, morada
+// with andar and lado, código postal.
+function saudeInfantilPT(r, doc) {
+  const fam = r.pick(ptNames.surname);
+  const f = r.chance(0.5);
+  const child = { given: r.pick(f ? ['Leonor', 'Matilde', 'Benedita', 'Carolina', 'Esperança'] : ['Afonso', 'Duarte', 'Santiago', 'Tomás', 'Vicente']), dob: birth(r, 2019, 2024) };
+  const mum = ptPerson(r, true);
+  const dad = ptPerson(r, false);
+  dad.family = fam;
+  const childName = `${child.given} ${mum.family} ${fam}`;
+  const street = r.pick(['Rua Sá da Bandeira', 'Avenida da República', 'Rua de Costa Cabral', 'Travessa do Carregal', 'Rua Dom João IV']);
+  const town = r.pick([['4465', 'São Mamede de Infesta'], ['4400', 'Vila Nova de Gaia'], ['4200', 'Porto'], ['4460', 'Senhora da Hora']]);
+  const lado = r.pick(['Esq.', 'Dto.', 'Frente', 'Trás']);
+  doc.l('SNS - Serviço Nacional de Saúde', 'ULS de Matosinhos - USF Lagoa', 'Consulta de Saúde Infantil e Juvenil', '');
+  doc.l(`Nome:${gap(r)}${doc.p('name', childName)}`);
+  doc.l(`N.º Utente:${gap(r)}${doc.p('id', r.digits(9))}${gap(r)}Data Nasc.:${gap(r)}${doc.p('dob', ptDob(r, child.dob))}${gap(r)}Sexo:${gap(r)}${f ? 'F' : 'M'}`);
+  doc.l(`Mãe:${gap(r)}${doc.p('name', fullPt(mum))}${gap(r)}Telem.:${gap(r)}${doc.p('phone', r.pick([`9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `+351 9${r.pick(['1', '2', '3', '6'])}${r.digits(7, false)}`]))}`);
+  doc.l(`Pai:${gap(r)}${doc.p('name', `${dad.given} ${dad.middle} ${fam}`)}${gap(r)}Telem.:${gap(r)}${doc.p('phone', `9${r.pick(['1', '2', '3', '6'])}${r.digits(7, false)}`)}`);
+  const morada = `${street}, n.º ${r.int(1, 480)}, ${r.int(1, 8)}.º ${lado}`;
+  doc.l('Morada:', `   ${doc.p('address', morada)}`, `   ${doc.p('address', `${town[0]}-${r.digits(3, false)}`, true)} ${doc.p('address', town[1])}`, '');
+  doc.l(`Exame global de saúde - ${r.pick(['2 anos', '4 anos', '5 anos'])}`);
+  doc.c('Peso 16,8 kg (P50)   Estatura 104 cm (P50-85)   IMC 15,5 kg/m2', 'Perímetro cefálico 50 cm', 'Acuidade visual: OD 10/10, OE 8/10', 'Teste de Denver: sem alterações', `Hemoglobina 11,2 g/dL (${D(dmy(when(r)))})`);
+  doc.l('', 'Vacinação (PNV): atualizada', `Observações: ${doc.m(child.given)} frequenta o jardim de infância. A mãe refere roncopatia; pedida consulta de ORL.`, '', 'Enf.ª Rosa Magalhães   Dr. Tiago Brás (Médico de Família)');
+}
+
+// A Portuguese occupational-health fitness record (ficha de aptidão) with the worker's NISS and NIF.
+function nissPT(r) {
+  const body = String(r.int(1, 2)) + r.digits(9, false);
+  const w = [29, 23, 19, 17, 13, 11, 7, 5, 3, 2];
+  const sum = [...body].reduce((s, d, i) => s + Number(d) * w[i], 0);
+  return body + String(9 - (sum % 10));
+}
+function fichaAptidaoPT(r, doc) {
+  const p = ptPerson(r);
+  p.dob = birth(r, 1965, 2004);
+  const town = r.pick([['2700', 'Amadora'], ['2735', 'Cacém'], ['2790', 'Carnaxide'], ['2610', 'Alfragide'], ['1675', 'Pontinha']]);
+  const street = r.pick(['Rua Elias Garcia', 'Avenida Conde de Castro Guimarães', 'Rua Luís de Camões', 'Praceta Fernando Pessoa']);
+  doc.l('SAÚDE OCUPACIONAL LDA - Serviço Externo de Saúde do Trabalho', 'Av. Eng. Duarte Pacheco, 26, 1070-110 Lisboa    Tel. 213 870 440', '');
+  doc.l('FICHA DE APTIDÃO PARA O TRABALHO', '');
+  doc.l('Empresa: Transportes Rodoviários do Oeste, S.A.    NIPC 502 417 936    Estabelecimento: Sede');
+  doc.l(`Nome do trabalhador${gap(r)}${doc.p('name', fullPt(p, r.chance(0.3)))}`);
+  doc.l(cells(r, 'Data de nascimento', doc.p('dob', ptDob(r, p.dob)), 'Sexo', p.female ? 'F' : 'M', 'Nacionalidade', 'Portuguesa'));
+  doc.l(cells(r, 'N.º Seg. Social', doc.p('id', nissPT(r)), 'NIF', doc.p('id', ids.nif(r))));
+  const flat = r.pick([`${r.int(1, 12)}.º Esq.`, `${r.int(1, 12)}.º Dto.`, 'R/C Dto.', `${r.int(1, 9)}.º B`]);
+  doc.l(`Morada${gap(r)}${doc.p('address', `${street}, ${r.int(1, 220)}, ${flat}`)}${gap(r)}Código postal${gap(r)}${doc.p('address', `${town[0]}-${r.digits(3, false)}`, true)} ${doc.p('address', town[1])}`);
+  doc.l(`Categoria profissional: Motorista de pesados${gap(r)}Posto: Distribuição`, '');
+  doc.l(`Tipo de exame: ${r.pick(['Periódico', 'Admissão', 'Ocasional - regresso após ausência superior a 30 dias'])}${gap(r)}Data: ${dmy(when(r))}`);
+  doc.c('Acuidade visual OD 10/10 OE 9/10 (com correção)', 'Audiograma: perda ligeira bilateral nas altas frequências', 'Tensão arterial 138/86 mmHg', 'Glicemia capilar 112 mg/dL', `Espirometria (${D(dmy(when(r)))}): FEV1/FVC 0,78`);
+  doc.l('Resultado: APTO CONDICIONALMENTE - uso obrigatório de correção ótica na condução.', `Outras funções que devem ser desempenhadas pelo trabalhador ${doc.m(p.given.split(' ')[0])}: nenhuma.`, '', 'O Médico do Trabalho: Dr. Artur Sequeira (Cédula Prof. 41228)', `Tomei conhecimento: ${'_'.repeat(20)}  Data ${dmy(when(r))}`);
+}
+
+// A treatment card from Angola or Mozambique (HIV follow-up), with the confidant named and reached.
+function fichaTarvAOMZ(r, doc) {
+  const angola = r.chance(0.5);
+  const f = r.chance(0.6);
+  const given = r.pick(f ? ['Esperança', 'Domingas', 'Celeste', 'Albertina', 'Felismina', 'Graça'] : ['Domingos', 'Inácio', 'Celestino', 'Armando', 'Zeferino', 'Bento']);
+  const family = r.pick(angola ? ['Kiala', 'Mbala', 'Sebastião', 'Kassoma', 'Tchissola', 'Ngola'] : ['Macuácua', 'Chissano', 'Nhantumbo', 'Cossa', 'Mabunda', 'Sitoe']);
+  const middle = r.pick(angola ? ['Manuel', 'António', 'João'] : ['Alberto', 'Ernesto', 'Fernando']);
+  const conf = `${r.pick(['Rosa', 'Madalena', 'Francisco', 'Joaquim', 'Teresa'])} ${pickOther(r, angola ? ['Kiala', 'Mbala', 'Kassoma', 'Ngola'] : ['Chissano', 'Cossa', 'Mabunda', 'Sitoe'], family)}`;
+  const dob = birth(r, 1970, 2002);
+  const nid = `${angola ? '0' : ''}${r.digits(angola ? 4 : 2)}/${r.digits(2)}/${r.digits(5)}`;
+  doc.l(angola ? 'REPÚBLICA DE ANGOLA - MINISTÉRIO DA SAÚDE' : 'REPÚBLICA DE MOÇAMBIQUE - MINISTÉRIO DA SAÚDE', angola ? 'Hospital Municipal do Cazenga - Serviço de Doenças Infecciosas' : 'Centro de Saúde de Chamanculo - Serviço TARV', 'FICHA CLÍNICA DE SEGUIMENTO TARV', '');
+  doc.l(`NID${gap(r)}${doc.p('id', nid)}${gap(r)}Data de abertura: ${dmy(when(r))}`);
+  doc.l(`Nome${gap(r)}${doc.p('name', `${given} ${middle} ${family}`)}`);
+  doc.l(cells(r, 'Data de nascimento', doc.p('dob', ptDob(r, dob)), 'Sexo', f ? 'F' : 'M', 'Estado civil', r.pick(['Solteiro/a', 'Casado/a', 'União de facto'])));
+  if (angola) {
+    doc.l(`Endereço: ${doc.p('address', `Bairro ${r.pick(['Hoji-ya-Henda', 'Tala Hady', 'Palanca'])}`)}, ${doc.p('address', `Rua ${r.int(1, 30)}`, true)}, ${doc.p('address', `Casa nº ${r.int(100, 999)}`)}, Município ${doc.p('address', r.pick(['de Cacuaco', 'de Viana', 'do Sambizanga', 'do Rangel']))}, Província de Luanda`);
+    doc.l(`Telefone${gap(r)}${doc.p('phone', `9${r.pick(['2', '3', '4'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}`);
+  } else {
+    doc.l(cells(r, 'Bairro', doc.p('address', r.pick(['Munhuana', 'Xipamanine', 'Aeroporto B', 'Malanga'])), 'Quarteirão', String(r.int(10, 49)), 'Casa nº', doc.p('address', String(r.int(100, 999)))));
+    doc.l(cells(r, 'Distrito', 'KaMaxaquene', 'Cidade', 'Maputo'), `Ponto de referência: ${doc.p('address', r.pick(['atrás do Mercado Xipamanine', 'perto da Escola Primária Unidade 23', 'ao lado da Igreja Zione']))}`);
+    doc.l(`Celular${gap(r)}${doc.p('phone', `8${r.pick(['2', '4', '5', '6', '7'])} ${r.digits(3, false)} ${r.digits(4, false)}`)}`);
+  }
+  doc.l(`Confidente${gap(r)}${doc.p('name', conf)} (${r.pick(['irmã', 'mãe', 'cunhado', 'tio'])})${gap(r)}Contacto${gap(r)}${doc.p('phone', angola ? `9${r.pick(['2', '3'])}${r.digits(7, false)}` : `84${r.digits(7, false)}`)}`, '');
+  doc.l('Seguimento');
+  doc.c(`Carga viral${tab}<50 cópias/mL${tab}${D(dmy(when(r)))}`, `CD4${tab}412 células/µL${tab}${D(dmy(when(r)))}`, 'Regime actual: TDF + 3TC + DTG', 'Peso 58 kg   TA 118/72 mmHg', 'Rastreio TB: negativo');
+  doc.l(`Observações: ${doc.m(given)} vem sempre acompanhad${f ? 'a' : 'o'} pel${['Rosa', 'Madalena', 'Teresa'].includes(conf.split(' ')[0]) ? 'a' : 'o'} ${doc.m(conf.split(' ')[0])}. Boa adesão.`, '', 'Clínico: Dr. Edson Mucavele');
+}
+
+const templates = {
+  en: [physioDischargeWales, dentalReferralScot, pathologyRequestAU, consultantLetterIE, homeHealthPlanUS, emergencyRecordON, hospitalStatementUS, careHomeTransferUK],
+  pt: [notificacaoDengueBR, requisicaoMamografiaDF, declaracaoComparecimentoBR, atencaoDomiciliarBR, saudeInfantilPT, fichaAptidaoPT, fichaTarvAOMZ],
+};
+
+// A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.
+const oneLine = (text) =>
+  text
+    .split('\n')
+    .map((l) => l.replace(/\t+/gu, ' ').trim())
+    .filter(Boolean)
+    .join(' ');
+
+export function generateReview4({ seed = 73310529, perLanguage = 20 } = {}) {
+  const reports = [];
+  for (const [lang, list] of Object.entries(templates)) {
+    // A source per language, so a change to one language's forms leaves the others' reports as they were.
+    const r = random(seed + [...lang].reduce((h, c) => h * 31 + c.charCodeAt(0), 0));
+    for (let i = 0; i < perLanguage; i++) {
+      const template = list[i % list.length];
+      const id = `review4-${lang}-${pad(i + 1)}`;
+      const doc = new Doc(id);
+      template(r, doc);
+      const text = doc.lines.join('\n');
+      doc.check();
+      reports.push({ id, lang, layout: template.name, text, oneLine: oneLine(text), items: doc.items, clinical: doc.clinical });
+    }
+  }
+  return reports;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) writeCorpusFromArgs('review4', generateReview4, { seed: 73310529, perLanguage: 20 });

@@ -88,11 +88,12 @@ struct Rules {
   // "C/" leads a street (C/ Mayor), it is no initial. In a script without case an initial is a
   // letter or two with a dot, before the next word of the name (आर. के. शर्मा): Hindi ends its
   // sentences with a danda, so a dot there marks an abbreviation.
-  Pattern initial = must_compile(R"(\G(?:\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-/])\.?|\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?\.(?=\h*[\p{Lu}\p{Lo}])))");
+  // Hindi also marks an abbreviation with a zero or the abbreviation sign (आर०के० शर्मा).
+  Pattern initial = must_compile(R"(\G(?:\p{Lu}\p{M}*(?![\p{L}\p{M}\p{N}'’\-/])\.?|\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?[.०॰](?=\h*[\p{Lu}\p{Lo}])))");
   Pattern word;
   Pattern particle;
   // Initials may stand glued to each other (R.K. SHARMA).
-  Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+|(?<=\.)(?=[\p{Lu}\p{Lo}])))");
+  Pattern name_separator = must_compile(R"(\G(?:\h*,\h*|\h+|(?<=[.०॰])(?=[\p{Lu}\p{Lo}])))");
   Pattern followed_by_colon = must_compile(R"(\G\h*[:：])");
   // Up to three words, a gloss in brackets after them allowed (लाल रक्त कोशिकाएं (RBC) :), and a colon.
   Pattern heads_field = must_compile(R"(\G[^\s:：]+(?:\h+[^\s:：(]+){0,2}(?:\h*\([^()\n]{1,20}\))?\h*[:：])");
@@ -191,9 +192,11 @@ struct Rules {
       return out;
     };
     // A capital (or a letter of a script without case) starts a name word; a glued particle
-    // (d’Almeida) may stand before it. A word before a slash leads a street (C/ Mayor).
+    // (d’Almeida) may stand before it. A word before a slash leads a street (C/ Mayor), unless an age
+    // or a sex follows the slash (Sunita Devi/F/45, सुनीता देवी/45 वर्ष).
     word = must_compile(R"(\G(?:(?i:)" + alternatives(table.name_prefixes) +
-                        R"())?[\p{Lu}\p{Lt}\p{Lo}][\p{L}\p{M}]*(?:['’\-]\p{L}[\p{L}\p{M}]*)*(?![\p{L}\p{M}\p{N}/]))");
+                        R"())?[\p{Lu}\p{Lt}\p{Lo}][\p{L}\p{M}]*(?:['’\-]\p{L}[\p{L}\p{M}]*)*(?![\p{L}\p{M}\p{N}]))"
+                        R"((?!/(?!\p{N}|(?:[MF]|पु|म|स्त्री)(?![\p{L}\p{M}]))))");
     // A particle glued to the next word by a hyphen or an apostrophe is part of it (Al-Hassan, STE-MARIE).
     particle = must_compile(R"((?i)\G(?:)" + alternatives(table.name_particles) + R"()(?![\p{L}\p{M}\p{N}'’\-])\.?)");
     // An honorific, anywhere, before a capitalised word or a word of a script without case.

@@ -220,11 +220,18 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       last = t.end;
       continue;
     }
-    const initialled = /^(?:\p{Lu}\.){1,3}(\p{Lu}[\p{L}\p{M}'’\-]+)[,;]?$/u.exec(t.text) ?? /^(?:\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?\.){1,3}(\p{Lo}[\p{L}\p{M}]+)[,;]?$/u.exec(t.text);
+    const initialled = /^(?:\p{Lu}\.){1,3}(\p{Lu}[\p{L}\p{M}'’\-]+)[,;]?$/u.exec(t.text) ?? /^(?:\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?[.०॰]){1,3}(\p{Lo}[\p{L}\p{M}]+)[,;]?$/u.exec(t.text);
     if (initialled && isNameWord(initialled[1])) {
       words++;
       last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
       continue;
+    }
+    // An age or a sex after a slash ends it (Sunita Devi/F/45, सुनीता देवी/45 वर्ष).
+    const slashed = /^([\p{L}\p{M}'’\-]+)\/(?:\p{N}|(?:[MF]|पु|म|स्त्री)(?![\p{L}\p{M}]))/u.exec(t.text);
+    if (slashed && isNameWord(slashed[1])) {
+      words++;
+      last = t.start + slashed[1].length;
+      break;
     }
     // A bracket glued to a word ends the name there: "(CHAN Chi Ming)", "LAU Ka Yee（劉嘉儀）".
     const glued = /^([^()（）]+)[()（）]/u.exec(t.text);
@@ -280,7 +287,8 @@ function otherForm(text: string, from: number, end: number, nameScript: number):
 }
 
 const capitalsWord = /^\p{Lu}[\p{Lu}'’\-]+[,;.]?$/u;
-const devanagariInitials = /^(?:\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?\.){1,3}$/u;
+// Hindi also marks an abbreviation with a zero or the abbreviation sign (आर०के० शर्मा).
+const devanagariInitials = /^(?:\p{Lo}\p{M}*(?:\p{Lo}\p{M}*)?[.०॰]){1,3}$/u;
 
 // Two name words or more, one of them in capitals (Re: Eleanor WHITFIELD), not a subject line.
 // With `mixed` also one that is not (BLACKWOOD, Nigel R), so that a heading in capitals is no name.

@@ -70,6 +70,8 @@ struct Rules {
   Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
   // A blank may stand after a one-character surname (林 美玲), or between every character where a
   // form pads a short name to its column's width (王　明, 黃 美 玲); the sex after the name is no part of it.
+  // A field of four Devanagari words at most and nothing else.
+  Pattern uncased_field = must_compile(R"(\G(?:[\x{0900}-\x{0963}\x{0966}-\x{097F}]+[.०॰]?\h*){1,4}$)");
   Pattern field_owner = must_compile(R"(\G\h+(?:का|की|के)\h+(?:(?:नाम|हस्ताक्षर|पता)(?![\p{L}\p{M}])|[^\s:：]+\h*[:：]))");
   Pattern single_han = must_compile(R"(\G(?![男女](?!\p{Han}))\p{Han}(?!\p{Han}))");
   Pattern han_name = must_compile(
@@ -406,6 +408,9 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
   std::vector<std::size_t> ends;
   int words = 0;
   std::string_view first_word;
+  auto whole = r.uncased_field.find(text, from, end);
+  if (!whole) return Expected<std::size_t>::failure(whole.error());
+  const bool whole_field = whole->has_value() && (*whole)->end == end;
   while (static_cast<int>(name.tokens.size()) < kMaxNameTokens) {
     std::size_t at = pos;
     if (!name.tokens.empty()) {
@@ -467,8 +472,9 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     // No name says a word twice running: on a page without line ends the second is the next
     // line's (हीरा लाल लाल रक्त कोशिकाएं : शून्य).
     if (kind == NameToken::Word && !name.tokens.empty() && name.tokens.back() == text.substr(at, (*m)->end - at)) break;
-    // Without capitals a name cannot be told from the words after it: take fewer of them.
-    if (kind == NameToken::Word && ++words > (is_uncased(text.substr(at, (*m)->end - at), r) ? kMaxUncasedNameWords : kMaxNameWords)) break;
+    // Without capitals a name cannot be told from the words after it: take fewer of them, unless
+    // they fill the field to its end (हरि ओम प्रकाश शर्मा).
+    if (kind == NameToken::Word && ++words > (is_uncased(text.substr(at, (*m)->end - at), r) ? (whole_field ? kMaxUncasedNameWords + 1 : kMaxUncasedNameWords) : kMaxNameWords)) break;
     std::size_t token_end = (*m)->end;
     // "Mohd. Irfan": an abbreviated name word keeps its dot and the name goes on.
     if (kind == NameToken::Word && is_name_abbreviation(text.substr(at, token_end - at), r)) {

@@ -24,7 +24,7 @@ import { fileURLToPath } from 'node:url';
 import { ids, leakPieces, luhn, random, squeeze, standsIn, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
-// A date that is not personal inside a result line: it may go, the rest of the line must stay.
+// A date (or a clinician's name) inside a result line: it may go, the rest of the line must stay.
 const D = (s) => `\u0001${s}\u0002`;
 // A personal mention, marked for the form's own check only.
 const M = (s) => `\u0003${s}\u0004`;
@@ -593,8 +593,320 @@ function fichaTarvAOMZ(r, doc) {
   doc.l(`Observações: ${doc.m(given)} vem sempre acompanhad${f ? 'a' : 'o'} pel${['Rosa', 'Madalena', 'Teresa'].includes(conf.split(' ')[0]) ? 'a' : 'o'} ${doc.m(conf.split(' ')[0])}. Boa adesão.`, '', 'Clínico: Dr. Edson Mucavele');
 }
 
+// ---------------------------------------------------------------- French
+const frMobile = (r) => {
+  const d = () => r.digits(2, false);
+  return r.pick([`0${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}.${d()}.${d()}.${d()}.${d()}`, `+33 (0)${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}${d()}${d()}${d()}${d()}`]);
+};
+const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${months.fr[x.m - 1]} ${x.y}`;
+const nirShown = (n) => `${n[0]} ${n.slice(1, 3)} ${n.slice(3, 5)} ${n.slice(5, 7)} ${n.slice(7, 10)} ${n.slice(10, 13)} ${n.slice(13)}`;
+const frNames = {
+  female: ['Ginette', 'Maryvonne', 'Nadège', 'Josiane', 'Rose', 'Blanche', 'Aurore', 'Mireille', 'Solène', 'Gwenaëlle', 'Fatoumata', 'Yasmina', 'Capucine', 'Françoise', 'Ophélie'],
+  male: ['Gilles', 'Yannick', 'Thierry', 'Loïc', 'Benoît', 'Florent', 'Hervé', 'Pascal', 'Baptiste', 'Mamadou', 'Karim', 'Aurélien', 'Clément', 'Joël', 'Fabrice'],
+  surname: ['LEBLANC', 'LEGRAND', 'BOULANGER', 'MEUNIER', 'CHEVALIER', 'FONTAINE', 'MARCHAND', 'RENAUD', 'LACROIX', 'BRETON', 'LE GOFF', 'LE BIHAN', 'DE LA HAYE', 'DUPONT-MOREL', 'N\'DIAYE', 'BENSAÏD', 'ROUSSEL', 'PETITJEAN', 'LAMBERT', 'VASSEUR'],
+};
+const cap = (s) => s.toLowerCase().replace(/(^|[\s\-'’])(\p{L})/gu, (_, a, b) => a + b.toUpperCase()).replace(/^De La /u, 'de La ');
+function frPerson(r, female = r.chance(0.55), not = []) {
+  return { female, given: r.pick(female ? frNames.female : frNames.male), family: pickOther(r, frNames.surname, ...not), dob: birth(r) };
+}
+
+// A French sick-leave notice (avis d'arrêt de travail): the home address and the address where the
+// patient can be visited, if another.
+function arretTravailFR(r, doc) {
+  const p = frPerson(r);
+  p.dob = birth(r, 1962, 2004);
+  const nir = ids.nir(r, p.dob, p.female);
+  const town = r.pick([['35700', 'Thorigné-Fouillard'], ['35510', 'Cesson-Sévigné'], ['35650', 'Le Rheu'], ['35830', 'Betton'], ['35136', 'Saint-Jacques-de-la-Lande']]);
+  const home = r.pick([
+    () => `${r.int(1, 140)}${r.pick(['', ' bis', ' ter'])} ${r.pick(['rue de Fougères', 'boulevard de Vitré', 'avenue Gros-Malhon', 'allée Jules Verne'])}`,
+    () => `Résidence ${r.pick(['Les Hortensias', 'Le Clos Saint-Martin', 'Beauséjour'])}, bât. ${r.pick(['A', 'B', 'C'])}, appt ${r.int(11, 48)}, ${r.int(1, 40)} ${r.pick(['rue Alphonse Guérin', 'square de Galicie'])}`,
+  ])();
+  const visit = r.chance(0.5);
+  const start = when(r);
+  doc.l('AVIS D\'ARRÊT DE TRAVAIL', 'Volet 3 - à conserver par l\'assuré(e)    cerfa', '');
+  doc.l('IDENTIFICATION DE L\'ASSURÉ(E)');
+  doc.l(cells(r, 'Nom', doc.p('name', p.family), 'Prénom', doc.p('name', p.given)));
+  if (p.female && r.chance(0.5)) doc.l(cells(r, 'Nom de naissance (s\'il diffère)', doc.p('name', pickOther(r, frNames.surname, p.family))));
+  doc.l(cells(r, 'N° d\'immatriculation', doc.p('id', r.chance(0.5) ? nirShown(nir) : nir)));
+  doc.l('Adresse du domicile', doc.p('address', home), `${doc.p('address', town[0], true)} ${doc.p('address', town[1])}`);
+  if (visit) {
+    const other = r.pick([['Chez', 'sa fille'], ['Chez', 'sa mère'], ['Chez', 'son frère']]);
+    const host = `${pickOther(r, frNames.female.concat(frNames.male), p.given)} ${pickOther(r, frNames.surname, p.family)}`;
+    doc.l('Adresse où le malade peut être visité (si différente de l\'adresse du domicile)');
+    doc.l(`${other[0]} ${doc.p('name', cap(host))} (${other[1]})`, doc.p('address', r.pick(['Lieu-dit La Bouexière', 'Hameau de Launay', `${r.int(1, 30)} le Haut Bois`])), `${doc.p('address', '35340', true)} ${doc.p('address', 'Liffré')}    Étage ${r.int(0, 3)}  Code d'accès ${r.digits(4)}`);
+    doc.l(`Téléphone ${doc.p('phone', frMobile(r))}`);
+  }
+  doc.l('', 'PRESCRIPTION', `Arrêt de travail initial du ${dmy(start)} au ${dmy(later(start, r.int(5, 20)))} inclus`, 'Sorties autorisées : oui, sans restriction d\'horaire (motif médical : marche conseillée)');
+  doc.l('Éléments d\'ordre médical justifiant l\'arrêt :');
+  doc.c(r.pick(['Lombosciatique gauche L5 hyperalgique, Lasègue positif à 30°', 'Paralysie faciale périphérique (paralysie de Bell) droite', 'Poussée de maladie de Crohn, CRP 64 mg/L', 'Syndrome de Guillain-Barré, forme modérée']));
+  doc.l('', 'Médecin : Dr Anne-Sophie Quéméner, médecin généraliste, 12 place Sainte-Anne, 35000 Rennes - RPPS 10101234567');
+}
+
+// A Belgian physiotherapy report to the GP (bilan de kinésithérapie), the patient in the "Concerne".
+function bilanKineBE(r, doc) {
+  const p = frPerson(r);
+  const title = p.female ? r.pick(['Madame', 'Mme']) : r.pick(['Monsieur', 'M.']);
+  const street = `${r.pick(['Rue de la Station', 'Avenue des Combattants', 'Chaussée de Louvain', 'Rue du Centre', 'Clos des Aubépines'])} ${r.int(1, 220)}${r.chance(0.5) ? ` bte ${r.int(1, 12)}` : ''}`;
+  const town = r.pick([['1315', 'Incourt'], ['1340', 'Ottignies'], ['1348', 'Louvain-la-Neuve'], ['5030', 'Gembloux'], ['1370', 'Jodoigne']]);
+  const order = pad(r.int(1, 499) * 2 - (p.female ? 0 : 1), 3);
+  const body = `${pad(p.dob.y % 100)}${pad(p.dob.m)}${pad(p.dob.d)}${order}`;
+  const c = 97 - Number(BigInt((p.dob.y >= 2000 ? '2' : '') + body) % 97n);
+  const niss = `${body.slice(0, 2)}.${body.slice(2, 4)}.${body.slice(4, 6)}-${order}.${pad(c)}`;
+  doc.l('Cabinet de kinésithérapie du Moulin', 'Rue du Moulin 8, 1457 Walhain - 010 65 43 21', '', '                                        Docteur Pierre-Yves Hermans', '                                        Place Alphonse Bosch 2', '                                        1300 Wavre', '');
+  doc.l(`Walhain, le ${frLong(when(r))}`, '');
+  doc.l(`Concerne : ${title} ${doc.p('name', `${cap(p.given)} ${p.family}`)}, né${p.female ? 'e' : ''} le ${doc.p('dob', r.pick([dmy(p.dob), frLong(p.dob)]))}`);
+  doc.l(`           ${doc.p('address', street)}, ${doc.p('address', town[0], true)} ${doc.p('address', town[1])}${r.chance(0.5) ? ` - NISS ${doc.p('id', niss)}` : ''}`, '');
+  doc.l('Cher Confrère,', '');
+  const spouse = `${pickOther(r, p.female ? frNames.male : frNames.female)}`;
+  doc.l(`Je vous remercie de m'avoir adressé ${title} ${doc.m(cap(p.family))} pour une rééducation après prothèse totale de genou droit. ${p.female ? 'Elle' : 'Il'} a bénéficié de ${r.int(12, 24)} séances, dont les premières à domicile ; ${p.female ? 'son mari' : 'son épouse'}, ${doc.p('name', spouse)}, l'y a aidé${p.female ? 'e' : ''} pour les exercices.`);
+  doc.c('Flexion active du genou droit : 105° (70° au bilan initial)', 'Extension : -5°', 'Test Timed Up and Go : 11 s (24 s au départ)', 'Périmètre de marche : 1 km sans canne');
+  doc.l('', `${doc.m(cap(p.given))} reste motivé${p.female ? 'e' : ''} et poursuivra les exercices seul${p.female ? 'e' : ''}. Je reste à votre disposition.`, '', 'Bien confraternellement,', 'Laurence Vandenbroucke, kinésithérapeute - INAMI 5-12345-67-527');
+}
+
+// A Geneva home-care request on leaving hospital: c/o addresses, the therapeutic representative.
+function avsNumber(r) {
+  const body = `756${r.digits(9, false)}`;
+  const sum = [...body].reduce((s, c, i) => s + Number(c) * (i % 2 === 0 ? 1 : 3), 0);
+  const n = body + ((10 - (sum % 10)) % 10);
+  return `${n.slice(0, 3)}.${n.slice(3, 7)}.${n.slice(7, 11)}.${n.slice(11)}`;
+}
+function demandeSoinsGE(r, doc) {
+  const p = frPerson(r);
+  p.dob = birth(r, 1930, 1955);
+  const rep = frPerson(r, r.chance(0.5), [p.family]);
+  const careOf = r.chance(0.4);
+  const addr = r.pick([
+    [`Chemin de la Gravière ${r.int(1, 60)}`, '1227', 'Carouge'],
+    [`Avenue de Thônex ${r.int(1, 90)}`, '1226', 'Thônex'],
+    [`Route de Chancy ${r.int(1, 140)}`, '1213', 'Petit-Lancy'],
+    [`Rue de la Prulay ${r.int(1, 40)}`, '1217', 'Meyrin'],
+  ]);
+  doc.l('Hôpitaux Universitaires de Genève - Service de médecine interne', 'Rue Gabrielle-Perret-Gentil 4, 1205 Genève', '', 'DEMANDE DE PRESTATIONS D\'AIDE ET DE SOINS À DOMICILE', '');
+  doc.l(`Nom, prénom${tab}${doc.p('name', `${p.family} ${cap(p.given)}`)}`);
+  doc.l(`Date de naissance${tab}${doc.p('dob', dmy(p.dob, '.'))}${tab}N° AVS${tab}${doc.p('id', avsNumber(r))}`);
+  doc.l('Adresse');
+  if (careOf) doc.l(`c/o ${doc.p('name', `${cap(rep.given)} ${cap(rep.family)}`)}`);
+  doc.l(doc.p('address', addr[0]), `${doc.p('address', addr[1], true)} ${doc.p('address', addr[2])}`);
+  doc.l(`Étage ${r.int(1, 8)}, ascenseur ${r.pick(['oui', 'non'])}, code porte ${r.digits(4)}`);
+  doc.l(`Tél. privé${tab}${doc.p('phone', `022 ${r.int(700, 799)} ${r.digits(2, false)} ${r.digits(2, false)}`)}${tab}Natel${tab}${doc.p('phone', `07${r.pick(['6', '8', '9'])} ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+  doc.l(`Représentant thérapeutique${tab}${careOf ? doc.m(`${cap(rep.given)} ${cap(rep.family)}`) : doc.p('name', `${cap(rep.given)} ${cap(rep.family)}`)} (${rep.female ? 'fille' : 'fils'})${tab}${doc.p('phone', `07${r.pick(['6', '8', '9'])} ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+  doc.l(`Assurance maladie${tab}${r.pick(['Assura', 'Groupe Mutuel', 'Helsana'])}${tab}N° d'assuré${tab}${doc.p('id', r.digits(8))}`, '');
+  doc.l('Diagnostics');
+  doc.c('Insuffisance cardiaque décompensée, FEVG 35 %', "Maladie d'Addison substituée", `NT-proBNP 3 120 ng/l à la sortie (8 900 ng/l le ${D(dmy(when(r), '.'))})`, 'Sodium 133 mmol/l, potassium 4,8 mmol/l');
+  doc.l('Prestations demandées : soins infirmiers (pesée quotidienne, contrôle des œdèmes), aide au ménage 2 h/semaine, repas à domicile.', `Sortie prévue le ${dmy(when(r), '.')}. ${p.female ? 'Mme' : 'M.'} ${doc.m(cap(p.family))} vit ${careOf ? 'chez sa famille' : 'seul' + (p.female ? 'e' : '')}.`, '', 'Médecin responsable : Dr Thomas Perrenoud, chef de clinique');
+}
+
+// A Québec child vaccination record (carnet de vaccination) with RAMQ number and parents.
+function carnetVaccinationQC(r, doc) {
+  const fam = r.pick(['Tremblay', 'Gagnon', 'Roy', 'Côté', 'Bouchard', 'Gauthier', 'Morin', 'Ouellet']);
+  const f = r.chance(0.5);
+  const child = { given: r.pick(f ? ['Florence', 'Rosalie', 'Maëlle', 'Océane', 'Clémence'] : ['Félix', 'Édouard', 'Xavier', 'Mathis', 'Loïc']), dob: birth(r, 2019, 2024) };
+  const mother = `${r.pick(['Marie-Ève', 'Geneviève', 'Mélanie', 'Stéphanie'])} ${r.pick(['Lavoie', 'Pelletier', 'Bélanger', 'Lévesque'])}`;
+  const father = `${r.pick(['Jean-François', 'Maxime', 'Sébastien', 'Éric'])} ${fam}`;
+  const up = ascii(fam).toUpperCase();
+  const nam = `${up.slice(0, 3)}${ascii(child.given)[0].toUpperCase()} ${pad(child.dob.y % 100)}${pad(child.dob.m + (f ? 50 : 0))} ${pad(child.dob.d)}${r.digits(2, false)}`;
+  const home = r.pick([
+    [`${r.int(100, 9999)}, rue ${r.pick(['Saint-Charles', 'Grant', 'de Gentilly', 'Lafayette'])}${r.chance(0.5) ? `, app. ${r.int(1, 12)}` : ''}`, 'Longueuil', `J4${r.pick(['H', 'J', 'K'])} ${r.int(1, 9)}${r.pick(['H', 'K', 'T'])}${r.int(1, 9)}`],
+    [`${r.int(100, 2999)}, ${r.pick(['4e Avenue', '18e Rue', 'boul. Lévesque'])}`, 'Laval', `H7${r.pick(['N', 'P', 'R'])} ${r.int(1, 9)}${r.pick(['A', 'C', 'R'])}${r.int(1, 9)}`],
+  ]);
+  doc.l('Gouvernement du Québec - CARNET DE VACCINATION', 'CLSC des Patriotes, 347, rue Duvernay, Beloeil (Québec) J3G 5S8 - 450 536-2572', '');
+  doc.l('Nom de l\'enfant', doc.p('name', `${fam.toUpperCase()} ${child.given}`), '');
+  doc.l(cells(r, 'Date de naissance (AAAA-MM-JJ)', 'No d\'assurance maladie', 'Sexe'));
+  doc.l(cells(r, doc.p('dob', iso(child.dob)), doc.p('id', nam), f ? 'F' : 'M'));
+  doc.l(cells(r, 'Mère', doc.p('name', mother), 'Père', doc.p('name', father)));
+  doc.l(`Adresse : ${doc.p('address', home[0])}, ${doc.p('address', home[1])} (Québec) ${doc.p('address', home[2], true)}`);
+  doc.l(`Téléphone : ${doc.p('phone', `${r.pick(['450', '579'])} ${r.int(200, 989)}-${r.digits(4, false)}`)}    Courriel : ${doc.p('email', `${ascii(mother.split(' ')[0])}.${ascii(mother.split(' ')[1])}@${r.pick(['videotron.ca', 'hotmail.com', 'gmail.com'])}`)}`, '');
+  doc.l(`Date${tab}Vaccin${tab}Lot${tab}Site${tab}Vaccinateur`);
+  const dose = (y) => D(iso({ d: r.int(1, 28), m: r.int(1, 12), y }));
+  doc.c(`${dose(child.dob.y)}${tab}DCaT-HB-VPI-Hib (Infanrix hexa)${tab}A21CE${tab}Cuisse G${tab}${D('Inf. J. Beaulieu')}`, `${dose(child.dob.y + 1)}${tab}RRO-Var (Priorix-Tetra)${tab}L88PZ${tab}Bras D${tab}${D('Inf. J. Beaulieu')}`, `${dose(child.dob.y + 1)}${tab}Pneu-C-15 (Vaxneuvance)${tab}Y004512${tab}Cuisse D${tab}${D('Inf. M. Cyr')}`, `${dose(child.dob.y + 1)}${tab}Men-C-C${tab}N7731${tab}Bras G${tab}${D('Inf. M. Cyr')}`);
+  doc.l('', 'Réactions : aucune.    Prochain rendez-vous : vaccins de 4-6 ans.');
+}
+
+// A West or North African antenatal card (carnet de santé de la mère): quarter, landmarks, husband.
+function carnetMereAfrique(r, doc) {
+  const country = r.pick(['CI', 'SN', 'MA']);
+  const dob = birth(r, 1988, 2006);
+  const ga = r.int(14, 34);
+  if (country === 'CI') {
+    const nom = r.pick(['KOUASSI', 'KONAN', 'YAO', 'COULIBALY', 'TOURÉ', 'BAMBA']);
+    const prenoms = r.pick(['Affoué Henriette', 'Adjoua Rose', 'Aya Prisca', 'Mariam', 'Awa Grâce']);
+    const mari = `${r.pick(['KOFFI', 'N\'GUESSAN', 'OUATTARA', 'KONÉ'])} ${r.pick(['Kouamé Serge', 'Yao Arsène', 'Ibrahim', 'Lassina'])}`;
+    doc.l('RÉPUBLIQUE DE CÔTE D\'IVOIRE - Ministère de la Santé, de l\'Hygiène Publique et de la CMU', 'CARNET DE SANTÉ DE LA MÈRE', 'Formation sanitaire : FSU Com d\'Abobo-Avocatier', '');
+    doc.l(`Nom : ${doc.p('name', nom)}${gap(r)}Prénoms : ${doc.p('name', prenoms)}`);
+    doc.l(`Née le : ${doc.p('dob', dmy(dob))}${gap(r)}N° CMU : ${doc.p('id', r.digits(12))}`);
+    doc.l(`Domicile : ${doc.p('address', `Yopougon ${r.pick(['Niangon Nord', 'Selmer', 'Sicogi', 'Koweït'])}`)}, ${doc.p('address', `lot ${r.int(100, 999)}, îlot ${r.int(10, 99)}`)}, ${doc.p('address', r.pick(['près de la pharmacie Bel Air', 'derrière le maquis Le Baobab', 'en face de l\'église Saint-Pierre']))}`);
+    doc.l(`Contact : ${doc.p('phone', `${r.pick(['07', '05', '01'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+    doc.l(`Nom du mari / conjoint : ${doc.p('name', mari)}${gap(r)}Contact : ${doc.p('phone', `+225 ${r.pick(['07', '05'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`, '');
+  } else if (country === 'SN') {
+    const prenom = r.pick(['Fatou', 'Aminata', 'Khady', 'Ndèye Coumba', 'Mariama']);
+    const nom = r.pick(['DIOP', 'NDIAYE', 'FALL', 'SARR', 'GUEYE', 'FAYE']);
+    const mari = `${r.pick(['Moustapha', 'Ousmane', 'Cheikh Tidiane', 'Abdoulaye'])} ${r.pick(['SECK', 'MBAYE', 'CISSÉ', 'DIENG'])}`;
+    doc.l('RÉPUBLIQUE DU SÉNÉGAL - Ministère de la Santé et de l\'Action sociale', 'CARNET DE SUIVI DE LA GROSSESSE', 'Poste de santé de Dieuppeul', '');
+    doc.l(`Prénom et nom : ${doc.p('name', `${prenom} ${nom}`)}`);
+    doc.l(`Date de naissance : ${doc.p('dob', frLong(dob))}${gap(r)}CNI : ${doc.p('id', `${r.int(1, 2)} ${r.digits(3)} ${r.digits(4)} ${r.digits(5)}`)}`);
+    doc.l(`Adresse : ${doc.p('address', `Villa n° ${r.int(100, 999)}`)}, ${doc.p('address', r.pick(['Cité SOTIBA', 'HLM Grand Yoff', 'Arafat 2', 'Khar Yalla']))}, Dakar`);
+    doc.l(`Tél. : ${doc.p('phone', `${r.pick(['77', '78', '76', '70'])} ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}${gap(r)}Époux : ${doc.p('name', mari)}`, '');
+  } else {
+    const prenom = r.pick(['Khadija', 'Fatima-Zahra', 'Salma', 'Naima', 'Hajar']);
+    const nom = r.pick(['EL AMRANI', 'BENNANI', 'ALAOUI', 'TAZI', 'BOUKHRIS']);
+    const mari = `${r.pick(['Youssef', 'Hicham', 'Mohamed', 'Rachid'])} ${r.pick(['OUAZZANI', 'CHRAIBI', 'LAHLOU', 'BERRADA'])}`;
+    doc.l('ROYAUME DU MAROC - Ministère de la Santé et de la Protection Sociale', 'CARNET DE SANTÉ DE LA FEMME ENCEINTE', 'Centre de santé urbain Sidi Othmane', '');
+    doc.l(`Nom et prénom : ${doc.p('name', `${nom} ${prenom}`)}${gap(r)}CIN : ${doc.p('id', `${r.pick(['BE', 'BK', 'BH', 'BJ'])}${r.digits(6)}`)}`);
+    doc.l(`Date de naissance : ${doc.p('dob', dmy(dob))}`);
+    doc.l(`Adresse : ${doc.p('address', `N° ${r.int(10, 99)} Rue ${r.int(10, 60)} ${r.pick(['Hay El Fida', 'Derb Moulay Cherif', 'Hay Sadri', 'Ain Sebaa'])}`)}, Casablanca`);
+    doc.l(`GSM : ${doc.p('phone', `06 ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}${gap(r)}Nom du conjoint : ${doc.p('name', mari)}`, '');
+  }
+  doc.l(`Consultation prénatale n° ${r.int(2, 4)}    Âge gestationnel : ${ga} SA`);
+  doc.c('Tension artérielle 11/7 cmHg', `Hauteur utérine ${ga - 4} cm`, 'Bruits du cœur fœtal : présents', `Hémoglobine 9,8 g/dl (${D(dmy(when(r)))})`, 'Groupe sanguin O Rhésus positif ; TPHA négatif ; test VIH négatif', 'Albuminurie : négative');
+  doc.l('Prochain rendez-vous dans 4 semaines.', '', 'Sage-femme : Mme Clarisse Adjobi');
+}
+
+// A French hospital pathology request, the patient's half printed from the record, the report under it.
+function anapathFR(r, doc) {
+  const p = frPerson(r, r.chance(0.6));
+  p.dob = birth(r, 1945, 1990);
+  const naissance = p.female ? pickOther(r, frNames.surname, p.family) : p.family;
+  const ipp = r.digits(9);
+  const town = r.pick([['59260', 'Hellemmes'], ['59100', 'Roubaix'], ['59200', 'Tourcoing'], ['59650', 'Villeneuve-d\'Ascq'], ['59130', 'Lambersart']]);
+  const street = `${r.int(1, 300)} ${r.pick(['rue de Lannoy', 'rue du Grand Chemin', 'avenue de la République', 'rue Pierre Legrand', 'résidence du Moulin, rue Jean Jaurès'])}`;
+  doc.l('CHU de Lille - Institut de Pathologie', 'Boulevard du Professeur Jules Leclercq, 59037 Lille Cedex', '', 'DEMANDE D\'EXAMEN ANATOMO-CYTO-PATHOLOGIQUE', '');
+  doc.l(cells(r, 'Nom de naissance', doc.p('name', naissance), 'Nom utilisé', doc.p('name', p.family)));
+  doc.l(cells(r, 'Prénom(s) de naissance', doc.p('name', `${p.given} ${pickOther(r, p.female ? frNames.female : frNames.male, p.given)}`), 'Sexe', p.female ? 'F' : 'M'));
+  doc.l(cells(r, 'Date de naissance', doc.p('dob', dmy(p.dob)), 'Lieu de naissance', doc.p('address', r.pick(['Armentières', 'Hazebrouck', 'Maubeuge', 'Douai']))));
+  doc.l(cells(r, 'IPP', doc.p('id', ipp), 'N° de séjour', doc.p('id', r.digits(10))));
+  doc.l(`Adresse ${doc.p('address', street)} ${doc.p('address', town[0], true)} ${doc.p('address', town[1])}${gap(r)}Tél ${doc.p('phone', frMobile(r))}`);
+  doc.l('Service demandeur : Chirurgie digestive - Pr Olivier Degraeve    UF 2451', `Prélèvement du ${dmy(when(r))} à 10 h 40    Fixateur : formol 4 %`, '');
+  doc.l('Renseignements cliniques : polype sigmoïdien de 18 mm, réséqué à l\'anse.', '', 'COMPTE RENDU');
+  doc.l(`N° d'examen : 26-H-${r.digits(5)}`);
+  doc.c('Macroscopie : fragment polypoïde de 18 x 12 mm, inclus en totalité', 'Adénome tubulo-villeux en dysplasie de haut grade', 'Limites de résection saines, marge de 2 mm', 'Absence de carcinome invasif');
+  doc.l('', 'Pathologiste : Dr Claire Vanhoutte');
+}
+
+// ---------------------------------------------------------------- Spanish
+const esNames = {
+  female: ['María del Carmen', 'Rocío', 'Consuelo', 'Dolores', 'Esperanza', 'Rosario', 'Luz', 'Milagros', 'Guadalupe', 'Soledad', 'Amparo', 'Itziar'],
+  male: ['José Antonio', 'Juan Carlos', 'Jesús', 'Ángel', 'Salvador', 'Domingo', 'Santiago', 'Leonel', 'Nahuel', 'Fermín', 'Iñaki', 'Rigoberto'],
+  surname: ['Sánchez', 'Romero', 'Navarro', 'Delgado', 'Castillo', 'Moreno', 'Iglesias', 'Herrera', 'Campos', 'Vidal', 'León', 'Calvo', 'Prieto', 'Paz', 'Flores', 'Cordero', 'Del Río', 'De la Fuente'],
+};
+function esPerson(r, female = r.chance(0.55), not = []) {
+  const a = pickOther(r, esNames.surname, ...not);
+  return { female, given: r.pick(female ? esNames.female : esNames.male), first: a, second: pickOther(r, esNames.surname, a, ...not), dob: birth(r) };
+}
+const esDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${months.es[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}-${mon('es', dob.m)}-${dob.y}`, dmy(dob, '-')]);
+
+// A Spanish sick-leave notice (parte médico de baja por incapacidad temporal).
+function parteBajaES(r, doc) {
+  const p = esPerson(r);
+  p.dob = birth(r, 1962, 2004);
+  const place = r.pick([
+    ['Calatayud', 'Zaragoza', '503', `C/ ${r.pick(['Dato', 'Río de la Plata', 'San Juan el Real'])}`],
+    ['Utebo', 'Zaragoza', '501', `Avda. ${r.pick(['de Navarra', 'Buenos Aires'])}`],
+    ['Jaca', 'Huesca', '227', `C/ ${r.pick(['Mayor', 'Ramón y Cajal', 'Echegaray'])}`],
+    ['Monzón', 'Huesca', '224', `Pza. ${r.pick(['Aragón', 'Santo Domingo'])}`],
+  ]);
+  const dni = r.chance(0.8) ? ids.dni(r) : ids.nie(r);
+  const start = when(r);
+  doc.l('SERVICIO ARAGONÉS DE SALUD - Centro de Salud Delicias Sur', 'PARTE MÉDICO DE BAJA / ALTA DE INCAPACIDAD TEMPORAL', 'Ejemplar para el trabajador', '');
+  doc.l('DATOS DEL TRABAJADOR');
+  doc.l(cells(r, 'Apellidos', doc.p('name', `${upper(p.first)} ${upper(p.second)}`), 'Nombre', doc.p('name', upper(p.given))));
+  doc.l(cells(r, 'DNI/NIE', doc.p('id', dni), 'Nº afiliación S.S.', doc.p('id', r.pick([ids.nuss(r), `${r.digits(2)}/${r.digits(8)}/${r.digits(2)}`]))));
+  doc.l(cells(r, 'CIA', doc.p('id', `${r.pick(['ARGN', 'ARBR'])}${r.digits(12)}`), 'Fecha de nacimiento', doc.p('dob', esDob(r, p.dob))));
+  const piso = r.pick([`${r.int(1, 9)}º ${r.pick(['A', 'B', 'C', 'D', 'Izda.', 'Dcha.'])}`, `Esc. ${r.int(1, 3)}, ${r.int(1, 9)}º ${r.int(1, 4)}ª`, 'Bajo']);
+  doc.l(`Domicilio${gap(r)}${doc.p('address', `${place[3]}, ${r.int(1, 140)}, ${piso}`)}`);
+  doc.l(cells(r, 'C.P.', doc.p('address', `${place[2]}${r.digits(2, false)}`, true), 'Localidad', doc.p('address', place[0]), 'Provincia', place[1]));
+  doc.l(cells(r, 'Teléfono', doc.p('phone', r.pick([`6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `6${r.digits(8, false)}`, `976 ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`]))), '');
+  doc.l(`Fecha de la baja: ${dmy(start)}    Contingencia: enfermedad común    Duración estimada: ${r.pick(['corta (5-30 días)', 'media (31-60 días)'])}`, `Fecha de la próxima revisión: ${dmy(later(start, 7))}`);
+  doc.l('Diagnóstico:');
+  doc.c(r.pick(['M54.16 Radiculopatía lumbar', 'G51.0 Parálisis de Bell', 'K50.90 Enfermedad de Crohn, sin complicaciones', 'E05.00 Enfermedad de Graves-Basedow']), `Hemograma: Hb 13,4 g/dL; PCR 28 mg/L (${D(dmy(later(start, 1)))})`);
+  doc.l('Descripción de la limitación funcional: dolor que impide la bipedestación prolongada (puesto: reponedor).', '', 'Médico: Dra. Pilar Lasheras Oliván    Nº colegiado 50/12345', '');
+  doc.l(`${p.female ? 'La trabajadora' : 'El trabajador'} ${doc.m(`${p.given} ${p.first}`)} debe entregar la copia a la empresa en el plazo de tres días.`);
+}
+
+// A Mexican laboratory order (IMSS) with the patient's CURP and NSS, the results under it.
+function ordenLaboratorioMX(r, doc) {
+  const p = esPerson(r);
+  p.dob = birth(r, 1950, 2000);
+  const curp = ids.curp(r, p.dob, p.female, { paternal: p.first.replace(/^(Del|De la) /u, ''), maternal: p.second.replace(/^(Del|De la) /u, ''), given: p.given.split(' ')[0] });
+  const nss = ids.nssMx(r);
+  const addr = r.pick([
+    [`Calle ${r.pick(['Cuitláhuac', 'Fresno', 'Andador 14', 'Oriente 259'])} Mz ${r.int(1, 90)} Lt ${r.int(1, 40)}`, `Col. ${r.pick(['Santa Martha Acatitla', 'Desarrollo Urbano Quetzalcóatl', 'San Lorenzo Tezonco'])}`, 'Alcaldía Iztapalapa', `09${r.digits(3, false)}`],
+    [`Av. ${r.pick(['Las Torres', 'Canal de Garay', 'Canal de Chalco'])} No. ${r.int(100, 9999)} Int. ${r.int(1, 30)}`, `Col. ${r.pick(['Los Reyes', 'La Nopalera', 'Zapotitla'])}`, 'Alcaldía Tláhuac', `13${r.digits(3, false)}`],
+  ]);
+  const fam = esPerson(r, r.chance(0.6), [p.first]);
+  doc.l('INSTITUTO MEXICANO DEL SEGURO SOCIAL', 'Unidad de Medicina Familiar No. 31 Iztapalapa', 'SOLICITUD DE SERVICIOS DE LABORATORIO CLÍNICO (4-30-8)', '');
+  doc.l(`NSS${gap(r)}${doc.p('id', `${nss.slice(0, 4)}-${nss.slice(4, 6)}-${nss.slice(6, 10)}-${nss[10]}`)}${gap(r)}Agregado médico${gap(r)}${p.female ? '2F' : '1M'}${p.dob.y}OR`);
+  doc.l(`Nombre${gap(r)}${doc.p('name', `${upper(p.first)} ${upper(p.second)} ${upper(p.given)}`)}`);
+  doc.l(cells(r, 'CURP', doc.p('id', curp), 'Edad', `${ageOn(p.dob)} años`, 'Sexo', p.female ? 'Mujer' : 'Hombre'));
+  doc.l(`Domicilio: ${doc.p('address', addr[0])}, ${doc.p('address', addr[1])}, ${addr[2]}, C.P. ${doc.p('address', addr[3], true)}, Ciudad de México`);
+  doc.l(`Tel. ${doc.p('phone', r.pick([`55 ${r.digits(4, false)} ${r.digits(4, false)}`, `(55) ${r.digits(4, false)}-${r.digits(4, false)}`, `55${r.digits(8, false)}`]))}    En caso de urgencia avisar a: ${doc.p('name', `${fam.given} ${fam.first}`)} (${fam.female ? 'hija' : 'hijo'}) ${doc.p('phone', `55 ${r.digits(4, false)} ${r.digits(4, false)}`)}`, '');
+  doc.l(`Consultorio ${r.int(1, 20)} Turno ${r.pick(['Matutino', 'Vespertino'])}    Médico: Dr. Ulises Bracamontes Ortiz  Mat. 99371245`, `Fecha de toma: ${dmy(when(r))}`, '');
+  doc.l(`ESTUDIO${tab}RESULTADO${tab}UNIDADES${tab}VALORES DE REFERENCIA`);
+  doc.c(`Glucosa${tab}162${tab}mg/dL${tab}70 - 100`, `Hemoglobina glucosilada (HbA1c)${tab}8.4${tab}%${tab}4.0 - 5.6`, `Creatinina${tab}1.1${tab}mg/dL${tab}0.6 - 1.2`, `Colesterol total${tab}231${tab}mg/dL${tab}< 200`, `Triglicéridos${tab}288${tab}mg/dL${tab}< 150`, `Microalbuminuria${tab}45${tab}mg/L${tab}< 30`);
+  doc.l('', 'QFB responsable: Q.F.B. Marisol Ayala Ruiz  Céd. Prof. 4412098');
+}
+
+// An Argentine prior authorisation for a practice (PAMI), with the affiliate's DNI and CUIL and the
+// relative who takes care of the paperwork.
+function cuil(r, female) {
+  for (;;) {
+    const prefix = female ? '27' : '20';
+    const dni = String(r.int(4, 45)) + r.digits(6, false);
+    const body = prefix + dni.padStart(8, '0');
+    const w = [5, 4, 3, 2, 7, 6, 5, 4, 3, 2];
+    const rest = [...body].reduce((s, c, i) => s + Number(c) * w[i], 0) % 11;
+    const c = rest === 0 ? 0 : 11 - rest;
+    if (c === 10) continue;
+    return { dni: dni.padStart(8, '0'), cuil: `${prefix}-${dni.padStart(8, '0')}-${c}` };
+  }
+}
+function autorizacionPAMI(r, doc) {
+  const p = esPerson(r);
+  p.dob = birth(r, 1936, 1958);
+  const { dni, cuil: cuilNo } = cuil(r, p.female);
+  const kin = esPerson(r, r.chance(0.5), [p.first]);
+  const addr = r.pick([
+    [`Av. Rivadavia ${r.int(1000, 9999)}, piso ${r.int(1, 12)} dto. ${r.pick(['A', 'B', 'C', 'D'])}`, 'Caballito', 'CABA', `C1406${r.pick(['GLP', 'GMA', 'FQB'])}`],
+    [`Calle ${r.int(1, 70)} N° ${r.int(100, 1999)} e/ ${r.int(1, 30)} y ${r.int(31, 60)}`, 'La Plata', 'Buenos Aires', `B1900${r.pick(['AAB', 'BCD', 'CJQ'])}`],
+    [`Bv. ${r.pick(['Oroño', 'Pellegrini', 'Avellaneda'])} ${r.int(100, 3999)}`, 'Rosario', 'Santa Fe', `S2000${r.pick(['DGK', 'BKM', 'FQR'])}`],
+  ]);
+  doc.l('INSTITUTO NACIONAL DE SERVICIOS SOCIALES PARA JUBILADOS Y PENSIONADOS - PAMI', 'ORDEN MÉDICA ELECTRÓNICA - SOLICITUD DE AUTORIZACIÓN DE PRÁCTICA', '');
+  doc.l(`Afiliado: ${doc.p('name', `${upper(p.first)}, ${p.given}`)}`);
+  doc.l(`N° de beneficio: ${doc.p('id', `${r.digits(12)}-${pad(r.int(0, 3))}`)}${gap(r)}DNI: ${doc.p('id', r.chance(0.5) ? `${Number(dni).toLocaleString('de-DE')}` : dni)}${gap(r)}CUIL: ${doc.p('id', cuilNo)}`);
+  doc.l(`Fecha de nac.: ${doc.p('dob', esDob(r, p.dob))}${gap(r)}Edad: ${ageOn(p.dob)}`);
+  doc.l(`Domicilio: ${doc.p('address', addr[0])} - ${doc.p('address', addr[1])} - ${addr[2]} (${doc.p('address', addr[3], true)})`);
+  doc.l(`Teléfono: ${doc.p('phone', r.pick([`11 ${r.digits(4, false)}-${r.digits(4, false)}`, `(011) 15-${r.digits(4, false)}-${r.digits(4, false)}`, `+54 9 ${r.pick(['11', '221', '341'])} ${r.digits(3, false)}-${r.digits(4, false)}`]))}`);
+  doc.l(`Familiar a cargo de los trámites: ${doc.p('name', `${kin.given} ${kin.first} ${kin.second}`)} (${kin.female ? 'hija' : 'hijo'}), DNI ${doc.p('id', `${r.int(20, 45)}.${r.digits(3, false)}.${r.digits(3, false)}`)}, cel. ${doc.p('phone', `11 ${r.digits(4, false)} ${r.digits(4, false)}`)}`, '');
+  doc.l('Médico de cabecera: Dra. Verónica Szpilman  M.N. 98.231', 'Prestador: Centro de Diagnóstico Médico de Alta Complejidad', '');
+  doc.l('Práctica solicitada: resonancia magnética de encéfalo con gadolinio (código 34.02.09)', 'Diagnóstico presuntivo:');
+  doc.c(r.pick(['Enfermedad de Parkinson, deterioro cognitivo leve', 'Probable hidrocefalia normotensiva', 'Síndrome de Wilson - descartar compromiso de ganglios basales']), `Última creatinina: 1,0 mg/dL; filtrado glomerular 68 mL/min (${D(dmy(when(r)))})`, 'MMSE 24/30');
+  doc.l('', `Fecha de emisión: ${dmy(when(r))}    Validez: 60 días`);
+}
+
+// An Andalusian nursing continuity-of-care report on discharge, with the main carer.
+function continuidadCuidadosAN(r, doc) {
+  const p = esPerson(r);
+  p.dob = birth(r, 1930, 1955);
+  const carer = esPerson(r, r.chance(0.75), [p.first]);
+  const town = r.pick([['Dos Hermanas', '41700'], ['Alcalá de Guadaíra', '41500'], ['Utrera', '41710'], ['Mairena del Aljarafe', '41927']]);
+  const street = r.pick([`Bda. ${r.pick(['Los Montecillos', 'Las Portadas', 'El Arenal'])}, Bloque ${r.int(1, 12)}, ${r.int(1, 4)}º ${r.pick(['A', 'B', 'C'])}`, `C/ ${r.pick(['Real Utrera', 'Virgen de los Reyes', 'Antonia Díaz'])} ${r.int(1, 90)}`]);
+  doc.l('Servicio Andaluz de Salud - Hospital Universitario de Valme', 'INFORME DE CONTINUIDAD DE CUIDADOS AL ALTA (enfermería)', '');
+  doc.l(`Paciente: ${doc.p('name', `${p.given} ${p.first} ${p.second}`)}`);
+  doc.l(`NUHSA: ${doc.p('id', `AN${r.digits(10)}`)}${gap(r)}NHC: ${doc.p('id', r.digits(7))}${gap(r)}F. nac.: ${doc.p('dob', esDob(r, p.dob))}`);
+  doc.l(`Domicilio: ${doc.p('address', street)} ${doc.p('address', town[1], true)} ${doc.p('address', town[0])} (Sevilla)`);
+  doc.l(`Teléfonos de contacto: ${doc.p('phone', `95${r.int(4, 5)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)} / ${doc.p('phone', `6${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+  doc.l(`Cuidador/a principal: ${doc.p('name', `${carer.given} ${carer.first}`)}${gap(r)}Parentesco: ${carer.female ? r.pick(['hija', 'nuera', 'esposa']) : r.pick(['hijo', 'yerno', 'esposo'])}`);
+  doc.l(`Centro de salud de referencia: CS Doctor Fleming    Enfermera gestora de casos: Inmaculada Parejo`, '');
+  doc.l('Diagnósticos médicos');
+  doc.c('Neumonía por aspiración resuelta', 'Enfermedad de Alzheimer, fase moderada (GDS 5)', `Albúmina 2,8 g/dL; Hb 10,9 g/dL (${D(dmy(when(r)))})`);
+  doc.l('Valoración al alta');
+  doc.c('Índice de Barthel 35/100 (dependencia severa)', 'Escala de Braden 12', 'Test de Pfeiffer 7 errores', 'Úlcera por presión sacra categoría II, 2 x 2 cm');
+  doc.l(`Recomendaciones: dieta túrmix con espesante; cambios posturales cada 3 horas. Se instruye a ${doc.m(carer.given)} en la cura de la úlcera.`, '', 'Enfermera responsable: Macarena Benjumea Ortiz');
+}
+
 const templates = {
   en: [physioDischargeWales, dentalReferralScot, pathologyRequestAU, consultantLetterIE, homeHealthPlanUS, emergencyRecordON, hospitalStatementUS, careHomeTransferUK],
+  fr: [arretTravailFR, bilanKineBE, demandeSoinsGE, carnetVaccinationQC, carnetMereAfrique, anapathFR],
+  es: [parteBajaES, ordenLaboratorioMX, autorizacionPAMI, continuidadCuidadosAN],
   pt: [notificacaoDengueBR, requisicaoMamografiaDF, declaracaoComparecimentoBR, atencaoDomiciliarBR, saudeInfantilPT, fichaAptidaoPT, fichaTarvAOMZ],
 };
 

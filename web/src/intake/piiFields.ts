@@ -654,8 +654,10 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       if (r) add(r[0], r[1], r[0]);
     });
     all.forEach((t, k) => {
-      const marker = relationMarker.test(bare(t.text));
-      if (!marker && !isTitle(t.text, k === 0, all[k + 1]?.text)) return;
+      // A title may open a bracket: "(Mme Sylvie MARCHAL)".
+      const word = t.text.replace(/^[(（[]/u, '');
+      const marker = relationMarker.test(bare(word));
+      if (!marker && !isTitle(word, k === 0, all[k + 1]?.text)) return;
       // A title that opens the value of a field that is not personal leads a health worker's name
       // (आशा कार्यकर्ता: श्रीमती रीता, Consultant: Mr J Patel), not the patient's.
       if (!marker && labels.some((l) => l.kind === null && l.end <= t.start && /^[\s:：\-–]*$/u.test(text.slice(l.end, t.start)))) return;

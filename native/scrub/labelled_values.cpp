@@ -137,6 +137,7 @@ struct Rules {
   Pattern street_first;  // a street word, the street's name, then the house number
   Pattern street_tail;  // the street's name after the street word, the town, the postcode
   Pattern blank_line = must_compile(R"(\G\h*(?:\r?\n|\z))");
+  Pattern field_number = must_compile(R"(\A\h*\p{N}{1,3}\h*[-–.)]\h*\z)");
   // Lines of an address block: a street (house number first) or a postcode, never a measurement;
   // and a town's line, capitalised words (Newcastle upon Tyne, Co. Cork, Dublin 6).
   Pattern street_start = must_compile(R"(\A\p{N}{1,5}[A-Za-z]?,?\h+(?:(?:bis|ter)\h+)?\p{L}{3,})");
@@ -1480,9 +1481,13 @@ Expected<Findings> find_labelled_values(std::string_view text) {
   // (नाम आयु लिंग गीता पाण्डेय 52 महिला): the values follow the headings in their order, a name
   // taking its words and any other value one word. Every heading must find its value, and every
   // personal value its shape (a number holds a digit), or the row is read as no row.
-  auto adjacent = [&](std::size_t k) {
-    return k + 1 < hits->size() && (*hits)[k].span.end <= (*hits)[k + 1].span.start &&
-           only_blanks(text.substr((*hits)[k].span.end, (*hits)[k + 1].span.start - (*hits)[k].span.end));
+  // A form's numbered fields keep their numbers between the headings (1 - Registro ANS  2 - Nº Guia).
+  auto adjacent = [&](std::size_t k) -> bool {
+    if (k + 1 >= hits->size() || (*hits)[k].span.end > (*hits)[k + 1].span.start) return false;
+    const std::string_view between = text.substr((*hits)[k].span.end, (*hits)[k + 1].span.start - (*hits)[k].span.end);
+    if (only_blanks(between)) return true;
+    auto number = r.field_number.find(between, 0, between.size());
+    return number && *number;
   };
   for (std::size_t i = 0; i < hits->size(); ++i) {
     if (!adjacent(i) || (i > 0 && adjacent(i - 1))) continue;

@@ -387,9 +387,10 @@ std::string prefix_tree(const std::vector<const Alternative*>& alternatives, std
   return out + ")";
 }
 
-// What follows the "n" of a number sign; written once, called by each label that holds one.
+// What follows the "n" of a number sign; written once, called by each label that holds one. In any
+// letter case: a subroutine keeps the options of where it is defined (Nº DO PRONTUÁRIO).
 constexpr std::string_view kNumberSignRest =
-    R"((?:\.?[º°]\.?|o\.?|\.|r\.?|um\.?|uméro|umero|úmero)(?:\h*(?:(?:de\h+la|des|de|du|da|das|do|dos|del)(?![\p{L}\p{M}])|de\h+l['’]|d['’]))?)";
+    R"((?i:(?:\.?[º°]\.?|o\.?|\.|r\.?|um\.?|uméro|umero|úmero)(?:\h*(?:(?:de\h+la|des|de|du|da|das|do|dos|del)(?![\p{L}\p{M}])|de\h+l['’]|d['’]))?))";
 
 // A label's characters, and the blanks between its words (between each character of a Han label).
 Alternative pieces_of(std::string_view label) {

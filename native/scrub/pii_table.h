@@ -38,6 +38,7 @@ struct PiiTable {
   std::vector<std::string> name_abbreviations;     // name words written with a dot (Mohd.)
   std::vector<std::string> relative_words;         // a relative's name follows them after a comma
   std::vector<std::string> relative_owners;        // her, his: a relative's name follows without a comma
+  std::vector<std::string> given_names;            // common given names, replaced as names stand
   std::vector<std::string> han_compound_surnames;  // two-character surnames
   std::vector<std::string> han_titles;             // written after a Han name (先生)
   std::vector<std::string> postpositions;          // a bare label before one is a word (रोगी को)

@@ -206,6 +206,17 @@ const std::string& not_given_names() {
   return words;
 }
 
+std::string given_names_pattern() {
+  std::string names;
+  for (const auto& n : pii_table().given_names) names += (names.empty() ? "" : "|") + word_pattern(n);
+  if (names.empty()) return "(?!)";
+  // After a word all in lower case (not Queen Mary, St Thomas); not a place named after a person
+  // (Mary Seacole Ward) nor a disease (Wilson disease).
+  return R"((?<![\p{L}\p{M}\p{N}'’\-])\p{Ll}[\p{Ll}\p{M}]*\h\K(?:)" + names + R"()(?![\p{L}\p{M}\p{N}\-]))"
+         R"((?!(?:['’]s)?\h+(?i:disease|syndrome|sign|test|palsy|lymphoma|sarcoma|tumou?r|ulcer|node|triad|reflex|criteria|score|phenomenon|procedure|operation|law|stain|stage|classification)(?![\p{L}])))"
+         R"((?!['’]?s?(?:\h+\p{Lu}[\p{L}\p{M}'’\-]*){0,2}\h+(?i:hospital|ward|house|street|road|clinic|centre|center|infirmary|unit|building|surgery|practice|medical|college|university|school|health|hospice|court|lodge|wing)(?![\p{L}])))";
+}
+
 }  // namespace
 
 std::vector<std::string> name_pattern_texts(const FoundName& name) {
@@ -351,6 +362,10 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
                                                   : pattern->replace_all(*result, tag_of("name"));
     if (!result) return result;
   }
+  // A person named by their given name alone (You mentioned that Ewan had noticed...): a common
+  // given name written as a name after a word in lower case, not a disease's eponym.
+  static const Pattern given_names = must_compile(given_names_pattern());
+  if (!pii_table().given_names.empty()) result = given_names.replace_all(*result, tag_of("name"));
   return result;
 }
 

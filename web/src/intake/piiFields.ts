@@ -874,6 +874,20 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
 const numberField =
   /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))|(?<![\p{L}\p{M}\p{N}\-/.])([A-Z]{1,3}\p{N}{6,10})(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N})/gu;
 
+// A person named by their given name alone (You mentioned that Ewan had noticed...): a common given
+// name written as a name after a word all in lower case (not Queen Mary, St Thomas), not a disease
+// (Wilson disease) nor a place named after a person (Mary Seacole Ward).
+const givenNames = ((table as { givenNames?: string[] }).givenNames ?? []).slice().sort((a, b) => b.length - a.length);
+const givenName =
+  givenNames.length === 0
+    ? null
+    : new RegExp(
+        `(?<=(?<![\\p{L}\\p{M}\\p{N}'’\\-])\\p{Ll}[\\p{Ll}\\p{M}]*[^\\S\\r\\n])(?:${givenNames.join('|')})(?![\\p{L}\\p{M}\\p{N}\\-])` +
+          `(?!(?:['’]s)?[^\\S\\r\\n]+(?:[Dd]isease|[Ss]yndrome|[Ss]ign|[Tt]est|[Pp]alsy|[Ll]ymphoma|[Ss]arcoma|[Tt]umou?r|[Uu]lcer|[Nn]ode|[Tt]riad|[Rr]eflex|[Cc]riteria|[Ss]core|[Pp]henomenon|[Pp]rocedure|[Oo]peration|[Ll]aw|[Ss]tain|[Ss]tage|[Cc]lassification)(?![\\p{L}]))` +
+          `(?!['’]?s?(?:[^\\S\\r\\n]+\\p{Lu}[\\p{L}\\p{M}'’\\-]*){0,2}[^\\S\\r\\n]+(?:[Hh]ospital|[Ww]ard|[Hh]ouse|[Ss]treet|[Rr]oad|[Cc]linic|[Cc]entre|[Cc]enter|[Ii]nfirmary|[Uu]nit|[Bb]uilding|[Ss]urgery|[Pp]ractice|[Mm]edical|[Cc]ollege|[Uu]niversity|[Ss]chool|[Hh]ealth|[Hh]ospice|[Cc]ourt|[Ll]odge|[Ww]ing)(?![\\p{L}]))`,
+        'gu',
+      );
+
 // Name labels that stand bare (Nom MERCIER on a page without its tabs): no given name.
 const bareNameLabels: ReadonlySet<string> = new Set(
   ((table.kinds as Record<string, { bareLabels?: string[] }>).name?.bareLabels ?? []).filter((l) => !/\s/u.test(l)).map((l) => fold(l)),
@@ -957,6 +971,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
     shapeSpans(i, text, out);
     addressShapeSpans(i, text, facts[i], out);
     rememberedNameSpans(i, text, facts[i].labels, names, out);
+    if (givenName) for (const m of text.matchAll(givenName)) out.push({ line: i, start: m.index, end: m.index + m[0].length });
   });
   return merge(out);
 }

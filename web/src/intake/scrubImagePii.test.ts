@@ -173,9 +173,10 @@ describe('scrubImagePii', () => {
       words: words.map(([w, x0, x1]) => ({ text: w, confidence: 90, bbox: { x0, y0: 100, x1, y1: 120 } })),
     });
     const page = (l: ReturnType<typeof line>) => [{ paragraphs: [{ lines: [l] }] }];
-    const labelled = page(line('Name: Jane Doe', [['Name:', 0, 90], ['Jane', 100, 180], ['Doe', 190, 260]]));
-    const mention = page(line('Seen with Jane today', [['Seen', 0, 80], ['with', 90, 155], ['Jane', 170, 250], ['today', 265, 350]]));
-    const janeInMention = ['fillRect', '#000000', 165, 95, 90, 30];
+    // A name known only from the labelled page: no common given name, which any page blacks on its own.
+    const labelled = page(line('Name: Zora Doe', [['Name:', 0, 90], ['Zora', 100, 180], ['Doe', 190, 260]]));
+    const mention = page(line('Seen with Zora today', [['Seen', 0, 80], ['with', 90, 155], ['Zora', 170, 250], ['today', 265, 350]]));
+    const nameInMention = ['fillRect', '#000000', 165, 95, 90, 30];
     const painted = (ops: unknown[][]) => ops.some(([op, colour]) => op === 'fillRect' && colour === '#000000');
 
     it.each([
@@ -189,7 +190,7 @@ describe('scrubImagePii', () => {
       expect(scans.some((t) => painted(t.ops))).toBe(false);
       names.allPagesGiven();
       await Promise.all(pages);
-      expect(scans[mentionPage].ops).toContainEqual(janeInMention);
+      expect(scans[mentionPage].ops).toContainEqual(nameInMention);
     });
 
     it('goes on without the pages that failed or could not be read', async () => {

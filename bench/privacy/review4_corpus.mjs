@@ -903,11 +903,345 @@ function continuidadCuidadosAN(r, doc) {
   doc.l(`Recomendaciones: dieta túrmix con espesante; cambios posturales cada 3 horas. Se instruye a ${doc.m(carer.given)} en la cura de la úlcera.`, '', 'Enfermera responsable: Macarena Benjumea Ortiz');
 }
 
+// ---------------------------------------------------------------- Hindi
+// Given names that are also words (आशा hope, किरण ray, कमल lotus, विजय victory), and a surname
+// that is a word too (लाल red), which result lines use.
+const hiNames = {
+  female: [['रामवती', 'Ramvati'], ['आशा', 'Asha'], ['किरण', 'Kiran'], ['शांति', 'Shanti'], ['पुष्पा', 'Pushpa'], ['चंदा', 'Chanda'], ['रानी', 'Rani'], ['सुमन', 'Suman'], ['मीना', 'Meena'], ['फ़ातिमा', 'Fatima'], ['गुड्डी', 'Guddi'], ['सावित्री', 'Savitri']],
+  male: [['कमल', 'Kamal'], ['विजय', 'Vijay'], ['बसंत', 'Basant'], ['मोहन', 'Mohan'], ['रामस्वरूप', 'Ramswaroop'], ['जगदीश', 'Jagdish'], ['सलीम', 'Salim'], ['बाबूलाल', 'Babulal'], ['दिनेश', 'Dinesh'], ['हरिओम', 'Hariom'], ['राकेश', 'Rakesh'], ['भगवान दास', 'Bhagwan Das']],
+  family: [['लाल', 'Lal'], ['प्रजापति', 'Prajapati'], ['कुर्मी', 'Kurmi'], ['सेन', 'Sen'], ['तिवारी', 'Tiwari'], ['पटेल', 'Patel'], ['लोधी', 'Lodhi'], ['सिंह', 'Singh'], ['खान', 'Khan'], ['साहू', 'Sahu'], ['जाटव', 'Jatav'], ['दुबे', 'Dubey']],
+};
+function hiPerson(r, female = r.chance(0.5), not = []) {
+  let g;
+  do g = r.pick(female ? hiNames.female : hiNames.male);
+  while (not.includes(g[0]));
+  let f;
+  do f = r.pick(hiNames.family);
+  while (not.includes(f[0]));
+  return { female, dev: g[0], lat: g[1], famDev: f[0], famLat: f[1], dob: birth(r) };
+}
+const inMobile = (r) => {
+  const n = `${r.int(6, 9)}${r.digits(9, false)}`;
+  return r.pick([n, `${n.slice(0, 5)} ${n.slice(5)}`, `+91 ${n.slice(0, 5)} ${n.slice(5)}`, `${n.slice(0, 5)}-${n.slice(5)}`]);
+};
+const aadhaarShown = (a) => `${a.slice(0, 4)} ${a.slice(4, 8)} ${a.slice(8)}`;
+const hiDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} ${months.hi[dob.m - 1]} ${dob.y}`, `${pad(dob.d)}-${mon('en', dob.m)}-${dob.y}`]);
+const hiVillages = [['खजुरिया', 'रहली', 'सागर', '470227'], ['बरोदिया कलां', 'बंडा', 'सागर', '470335'], ['पिपरिया', 'गढ़ाकोटा', 'सागर', '470229'], ['मढ़िया', 'देवरी', 'सागर', '470226'], ['सेमरा', 'बीना', 'सागर', '470113']];
+
+// An eye-camp registration slip for cataract surgery (Madhya Pradesh), village address by its parts.
+function eyeCampHI(r, doc) {
+  const p = hiPerson(r);
+  p.dob = birth(r, 1942, 1968);
+  const rel = hiPerson(r, false, [p.dev]);
+  const v = r.pick(hiVillages);
+  doc.l('राष्ट्रीय अंधत्व एवं अल्प दृष्टि नियंत्रण कार्यक्रम', 'नि:शुल्क नेत्र शिविर - सामुदायिक स्वास्थ्य केंद्र, रहली', 'मोतियाबिंद ऑपरेशन हेतु पंजीयन पर्ची', '');
+  doc.l(`पंजीयन क्र.${gap(r)}${doc.p('id', `NC/${r.digits(4)}/26`)}${gap(r)}दिनांक ${dmy(when(r))}`);
+  doc.l(`नाम${gap(r)}${p.female ? 'श्रीमती' : 'श्री'} ${doc.p('name', `${p.dev} ${p.famDev}`)}`);
+  doc.l(`${p.female ? 'पति' : 'पिता'} का नाम${gap(r)}श्री ${doc.p('name', `${rel.dev} ${p.famDev}`)}`);
+  doc.l(`आयु/लिंग${gap(r)}${ageOn(p.dob)} वर्ष / ${p.female ? 'स्त्री' : 'पुरुष'}${gap(r)}आधार नं.${gap(r)}${doc.p('id', aadhaarShown(ids.aadhaar(r)))}`);
+  doc.l(cells(r, 'ग्राम', doc.p('address', v[0]), 'पोस्ट', doc.m(v[0]), 'तहसील', v[1], 'जिला', v[2]));
+  doc.l(`मोबाइल${gap(r)}${doc.p('phone', inMobile(r))}${r.chance(0.5) ? ` (${r.pick(['बेटे का', 'बहू का', 'पड़ोसी का'])})` : ''}`, '');
+  doc.l('नेत्र परीक्षण');
+  doc.c('दृष्टि: दायीं आँख 6/60, बायीं आँख 6/18', 'निदान: दायीं आँख में परिपक्व मोतियाबिंद', 'आँख का दबाव (IOP): दायीं 16, बायीं 15 mmHg', 'रक्तचाप 150/90 mmHg', 'रक्त शर्करा (रैंडम) 168 mg/dL', 'लाल रक्त कोशिकाएं 3.9 मिलियन/µL, हीमोग्लोबिन 10.8 g/dL');
+  doc.l('', `ऑपरेशन दिनांक: ${dmy(when(r))}    मरीज़ के साथ एक परिजन अवश्य आएं।`, 'नेत्र सहायक: अरविंद चौरसिया    नेत्र सर्जन: डॉ. एस. के. जैन');
+}
+
+// A medico-legal injury report (चोट परीक्षण प्रतिवेदन): the injured, the father, the village; the
+// constable who brought him is a public official and not a private person.
+function injuryReportHI(r, doc) {
+  const p = hiPerson(r, r.chance(0.3));
+  p.dob = birth(r, 1970, 2005);
+  const father = hiPerson(r, false, [p.dev]);
+  const v = r.pick(hiVillages);
+  doc.l('कार्यालय चिकित्सा अधिकारी, सिविल अस्पताल बीना, जिला सागर (म.प्र.)', 'चोट परीक्षण प्रतिवेदन (MLC)', '');
+  doc.l(`एम.एल.सी. क्र. ${doc.p('id', `${r.int(100, 999)}/26`)}${gap(r)}थाना: बीना    अपराध क्र. ${r.int(10, 300)}/26`);
+  doc.l(`आहत का नाम ${doc.p('name', `${p.dev} ${p.famDev}`)} ${p.female ? 'पुत्री' : 'पुत्र'} ${doc.p('name', `${father.dev} ${p.famDev}`)}, उम्र ${ageOn(p.dob)} वर्ष, निवासी ग्राम ${doc.p('address', v[0])} तहसील ${v[1]}`);
+  doc.l(`लाने वाले: आरक्षक क्र. 1142 श्री ओ. पी. राठौर, थाना बीना`, `पहचान चिह्न: ${r.pick(['बायें गाल पर काला तिल', 'दायें हाथ पर जलने का पुराना निशान', 'माथे पर कटे का पुराना निशान'])}`, '');
+  doc.l(`आहत ${doc.m(p.dev)} ने बताया कि ${r.pick(['खेत के विवाद में', 'रास्ते में'])} लाठी से मारपीट हुई।`, '', 'चोटों का विवरण:');
+  doc.c('1. कटा हुआ घाव 4 x 0.5 x 0.5 सेमी, सिर के दाहिने पार्श्व भाग पर, ताज़ा रक्तस्राव', '2. नीला पड़ा हुआ निशान 6 x 3 सेमी, बायीं बांह पर', '3. खरोंच 2 x 1 सेमी, दाहिने घुटने पर', 'एक्स-रे सिर: हड्डी में कोई टूट नहीं', 'राय: चोटें साधारण प्रकृति की, कठोर एवं भोथरी वस्तु से, 6 घंटे के भीतर की');
+  doc.l('', `मोबाइल (परिजन): ${doc.p('phone', inMobile(r))}`, 'चिकित्सा अधिकारी: डॉ. नीलेश पाण्डेय');
+}
+
+// A private hospital's discharge summary in English and Hindi, the attendant named beside the patient.
+function dischargeBilingualIN(r, doc) {
+  const p = hiPerson(r);
+  // S/o names the father, W/o the husband; a son or brother attends a man.
+  const rel1 = hiPerson(r, false, [p.dev]);
+  const att = p.female ? rel1 : hiPerson(r, false, [p.dev, rel1.dev]);
+  const fam = p.famLat;
+  const house = `H.No. ${r.int(1, 300)}/${r.int(1, 40)}, ${r.pick(['Gali No. 4', 'Ward No. 12', 'Lane 3'])}, ${r.pick(['Near Hanuman Mandir', 'Opp. Govt. School', 'Behind Petrol Pump'])}, ${r.pick(['Makronia', 'Tili', 'Gopalganj', 'Shanichari'])}`;
+  const pin = `4700${r.pick(['01', '02', '04'])}`;
+  const title = p.female ? r.pick(['Mrs.', 'Smt.', 'Smt']) : r.pick(['Mr.', 'Shri']);
+  const rel = p.female ? 'W/o' : r.pick(['S/o', 'S/O']);
+  const relName = `${rel1.lat} ${fam}`;
+  doc.l('BHAGYODAY TIRTH HOSPITAL, SAGAR (M.P.)  Ph. 07582-237 000', 'DISCHARGE SUMMARY / छुट्टी सारांश', '');
+  doc.l(`Patient Name: ${title} ${doc.p('name', `${p.lat} ${fam}`)} ${rel} ${p.female ? 'Shri ' : ''}${doc.p('name', relName)}${gap(r)}Age/Sex: ${ageOn(p.dob)} Y / ${p.female ? 'F' : 'M'}`);
+  doc.l(`UHID: ${doc.p('id', `BTH${r.digits(7)}`)}${gap(r)}IP No.: ${doc.p('id', `IP/${r.digits(5)}/26`)}${gap(r)}Bed: ICU-${r.int(1, 12)}`);
+  doc.l(`मरीज़ का नाम: ${doc.p('name', `${p.dev} ${p.famDev}`)}`);
+  doc.l(`Address: ${doc.p('address', house)}, Sagar (M.P.) - ${doc.p('address', pin, true)}`);
+  doc.l(`Attendant: ${p.female ? doc.m(att.lat) : doc.p('name', `${att.lat} ${fam}`)} (${p.female ? 'Husband' : r.pick(['Son', 'Brother'])})   Mob: ${doc.p('phone', inMobile(r))}`, '');
+  const admit = when(r);
+  doc.l(`DOA: ${dmy(admit)}    DOD: ${dmy(later(admit, r.int(3, 8)))}    Consultant: Dr. R. K. Agrawal (MD Medicine)`, '');
+  doc.l('Diagnosis:');
+  doc.c('Dengue fever with thrombocytopenia', "Background: Wilson's disease? (KF ring negative), under evaluation");
+  doc.l('Investigations:');
+  doc.c(`Platelet count 38,000 /cumm on admission, 1,12,000 /cumm on ${D(dmy(later(admit, 3)))}`, 'NS1 antigen: Positive', 'SGOT 142 U/L, SGPT 118 U/L', 'Hb 12.6 g/dL, PCV 41%');
+  doc.l(`Course: ${title} ${doc.m(p.lat)} was managed with IV fluids and monitoring. ${p.female ? 'She' : 'He'} is being discharged in stable condition.`, `सलाह: ${doc.m(p.dev)} को भरपूर पानी पीना है, बुखार आने पर तुरंत संपर्क करें। ${doc.p('name', att.dev)} को प्लेटलेट रिपोर्ट 3 दिन बाद दिखानी है।`, '', 'Follow up after 7 days in OPD with CBC.');
+}
+
+// A disability certificate, almost all running text.
+function disabilityCertHI(r, doc) {
+  const p = hiPerson(r);
+  p.dob = birth(r, 1975, 2012);
+  const father = hiPerson(r, false, [p.dev]);
+  const v = r.pick(hiVillages);
+  const hon = p.female ? r.pick(['कुमारी', 'श्रीमती']) : 'श्री';
+  const rel = p.female ? (hon === 'श्रीमती' ? 'पत्नी' : 'पुत्री') : 'पुत्र';
+  doc.l('प्रारूप - IV  (नियम 18 (1) देखें)', 'दिव्यांगता प्रमाण पत्र', 'जिला मेडिकल बोर्ड, जिला चिकित्सालय सागर (म.प्र.)', '');
+  doc.l(`प्रमाण पत्र क्र. ${doc.p('id', `MP${r.digits(2)}${r.digits(4)}${r.digits(7)}`)}${gap(r)}दिनांक ${dmy(when(r))}`, '');
+  const kin = `${father.dev} ${p.famDev}`;
+  doc.l(`प्रमाणित किया जाता है कि हमने ${hon} ${doc.p('name', `${p.dev} ${p.famDev}`)} ${rel} श्री ${doc.p('name', kin)}, जन्म तिथि ${doc.p('dob', hiDob(r, p.dob))}, आयु ${ageOn(p.dob)} वर्ष, निवासी मकान नं. ${doc.p('address', `${r.int(10, 250)}, वार्ड नं. ${r.int(1, 30)}`)}, ग्राम ${doc.p('address', v[0])}, तहसील ${v[1]}, जिला ${v[2]} (म.प्र.), पिन ${doc.p('address', v[3], true)}, आधार क्र. ${doc.p('id', ids.aadhaar(r))} का सावधानीपूर्वक परीक्षण किया है।`);
+  doc.c('निदान: पोलियो का परिणाम (Post-polio residual paralysis), बायां निचला अंग', 'स्थायी चलन दिव्यांगता: 45 प्रतिशत (पैंतालीस प्रतिशत)');
+  doc.l(`यह स्थिति स्थायी है तथा पुनर्मूल्यांकन की आवश्यकता नहीं है। ${doc.m(p.dev)} के हस्ताक्षर / अंगूठे का निशान: ________`, '', 'सदस्य: डॉ. ए. के. मिश्रा (अस्थि रोग)    सदस्य: डॉ. पी. त्रिपाठी    अध्यक्ष: सिविल सर्जन', `संपर्क: ${doc.p('phone', inMobile(r))}`);
+}
+
+// A maternity-benefit payment slip (जननी सुरक्षा योजना), with the mother's bank account; the ASHA
+// worker is named as staff.
+function jsySlipHI(r, doc) {
+  const m = hiPerson(r, true, ['आशा']);
+  m.dob = birth(r, 1996, 2006);
+  const h = hiPerson(r, false, [m.dev]);
+  const v = r.pick(hiVillages);
+  const delivered = when(r);
+  doc.l('जननी सुरक्षा योजना - भुगतान पर्ची', 'सामुदायिक स्वास्थ्य केंद्र गढ़ाकोटा, जिला सागर', '');
+  doc.l(`हितग्राही का नाम: ${doc.p('name', `${m.dev} ${h.famDev}`)}${gap(r)}पति का नाम: ${doc.p('name', `${h.dev} ${h.famDev}`)}`);
+  doc.l(`उम्र: ${ageOn(m.dob)} वर्ष${gap(r)}समग्र आईडी: ${doc.p('id', r.digits(9))}${gap(r)}MCTS/RCH आईडी: ${doc.p('id', `1${r.digits(11)}`)}`);
+  doc.l(`पता: ग्राम ${doc.p('address', v[0])}, पोस्ट ${v[1]}, जिला ${v[2]}`);
+  doc.l(`बैंक खाता क्र.: ${doc.p('id', r.digits(r.pick([11, 12, 14])))}${gap(r)}IFSC: SBIN00${r.digits(5)}${gap(r)}मोबाइल: ${doc.p('phone', inMobile(r))}`, '');
+  doc.l(`प्रसव दिनांक: ${dmy(delivered)}    प्रसव का स्थान: संस्थागत (CHC)    प्रसव का प्रकार: सामान्य`);
+  doc.c('शिशु का वज़न: 2.6 किलोग्राम', 'शिशु: जीवित, बालक', 'माँ का हीमोग्लोबिन (प्रसव पूर्व): 9.4 ग्राम/डीएल', `बीसीजी, ओपीवी-0, हेपेटाइटिस बी-0 दिए गए (${D(dmy(delivered))})`);
+  doc.l(`भुगतान राशि: ₹1400 (DBT द्वारा)    आशा कार्यकर्ता: सुनीता अहिरवार    प्रेरक राशि: ₹600`, '', 'खंड चिकित्सा अधिकारी');
+}
+
+// An insurance cashless pre-authorisation request (TPA), English form filled for a Hindi-speaking family:
+// the patient is the insured's dependant.
+function preauthTPA(r, doc) {
+  const insured = hiPerson(r, false);
+  const p = hiPerson(r, r.chance(0.6), [insured.dev]);
+  p.famLat = insured.famLat;
+  p.famDev = insured.famDev;
+  const relation = p.female ? r.pick(['Spouse', 'Daughter', 'Mother']) : r.pick(['Son', 'Father']);
+  p.dob = relation === 'Son' || relation === 'Daughter' ? birth(r, 2000, 2015) : birth(r, 1950, 1990);
+  const addr = `${r.pick(['Flat 302, Sai Residency', 'House No. 17', 'Plot 45-B', 'Qtr. No. C-12, Railway Colony'])}, ${r.pick(['Vijay Nagar', 'Kamal Nagar', 'Shanti Vihar', 'Asha Colony'])}`;
+  const city = r.pick([['Dewas', 'MP', '4550'], ['Ujjain', 'MP', '4560'], ['Pithampur', 'MP', '4547']]);
+  doc.l('REQUEST FOR CASHLESS HOSPITALISATION FOR HEALTH INSURANCE POLICY - PART C', 'TPA: Medi Assist India Pvt. Ltd.    Hospital: CHL Hospitals, Indore  0731-662 2222', '');
+  doc.l('TO BE FILLED BY INSURED / PATIENT');
+  doc.l(`a) Name of the patient: ${doc.p('name', `${p.lat} ${p.famLat}`)}${gap(r)}b) Gender: ${p.female ? 'Female' : 'Male'}${gap(r)}c) Age: ${ageOn(p.dob)}  d) DOB: ${doc.p('dob', dmy(p.dob))}`);
+  doc.l(`e) Contact number: ${doc.p('phone', inMobile(r))}${gap(r)}f) Contact number of attending relative: ${doc.p('phone', inMobile(r))}`);
+  doc.l(`g) Insured ID card no.: ${doc.p('id', `MA${r.digits(10)}`)}${gap(r)}h) Policy number / Name of corporate: ${doc.p('id', `${r.digits(4)}/${r.digits(8)}/00/000`)} / Larsen Engineering Ltd`);
+  doc.l(`i) Employee ID: ${doc.p('id', `LE${r.digits(6)}`)}${gap(r)}j) Name of insured / proposer: ${doc.p('name', `${insured.lat} ${insured.famLat}`)}${gap(r)}Relation: ${relation}`);
+  doc.l(`k) Current address: ${doc.p('address', addr)}, ${doc.p('address', city[0])} (${city[1]}) ${doc.p('address', `${city[2]}${r.digits(2, false)}`, true)}`, '');
+  doc.l('TO BE FILLED BY THE TREATING DOCTOR / HOSPITAL', 'Name of treating doctor: Dr. Manish Porwal    Contact: 0731-662 2222 ext 415');
+  doc.c('Nature of illness: acute abdominal pain, vomiting for 2 days', 'Relevant clinical findings: tenderness RIF, TLC 14,800/cumm, CRP 48 mg/L', 'USG abdomen: inflamed appendix 9 mm, no collection', 'Provisional diagnosis: acute appendicitis (ICD-10 K35.8)');
+  doc.l('Proposed line of treatment: surgical - laparoscopic appendicectomy    Expected stay: 3 days    Estimated cost: Rs 85,000', '', `Declaration by patient / representative: signed ${doc.m(insured.lat)} ${doc.m(insured.famLat)}   Date ${dmy(when(r))}`);
+}
+
+// ---------------------------------------------------------------- Traditional Chinese (Taiwan, Hong Kong)
+const twPeople = [
+  ['林淑芬', 'LIN, SHU-FEN', true], ['陳冠宇', 'CHEN, KUAN-YU', false], ['黃志明', 'HUANG, CHIH-MING', false], ['張雅婷', 'CHANG, YA-TING', true],
+  ['楊秀英', 'YANG, HSIU-YING', true], ['謝文雄', 'HSIEH, WEN-HSIUNG', false], ['洪美華', 'HUNG, MEI-HUA', true], ['郭俊傑', 'KUO, CHUN-CHIEH', false],
+  ['曾麗珠', 'TSENG, LI-CHU', true], ['簡正義', 'CHIEN, CHENG-YI', false], ['司馬惠君', 'SZUMA, HUI-CHUN', true], ['賴建成', 'LAI, CHIEN-CHENG', false],
+];
+const hkPeople = [
+  ['陳大文', 'CHAN', 'Tai Man', false], ['黃美玲', 'WONG', 'Mei Ling', true], ['李嘉欣', 'LEE', 'Ka Yan', true], ['張國榮', 'CHEUNG', 'Kwok Wing', false],
+  ['劉德明', 'LAU', 'Tak Ming', false], ['吳淑儀', 'NG', 'Shuk Yee', true], ['周潤生', 'CHOW', 'Yun Sang', false], ['鄭秀文', 'CHENG', 'Sau Man', true],
+];
+const twPerson = (r, not = []) => {
+  for (;;) {
+    const x = r.pick(twPeople);
+    if (!not.includes(x[0])) return { han: x[0], roman: x[1], female: x[2], dob: birth(r) };
+  }
+};
+const hkPerson = (r, not = []) => {
+  for (;;) {
+    const x = r.pick(hkPeople);
+    if (!not.includes(x[0])) return { han: x[0], family: x[1], given: x[2], female: x[3], dob: birth(r) };
+  }
+};
+const roc = (x) => x.y - 1911;
+const twMobile = (r) => r.pick([`09${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`, `09${r.digits(8, false)}`, `09${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`]);
+const twAddr = (r) => {
+  const a = r.pick([['彰化縣員林市', '中山路二段'], ['嘉義市西區', '民族路'], ['新竹縣竹北市', '光明六路'], ['宜蘭縣羅東鎮', '公正路'], ['屏東縣潮州鎮', '新生路']]);
+  const lane = r.chance(0.5) ? `${r.int(2, 400)}巷` : '';
+  return `${a[0]}${r.chance(0.4) ? `${r.pick(['大同', '仁愛', '中正'])}里${r.int(1, 30)}鄰` : ''}${a[1]}${lane}${r.int(1, 300)}號${r.chance(0.6) ? `${r.int(2, 15)}樓` : ''}`;
+};
+const hkMobile = (r) => `${r.pick(['5', '6', '9'])}${r.digits(3, false)} ${r.digits(4, false)}`;
+
+// A Taiwanese surgical consent form: the patient and the relative who signs for them.
+function surgeryConsentTW(r, doc) {
+  const p = twPerson(r);
+  const kin = twPerson(r, [p.han]);
+  const rel = kin.female ? r.pick(['配偶', '長女', '母親']) : r.pick(['配偶', '長子', '胞兄']);
+  doc.l('彰化基督教醫療財團法人彰化基督教醫院', '手術同意書', '');
+  doc.l(`病人姓名：${doc.p('name', p.han)}　　出生日期：${doc.p('dob', r.pick([`民國${roc(p.dob)}年${p.dob.m}月${p.dob.d}日`, `${roc(p.dob)}年${pad(p.dob.m)}月${pad(p.dob.d)}日`, `${roc(p.dob)}/${pad(p.dob.m)}/${pad(p.dob.d)}`]))}　　病歷號碼：${doc.p('id', r.digits(8))}`);
+  doc.l('一、擬實施之手術（以下由醫師填寫）');
+  doc.c('1. 疾病名稱：右側股骨頸骨折', '2. 建議手術名稱：右側人工半髖關節置換術', '3. 建議手術原因：跌倒後右髖疼痛無法行走，X光顯示股骨頸移位性骨折', '術前檢查：血紅素 11.2 g/dL，INR 1.05，肌酸酐 0.9 mg/dL');
+  doc.l('手術負責醫師：骨科　蔡明憲醫師', '');
+  doc.l('二、病人之聲明', `${r.pick(['病人因意識不清', '病人年邁'])}，由${doc.m(kin.han)}代為簽署。`);
+  doc.l(`立同意書人姓名：${doc.p('name', kin.han)}　　簽名：${doc.m(kin.han)}`);
+  doc.l(`與病人之關係：${rel}　　身分證統一編號：${doc.p('id', ids.taiwan(r, kin.female))}`);
+  doc.l(`住址：${doc.p('address', twAddr(r))}`);
+  const home = r.chance(0.5) ? `　　${doc.p('phone', `(04)${r.int(7, 8)}${r.digits(3, false)}-${r.digits(4, false)}`)}` : '';
+  doc.l(`電話：${doc.p('phone', twMobile(r))}${home}`);
+  doc.l(`日期：中華民國115年${when(r).m}月${when(r).d}日`);
+}
+
+// A Taiwanese death certificate issued by a hospital, the applicant a relative.
+function deathCertTW(r, doc) {
+  const p = twPerson(r);
+  p.dob = birth(r, 1930, 1960);
+  const app = twPerson(r, [p.han]);
+  doc.l('死亡證明書', '衛生福利部嘉義醫院', '');
+  doc.l(`死亡者姓名${tab}${doc.p('name', p.han)}${tab}性別${tab}${p.female ? '女' : '男'}`);
+  doc.l(`出生日期${tab}${doc.p('dob', `民國${roc(p.dob)}年${p.dob.m}月${p.dob.d}日`)}${tab}國民身分證統一編號${tab}${doc.p('id', ids.taiwan(r, p.female))}`);
+  doc.l(`戶籍地址${tab}${doc.p('address', twAddr(r))}`);
+  doc.l(`死亡日期：民國115年${when(r).m}月${when(r).d}日　上午${r.int(1, 11)}時${r.int(0, 59)}分　　死亡地點：本院內科加護病房`, '');
+  doc.l('死亡原因');
+  doc.c('甲、直接引起死亡之疾病或傷害：敗血性休克', '乙、（甲之原因）：肺炎', '丙、（乙之原因）：帕金森氏病', '其他對於死亡有影響之疾病或身體狀況：第二型糖尿病', '死亡方式：自然死');
+  doc.l('', `申請人：${doc.p('name', app.han)}　　與死亡者關係：${app.female ? r.pick(['女', '配偶']) : r.pick(['子', '配偶'])}　　電話：${doc.p('phone', twMobile(r))}`, '醫師：王文彬（醫字第012345號）');
+}
+
+// A Hong Kong physiotherapy progress letter in English, the Chinese name beside the romanised one.
+function physioLetterHK(r, doc) {
+  const p = hkPerson(r);
+  const title = p.female ? r.pick(['Ms', 'Mrs']) : 'Mr';
+  const hkid = ids.hkid(r);
+  doc.l('Kowloon Hospital - Physiotherapy Department', '147A Argyle Street, Kowloon  Tel: 3129 7111', '');
+  doc.l('Dr. Ip Hoi Shan', 'Family Medicine Clinic', 'Kwun Tong Community Health Centre', '');
+  doc.l(`Date: ${dmy(when(r))}`, '');
+  doc.l(`Re: ${title} ${doc.p('name', `${p.family} ${p.given}`)} (${doc.p('name', p.han)})${gap(r)}HKID: ${doc.p('id', hkid)}${gap(r)}Ref No: ${doc.p('id', `PT${r.digits(7)}`)}`, '');
+  doc.l('Dear Dr. Ip,', '');
+  const fam = p.family[0] + p.family.slice(1).toLowerCase();
+  doc.l(`Thank you for referring ${title} ${doc.m(fam)} for right frozen shoulder. ${p.female ? 'She' : 'He'} has attended ${r.int(6, 10)} sessions of physiotherapy. ${doc.m(p.given)} reports less night pain and ${p.female ? 'her' : 'his'} ${r.pick(['daughter', 'son', 'husband', 'wife'])} helps with the home exercise programme.`);
+  doc.c('Shoulder flexion (active): 120 degrees, previously 85 degrees', 'External rotation: 30 degrees, previously 10 degrees', 'Pain score (NPRS): 3/10, previously 7/10', 'SPADI: 38%');
+  doc.l(`We will continue treatment for another 4 weeks. ${title} ${doc.m(fam)} can be reached at ${doc.p('phone', hkMobile(r))}.`, '', 'Yours sincerely,', '', 'Fung Siu Kei', 'Physiotherapist I');
+}
+
+// A Taiwanese school health examination record, with the parent's name and contact.
+function schoolHealthTW(r, doc) {
+  const p = twPerson(r);
+  p.dob = birth(r, 2013, 2019);
+  const parent = twPerson(r, [p.han]);
+  const surname = (x) => (x.startsWith('司馬') ? x.slice(0, 2) : x[0]);
+  parent.han = `${surname(p.han)}${parent.han.slice(surname(parent.han).length)}`;
+  doc.l('新竹縣竹北市博愛國民小學　學生健康檢查紀錄卡', '');
+  doc.l(`學號${tab}${doc.p('id', r.digits(6))}${tab}班級${tab}${r.int(1, 6)}年${r.int(1, 9)}班${tab}座號${tab}${r.int(1, 30)}`);
+  doc.l(`姓　　名${tab}${doc.p('name', p.han)}${tab}性別${tab}${r.chance(0.5) ? '男' : '女'}${tab}出生日期${tab}${doc.p('dob', `${roc(p.dob)}.${pad(p.dob.m)}.${pad(p.dob.d)}`)}`);
+  doc.l(`身分證字號${tab}${doc.p('id', ids.taiwan(r, r.chance(0.5)))}`);
+  doc.l(`家長姓名${tab}${doc.p('name', parent.han)}${tab}關係${tab}${parent.female ? '母' : '父'}${tab}聯絡電話${tab}${doc.p('phone', twMobile(r))}`);
+  doc.l(`住址${tab}${doc.p('address', twAddr(r))}`, '');
+  doc.l('檢查結果');
+  doc.c(`身高${tab}132.5 公分`, `體重${tab}35.2 公斤`, `BMI${tab}20.1（過重）`, `視力${tab}右 0.5　左 0.6（裸視）`, `齲齒${tab}3 顆，建議就醫`, `尿液篩檢${tab}尿蛋白（-），潛血（-）`);
+  doc.l('', '檢查醫療院所：東元綜合醫院　　護理師：范淑惠');
+}
+
+// A Hong Kong elderly health assessment report, with the emergency contact.
+function elderlyAssessmentHK(r, doc) {
+  const p = hkPerson(r);
+  p.dob = birth(r, 1935, 1960);
+  const kin = hkPerson(r, [p.han]);
+  const estate = r.pick([
+    () => `九龍深水埗${r.pick(['石硤尾邨美笙樓', '白田邨敬田樓', '南昌邨昌智樓'])}${r.int(3, 30)}樓${r.int(1, 40)}室`,
+    () => `新界沙田${r.pick(['禾輋邨豐和樓', '瀝源邨福海樓'])}${r.int(3, 30)}樓${r.int(1, 40)}室`,
+    () => `香港筲箕灣道${r.int(1, 400)}號${r.int(2, 20)}樓${r.pick(['A', 'B', 'C'])}座`,
+  ])();
+  doc.l('衞生署長者健康中心 (深水埗)　Elderly Health Centre', '長者健康評估報告 Health Assessment Report', '');
+  doc.l(`姓名 Name：${doc.p('name', p.han)}　${doc.p('name', `${p.family} ${p.given}`)}`);
+  doc.l(`身份證號碼 HKID：${doc.p('id', ids.hkid(r))}　　出生日期 DOB：${doc.p('dob', dmy(p.dob))}`);
+  doc.l(`地址 Address：${doc.p('address', estate)}`);
+  doc.l(`電話 Tel：${doc.p('phone', hkMobile(r))}`);
+  doc.l(`緊急聯絡人：${doc.p('name', kin.han)}（${kin.female ? r.pick(['女兒', '媳婦']) : '兒子'}）　電話：${doc.p('phone', hkMobile(r))}`, '');
+  doc.c('血壓 Blood pressure：148/86 mmHg', '空腹血糖 Fasting glucose：6.8 mmol/L', '總膽固醇 Total cholesterol：5.9 mmol/L', '體重指數 BMI：24.8', '簡短智能測驗 MMSE：26/30');
+  doc.l('建議：減少鹽分攝取，三個月後覆檢血壓。', '', '醫生：譚詠詩醫生');
+}
+
+// ---------------------------------------------------------------- Simplified Chinese
+const cnPeople = [['刘桂英', true], ['王建国', false], ['陈秀珍', true], ['杨志强', false], ['赵丽华', true], ['黄海波', false], ['周玉兰', true], ['吴国庆', false], ['徐春梅', true], ['孙德胜', false], ['诸葛丽', true], ['马军', false]];
+const cnPerson = (r, not = []) => {
+  for (;;) {
+    const x = r.pick(cnPeople);
+    if (!not.includes(x[0])) return { han: x[0], female: x[1], dob: birth(r) };
+  }
+};
+const cnMobile = (r) => {
+  const n = `1${r.pick(['37', '39', '52', '86', '89', '77'])}${r.digits(8, false)}`;
+  return r.pick([n, `${n.slice(0, 3)} ${n.slice(3, 7)} ${n.slice(7)}`, `${n.slice(0, 3)}-${n.slice(3, 7)}-${n.slice(7)}`]);
+};
+const cnAddr = (r) =>
+  r.pick([
+    () => `浙江省温州市瑞安市${r.pick(['安阳街道', '玉海街道'])}${r.pick(['万松路', '罗阳大道'])}${r.int(1, 500)}号${r.int(1, 20)}幢${r.int(101, 1802)}室`,
+    () => `安徽省阜阳市临泉县${r.pick(['城关镇', '杨桥镇'])}${r.pick(['大王庄村', '刘小寨村'])}${r.int(1, 12)}组${r.int(1, 80)}号`,
+    () => `北京市朝阳区${r.pick(['望京街道', '劲松街道'])}${r.pick(['花家地西里', '农光里'])}${r.int(1, 20)}号楼${r.int(1, 6)}单元${r.int(101, 1502)}`,
+  ])();
+
+// A surgical informed-consent form: the relative signs as the patient's authorised agent.
+function surgeryConsentCN(r, doc) {
+  const p = cnPerson(r);
+  const agent = cnPerson(r, [p.han]);
+  const area = r.pick(['330381', '341221', '110105']);
+  doc.l('温州医科大学附属第一医院', '手术知情同意书', '');
+  doc.l(`患者姓名：${doc.p('name', p.han)}　性别：${p.female ? '女' : '男'}　年龄：${ageOn(p.dob)}岁　科室：普外科　床号：${r.int(1, 60)}　住院号：${doc.p('id', r.digits(8))}`);
+  doc.c('术前诊断：胆囊结石伴慢性胆囊炎', '拟行手术：腹腔镜胆囊切除术', `术前检查：总胆红素 18.6 μmol/L，谷丙转氨酶 42 U/L（${D(iso(when(r)))}）`);
+  doc.l('手术医师：郑海峰　　麻醉方式：全身麻醉', '');
+  doc.l('患者授权委托：本人授权委托下列代理人代为签署本同意书。');
+  doc.l(`被委托人（代理人）姓名：${doc.p('name', agent.han)}　与患者关系：${agent.female ? r.pick(['配偶', '女儿', '姐妹']) : r.pick(['配偶', '儿子', '兄弟'])}`);
+  doc.l(`代理人身份证号：${doc.p('id', ids.shenfenzheng(r, agent.dob, agent.female, area))}`);
+  doc.l(`联系电话：${doc.p('phone', cnMobile(r))}　　家庭住址：${doc.p('address', cnAddr(r))}`);
+  doc.l(`患者签名：${doc.m(p.han)}　　代理人签名：${doc.m(agent.han)}　　日期：${iso(when(r))}`);
+}
+
+// A pathology examination request, the patient's lines on the request part, the diagnosis below.
+function pathologyRequestCN(r, doc) {
+  const p = cnPerson(r);
+  doc.l('安徽医科大学第一附属医院　病理检查申请单', '');
+  doc.l(`病理号：${doc.p('id', `B26-${r.digits(5)}`)}　　送检日期：${iso(when(r))}`);
+  doc.l(`姓名${tab}${doc.p('name', p.han)}${tab}性别${tab}${p.female ? '女' : '男'}${tab}年龄${tab}${ageOn(p.dob)}${tab}门诊/住院号${tab}${doc.p('id', r.digits(7))}`);
+  doc.l(`病区${tab}消化内科二病区${tab}床号${tab}${r.int(1, 50)}${tab}送检医生${tab}许志远`);
+  doc.l(`联系电话${tab}${doc.p('phone', cnMobile(r))}${tab}住址${tab}${doc.p('address', cnAddr(r))}`, '');
+  doc.l('标本名称：胃窦黏膜活检 3 块　　取材部位：胃窦小弯侧');
+  doc.c('临床诊断：胃溃疡，幽门螺杆菌感染', '内镜所见：胃窦小弯侧溃疡 1.2 cm×1.0 cm，底覆白苔');
+  doc.l('', '病理诊断：');
+  doc.c('（胃窦）黏膜慢性活动性炎，伴肠上皮化生（轻度）', '未见异型增生及恶性证据', '免疫组化：Hp（+）');
+  doc.l('', '诊断医师：钱文静');
+}
+
+// A maternal health booklet's first page: the woman, her husband, registered and current addresses.
+function maternalBookletCN(r, doc) {
+  let w = cnPerson(r);
+  while (!w.female) w = cnPerson(r);
+  w.dob = birth(r, 1990, 2003);
+  let h = cnPerson(r, [w.han]);
+  while (h.female) h = cnPerson(r, [w.han]);
+  const area = r.pick(['330381', '341221', '110105']);
+  doc.l('母子健康手册　孕产妇保健', '建册单位：临泉县妇幼保健院', '');
+  doc.l(`孕妇姓名：${doc.p('name', w.han)}　　出生日期：${doc.p('dob', `${w.dob.y}年${w.dob.m}月${w.dob.d}日`)}　　民族：汉`);
+  doc.l(`身份证号：${doc.p('id', ids.shenfenzheng(r, w.dob, true, area))}`);
+  doc.l(`丈夫姓名：${doc.p('name', h.han)}　　联系电话：${doc.p('phone', cnMobile(r))}`);
+  doc.l(`户籍地址：${doc.p('address', cnAddr(r))}`);
+  doc.l(`现居住地址：${doc.p('address', cnAddr(r))}　　孕妇电话：${doc.p('phone', cnMobile(r))}`, '');
+  doc.l(`末次月经：${iso(when(r))}　　孕次 2　产次 1`);
+  doc.c('血红蛋白 108 g/L', '血型 O 型 Rh 阳性', '乙肝表面抗原 阴性　梅毒 阴性　HIV 阴性', `OGTT（${D(iso(when(r)))}）：空腹 5.3，1 小时 10.6，2 小时 8.2 mmol/L`, '唐氏综合征筛查：低风险');
+  doc.l('', '建册医生：李春燕');
+}
+
 const templates = {
   en: [physioDischargeWales, dentalReferralScot, pathologyRequestAU, consultantLetterIE, homeHealthPlanUS, emergencyRecordON, hospitalStatementUS, careHomeTransferUK],
   fr: [arretTravailFR, bilanKineBE, demandeSoinsGE, carnetVaccinationQC, carnetMereAfrique, anapathFR],
   es: [parteBajaES, ordenLaboratorioMX, autorizacionPAMI, continuidadCuidadosAN],
   pt: [notificacaoDengueBR, requisicaoMamografiaDF, declaracaoComparecimentoBR, atencaoDomiciliarBR, saudeInfantilPT, fichaAptidaoPT, fichaTarvAOMZ],
+  hi: [eyeCampHI, injuryReportHI, dischargeBilingualIN, disabilityCertHI, jsySlipHI, preauthTPA],
+  'zh-CN': [surgeryConsentCN, pathologyRequestCN, maternalBookletCN],
+  'zh-TW': [surgeryConsentTW, deathCertTW, physioLetterHK, schoolHealthTW, elderlyAssessmentHK],
 };
 
 // A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.

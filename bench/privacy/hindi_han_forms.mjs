@@ -127,6 +127,21 @@ const hiLayouts = {
     for (const x of results(r, hi.table, 4)) d.result(`${x.name}${cell(r)}${x.value}${cell(r)}${x.unit}${cell(r)}${x.lo}-${x.hi}`);
     d.line(`Remarks: ${given} ${sur} ${r.pick(['admitted for treatment', 'needs surgery'])}.`);
   },
+  // A medico-legal or OPD register slip: the name and the address under one label, the age and sex
+  // after a slash, initials marked with a zero, a four-word name that fills its field.
+  hiRegisterSlip(r, d) {
+    const p = hiPerson(r);
+    const [village, district, pin] = r.pick(hi.villages);
+    const father = r.pick(['हरि ओम प्रकाश शर्मा', 'आर०के० वर्मा', 'राम प्रकाश चंद्र गुप्ता']);
+    d.line(r.pick(['सामुदायिक स्वास्थ्य केंद्र, महमूदाबाद', 'जिला चिकित्सालय, उन्नाव']), gap(r), 'ओपीडी पंजीकरण पर्ची');
+    d.line('पंजीयन सं.: ', d.item('id', `${r.int(2025, 2026)}/${r.digits(5)}`), gap(r, 3, 6), 'दिनांक: ', dmy(recent(r)));
+    d.line(r.pick(['रोगी का नाम व पता', 'नाम एवं पता']), ': ', d.item('name', p.name), ', ', d.item('address', `ग्राम ${village}`), `, जिला ${district} - `, d.item('address', pin));
+    d.line('नाम/आयु/लिंग: ', d.item('name', `${p.given} ${p.surname}`), `/${r.int(18, 80)} वर्ष/${p.female ? 'महिला' : 'पु'}`);
+    d.line(`${p.female ? 'पति' : 'पिता'} का नाम: `, d.item('name', father));
+    for (const x of results(r, hi.table, 4)) d.result(`${x.name} : ${x.value} ${x.unit}`);
+    d.line(`${p.given} ${p.female ? 'देवी' : 'जी'} को ${r.int(3, 14)} दिन की दवा दी गई।`);
+    d.item('name', p.given);
+  },
 };
 
 // Mainland names: given names that are words (建国, 红, 丽华) among them.
@@ -174,6 +189,26 @@ const zhCNLayouts = {
 };
 
 const zhTWLayouts = {
+  // A Taiwanese form that pads a two-character name to its column (王　明), the addressee of a
+  // screening letter with its address above it and blanks before the title.
+  twPaddedLetter(r, d) {
+    const female = r.chance(0.5);
+    const sur = r.pick(tw.surnames.filter((x) => x.length === 1));
+    const given = r.pick(['明', '華', '玲', '強']);
+    const [city, district, road] = r.pick([['高雄市', '三民區', '建工路'], ['臺南市', '東區', '林森路一段'], ['桃園市', '龜山區', '文化一路']]);
+    const address = `${city}${district}${road}${r.int(1, 400)}巷${r.int(1, 30)}號${r.int(2, 15)}樓`;
+    d.line(r.pick(['衛生福利部　國民健康署', '臺中榮民總醫院']), '　', '檢查結果通知');
+    d.line(String(r.int(100, 999)));
+    d.line(d.item('address', address));
+    d.item('name', sur + given);
+    d.line(`${sur}　${given}`, '　', female ? '女士' : '先生', '　收');
+    d.blank();
+    d.line(`${sur}${female ? '女士' : '先生'}您好：`);
+    d.line('姓　　名：', `${sur}　${given}`, '　性別：', female ? '女' : '男');
+    for (const x of results(r, tw.table, 3)) d.result(`${x.name}　　${x.value}　　${x.unit}　　${x.lo}-${x.hi}`);
+    // The padded name written whole in the text: what the bench can see of it.
+    d.line(`${sur}${given}請於三個月後回診。`);
+  },
   // Diagnosis certificate of a Taiwanese hospital: the patient glued to 病人, the contact person in
   // a sentence, the surname with a title later; the given name alone after the full name.
   twCertificate(r, d) {

@@ -72,6 +72,7 @@ struct Rules {
   // form pads a short name to its column's width (王　明, 黃 美 玲); the sex after the name is no part of it.
   // A field of four Devanagari words at most and nothing else.
   Pattern uncased_field = must_compile(R"(\G(?:[\x{0900}-\x{0963}\x{0966}-\x{097F}]+[.०॰]?\h*){1,4}$)");
+  Pattern short_field_head = must_compile(R"(\G[^\s:：]+(?:\h+[^\s:：(]+)?(?:\h*\([^()\n]{1,20}\))?\h*[:：])");
   Pattern field_owner = must_compile(R"(\G\h+(?:का|की|के)\h+(?:(?:नाम|हस्ताक्षर|पता)(?![\p{L}\p{M}])|[^\s:：]+\h*[:：]))");
   Pattern single_han = must_compile(R"(\G(?![男女](?!\p{Han}))\p{Han}(?!\p{Han}))");
   Pattern han_name = must_compile(
@@ -459,6 +460,18 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       auto result = r.result_ahead.find(text, at, text.size());
       if (!result) return Expected<std::size_t>::failure(result.error());
       if (*result) break;
+    }
+    // A Devanagari word that opens an unknown field's label of one or two words and a colon (सीरम
+    // क्रिएटिनिन : 0.7 mg/dL) is the next field's, where a page lost its line ends.
+    if (kind == NameToken::Word && words > 0 && is_uncased(text.substr(at, (*m)->end - at), r)) {
+      auto head = r.short_field_head.find(text, at, text.size());
+      if (!head) return Expected<std::size_t>::failure(head.error());
+      if (*head) {
+        // Not where the field is one the table knows: the name's last word stands before it (शर्मा आयु :).
+        auto known = r.labels.any_label_between(text, at, (*head)->end);
+        if (!known) return Expected<std::size_t>::failure(known.error());
+        if (!*known) break;
+      }
     }
     // A word before "का नाम" or "का X :" opens the next field's label (गुड्डी बच्चे का नाम : आरव, आरव
     // बच्चे का वजन : 2.6 किग्रा), where a page lost its line ends.

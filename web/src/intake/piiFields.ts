@@ -603,11 +603,14 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
           const words = tokens(lines[j].text, fs, fe);
           const field = lines[j].text.slice(fs, fe);
           if (words.length === 0 || words.length > 8) return false;
-          if (!addressLike(field) && !townLike(field)) return false;
           // A row of cells that are no fields of their own is a table's, not the address's town; but
-          // a town with its postcode in the next cell (Arnold  NG5 8XT) is the address's.
+          // a town with its postcode in the next cell (Arnold  NG5 8XT), or a postcode with its town
+          // (13270-946  Valinhos - SP), is the address's.
           const rest = skipBlanks(lines[j].text, fe);
-          const postcodeCell = postcodeAlone.test(lines[j].text.slice(rest));
+          const restText = lines[j].text.slice(rest);
+          const postcodeFirst = postcodeAlone.test(field.trim()) && townCell.test(restText);
+          if (!addressLike(field) && !townLike(field) && !postcodeFirst) return false;
+          const postcodeCell = postcodeAlone.test(restText) || postcodeFirst;
           if (rest < lines[j].text.length && !postcodeCell && !facts[j].labels.some((l) => l.start === rest)) return false;
           out.push({ line: j, start: fs, end: trimEnd(lines[j].text, fs, postcodeCell ? lines[j].text.length : fe) });
           return true;
@@ -732,6 +735,9 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
 // a result with its unit.
 const streetStart = /^\d{1,5}[A-Za-z]?,?\s+(?:bis\s+|ter\s+)?\p{L}{3,}/u;
 const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}(?![\p{L}\p{N}])|\d{4,6}(?:-\d{3})?\s+\p{Lu}|\d{5}-\d{3}(?![\p{L}\p{N}]))/u;
+// A town alone in its cell, its state or province after a dash or in brackets (Valinhos - SP).
+const townCell =
+  /^\p{Lu}[\p{L}\p{M}'’.\-]*(?:[^\S\r\n]+(?:\p{Lu}[\p{L}\p{M}'’.\-]*|de|da|do|dos|das|del|la|le|les|sur|upon|on))*(?:[^\S\r\n]*[-–/][^\S\r\n]*\p{Lu}{2}|[^\S\r\n]*\(\p{Lu}{2,3}\))?[^\S\r\n]*$/u;
 const postcodeAlone = /^(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}|\d{4,6}(?:-\d{3})?)\s*$/u;
 const measurement = /[%‰]|\p{L}\/\p{L}|\/\p{L}|\d\s*[-–]\s*\d+(?:[.,]\d+)?\s*$/u;
 

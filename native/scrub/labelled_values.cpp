@@ -115,6 +115,7 @@ struct Rules {
       R"(\G[\p{L}\p{M}][\p{L}\p{M}\p{N}\-()]*(?:\h+(?:[\p{Ll}(][\p{L}\p{M}\p{N}\-(),]*|\p{Lu}{2,4}(?![\p{L}\p{M}]))){0,2}\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?)"
       R"((?:\h+[HLhl*↑↓]{1,2}(?![\p{L}\p{M}]))?\h*(?:\S*(?:\p{Ll}/|/\p{Ll}|µ|\^)|%|(?:[^\s\p{N},;]\S*)?\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h*[-–]\h*\p{N}))");
   Pattern digit = must_compile(R"(\p{N})");
+  Pattern surname_comma = must_compile(R"(\G\p{Lu}[\p{Lu}\p{M}'’\-]+,\h+\p{Lu})");
   // A field's words, then No, Number, ID or Ref, then a code with four digits or more and no unit
   // or range after it.
   Pattern number_field = must_compile(
@@ -928,6 +929,13 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
       // D'Souza      DOB: 4/18/1978      MRN: ...).
       const auto words = std::count(name.kinds.begin(), name.kinds.end(), NameToken::Word);
       if (!other && hit.kind->value == ValueShape::Date && at == cell && (cell == 0 || text[cell - 1] == '\n') && words >= 2 && words <= 4) *fits = true;
+      // So does a surname written first with its comma, all in capitals (MACDONALD, ROYSTON MICHAEL
+      // MRN E0589150), before a personal field.
+      if (!other && at == cell && (cell == 0 || text[cell - 1] == '\n') && words >= 2 && words <= 4) {
+        auto surname_first = r.surname_comma.find(text, at, name_end);
+        if (!surname_first) return Result::failure(surname_first.error());
+        if (*surname_first) *fits = true;
+      }
       if (*fits) {
         out.push_back({Span{at, at}, Span{at, name_end}, name_kind});
         names.push_back(std::move(name));

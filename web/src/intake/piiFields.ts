@@ -707,11 +707,12 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       if (r && /^ \p{Lu}\.?$/u.test(text.slice(r[1], trimEnd(text, fs, fe)))) r = [r[0], trimEnd(text, fs, fe)];
       const words = tokens(text, fs, fe);
       // A patient's banner opens with the name, in any case, before the date of birth (Dean E.
-      // D'Souza      DOB: 4/18/1978      MRN: ...).
+      // D'Souza      DOB: 4/18/1978      MRN: ...); so does a surname written first with its comma,
+      // all in capitals, before a personal field (MACDONALD, ROYSTON MICHAEL      MRN E0589150).
       const banner = (r: Range) => personal?.kind === 'dob' && after === personal && tokens(text, r[0], r[1]).filter((t) => !/^\p{Lu}\.?$/u.test(t.text)).length <= 4;
       const fits = (r: Range) =>
         personal && fe <= personal.start
-          ? isHan(text[fs]) || letterName(text, r, true) || banner(r)
+          ? isHan(text[fs]) || letterName(text, r, true) || banner(r) || (words.length <= 4 && /^\p{Lu}[\p{Lu}\p{M}'’\-]+,\s+\p{Lu}/u.test(text.slice(fs)))
           : letterName(text, r, true) && words.some((t) => /^\p{Lu}[\p{Lu}'’\-]{3,}[,;.]?$/u.test(t.text));
       if (r && r[0] === fs && trimEnd(text, fs, fe) === r[1] && words.length >= 2 && words.length <= 6 && fits(r)) {
         add(r[0], r[1], r[0]);

@@ -55,7 +55,8 @@ struct Rules {
   Pattern code = must_compile(R"(\G(?:(?i:n(?=\h*\.?\h*[º°]|\.)|(?:no|nr|num|number|numéro|numero|número)(?![\p{L}\p{N}]))\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:(?:[Xx*•]{2,}[\h\-]?){1,3}(?=\p{N})|[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"((?![\p{L}\p{M}\p{N}])){0,7})");
   Pattern phone = must_compile(
-      R"(\G(?:(?i:no|nr|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-./]\h?|\h|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))"
+      // A slash between blanks parts two numbers (91 000 44 27 / 603 33 57 86).
+      R"(\G(?:(?i:no|nr|number)(?![\p{L}\p{N}])\.?\h*)?(?:[.:]\h*){0,2}\K\+?\(?\p{N}{1,15}\)?(?:(?:\h?[\-.]\h?|\h?/(?!\h)|(?<!\h)/\h?|\h(?!/\h)|(?<=\)))\(?\p{N}{1,15}\)?){0,7}(?!\p{N}))"
       // An extension goes with its number ((02)2345-6789#123, 分機 315).
       R"((?:\h*,?\h*(?:(?i:ext|extn|x|poste|ramal)\.?|分機|分机|轉|转|#)\h*\p{N}{1,5}(?!\p{N}))?)");
   // Postcode, a second part in the UK form, then the town.
@@ -212,8 +213,10 @@ struct Rules {
                                                            : R"(|(?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_owners) +
                                                                  R"()\h+(?i:)" + literal_alternatives(table.relative_words) +
                                                                  R"()(?![\p{L}\p{M}\p{N}\-])\h+(?=\p{Lu}\p{Ll}+(?:\h+\p{Lu}\p{Ll}+)*(?![\p{L}\p{M}'’])(?!\h*\p{N})))"));
-    honorific = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
-                             R"()(?![\p{L}\p{M}\p{N}])\.?\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
+    // "M." for Monsieur leads a name only with its dot and in capitals (M. KOUASSI Mamadou): where a
+    // page lost its line ends the addressee's title no longer opens a line.
+    honorific = must_compile(R"((?:(?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
+                             R"()(?![\p{L}\p{M}\p{N}])\.?|(?<![\p{L}\p{M}\p{N}.])M\.)\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
     {
       // A common surname that is no title's first character, one or two more characters, then
       // what ends a name in a sentence: a title, a word that follows names (陪同, 因), a comma
@@ -245,7 +248,7 @@ struct Rules {
     // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3, 4.º Dto.,
     // r/c), and the parts of a plot (Bloco C, Casa nº 34, Lote 7, Sala 203).
     const std::string apartment =
-        R"((?:(?i:apto|apt|apartamento|app|appt|piso|dto|dpto|int|bte|esc|bloco|bl|andar|puerta|pta|flat|unit|suite|sala|loja|casa|lote|lt|conjunto|conj|quadra|qd|módulo|km|depto|portal|boîte))"
+        R"((?:(?i:apto|apt|apartamento|app|appt|piso|dto|dpto|int|bte|esc|bloco|bl|andar|puerta|pta|flat|unit|suite|sala|loja|casa|lote|lt|conjunto|conj|quadra|qd|módulo|km|depto|portal|boîte|bât|bat|bâtiment))"
         R"(\.?\h*(?:(?i:n[º°o])\.?\h*)?(?:\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|[A-Z](?![\p{L}\p{M}\p{N}]))|)"
         R"(\p{N}{1,2}\.?[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente|andar)\.?))?|)"
         R"((?i:r/c|s/n)(?:\h*(?i:esq|dto|dt)\.?)?))";

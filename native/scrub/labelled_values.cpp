@@ -589,9 +589,18 @@ Expected<std::vector<LabelledValue>> address_lines(std::string_view text, std::s
     while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
     while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
     if (a == b) break;
-    const std::string_view line = text.substr(a, b - a);
     auto next = std::lower_bound(hits.begin(), hits.end(), a, [](const Hit& h, std::size_t at) { return h.span.start < at; });
-    if (next != hits.end() && next->span.start < b) break;
+    // A personal field after a gap may follow the town on its line (Erskine   Postcode PA8 6QX): the
+    // block ends with the town.
+    const bool field_after = next != hits.end() && next->span.start > a && next->span.start < b && at_field_start(text, next->span.start) &&
+                             next->kind != &r.table.other_fields && next->kind->value != ValueShape::None;
+    if (field_after) {
+      b = next->span.start;
+      while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+    } else if (next != hits.end() && next->span.start < b) {
+      break;
+    }
+    const std::string_view line = text.substr(a, b - a);
     auto dec = r.decimal.find(line, 0, line.size());
     if (!dec) return Result::failure(dec.error());
     if (*dec || line.find(':') != std::string_view::npos) break;
@@ -609,7 +618,7 @@ Expected<std::vector<LabelledValue>> address_lines(std::string_view text, std::s
       town = t->has_value();
       // A table's heading is no town (Test Result Units).
       for (std::size_t i = 0; town && i < line.size();) {
-        std::size_t j = line.find(' ', i);
+        std::size_t j = line.find_first_of(" \t", i);
         if (j == std::string_view::npos) j = line.size();
         if (j > i && is_name_stop(line.substr(i, j - i), r)) town = false;
         i = j + 1;
@@ -619,6 +628,7 @@ Expected<std::vector<LabelledValue>> address_lines(std::string_view text, std::s
     if (!*address && !town) break;
     block.push_back({Span{a, a}, Span{a, b}, kind});
     street_seen = street_seen || *address;
+    if (field_after) break;
   }
   if (needs_street && !street_seen) block.clear();
   return block;

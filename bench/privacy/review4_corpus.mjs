@@ -1034,7 +1034,7 @@ function preauthTPA(r, doc) {
   p.dob = relation === 'Son' || relation === 'Daughter' ? birth(r, 2000, 2015) : birth(r, 1950, 1990);
   const addr = `${r.pick(['Flat 302, Sai Residency', 'House No. 17', 'Plot 45-B', 'Qtr. No. C-12, Railway Colony'])}, ${r.pick(['Vijay Nagar', 'Kamal Nagar', 'Shanti Vihar', 'Asha Colony'])}`;
   const city = r.pick([['Dewas', 'MP', '4550'], ['Ujjain', 'MP', '4560'], ['Pithampur', 'MP', '4547']]);
-  doc.l('REQUEST FOR CASHLESS HOSPITALISATION FOR HEALTH INSURANCE POLICY - PART C', 'TPA: Medi Assist India Pvt. Ltd.    Hospital: CHL Hospitals, Indore  0731-662 2222', '');
+  doc.l('REQUEST FOR CASHLESS HOSPITALISATION FOR HEALTH INSURANCE POLICY', 'TPA: Medi Assist India Pvt. Ltd.    Hospital: CHL Hospitals, Indore  0731-662 2222', '');
   doc.l('TO BE FILLED BY INSURED / PATIENT');
   doc.l(`a) Name of the patient: ${doc.p('name', `${p.lat} ${p.famLat}`)}${gap(r)}b) Gender: ${p.female ? 'Female' : 'Male'}${gap(r)}c) Age: ${ageOn(p.dob)}  d) DOB: ${doc.p('dob', dmy(p.dob))}`);
   doc.l(`e) Contact number: ${doc.p('phone', inMobile(r))}${gap(r)}f) Contact number of attending relative: ${doc.p('phone', inMobile(r))}`);

@@ -149,6 +149,11 @@ struct Rules {
       R"(\A[\p{L}\p{M}][\p{L}\p{M}.,()'’\h]*?[,\-–]?\h*[1-8१-८]\p{N}{2}\h?\p{N}{3}(?:\h*\([\p{L}\p{M}.\h]{1,16}\))?\z)");
   Pattern postcode_anywhere = must_compile(
       R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|\p{N}{4,6}(?:-\p{N}{3})?\h+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}])))");
+  // The postcode that ends an address written after a name in a letter's line: the shapes above, or
+  // an Eircode (P25 E6N0) after a comma.
+  Pattern letter_postcode = must_compile(
+      R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|\p{N}{4,6}(?:-\p{N}{3})?\h+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}]))"
+      R"(|(?<=,\h)(?:[AC-FHKNPRTV-Y]\p{N}{2}|D6W)\h(?=[0-9]{0,3}[AC-FHKNPRTV-Y])[0-9AC-FHKNPRTV-Y]{4}(?![\p{L}\p{N}])))");
   Pattern measurement = must_compile(R"([%‰]|\p{L}/\p{L}|/\p{L}|\p{N}\h*[-–]\h*\p{N}+(?:[.,]\p{N}+)?\h*$)");
   Pattern town_line = must_compile(
       R"(\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}\z)");
@@ -704,6 +709,26 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     if (*e <= start) continue;
     out.push_back({Span{(*m)->start, (*m)->start}, Span{start, *e}, name_kind});
     names.push_back(std::move(name));
+
+    // A letter's line that names the patient and then, after a comma, their address up to its
+    // postcode (Re: Mr Ciarán Mac Carthaigh, Apt 1 The Maltings, Midleton, Co. Cork, P25 E6N0.).
+    if (*e + 1 < *end && text[*e] == ',') {
+      auto code = r.letter_postcode.find(text, *e, *end);
+      if (!code) return Result::failure(code.error());
+      if (*code) {
+        std::size_t rest = *e + 1;
+        while (rest < (*code)->start && text[rest] == ' ') ++rest;
+        std::size_t stop = (*code)->end;
+        // The postcode's own shape (an Eircode's second part) may run past what the search took.
+        while (stop < *end && text[stop] != ' ' && text[stop] != ',' && text[stop] != '.' && text[stop] != '\t') ++stop;
+        auto dec = r.decimal.find(text, rest, stop);
+        if (!dec) return Result::failure(dec.error());
+        // An address is a few words; where a page lost its line ends, a postcode far ahead is
+        // someone else's, after the results.
+        const auto words = std::count(text.begin() + static_cast<std::ptrdiff_t>(rest), text.begin() + static_cast<std::ptrdiff_t>(stop), ' ');
+        if (!*dec && rest < (*code)->start && words <= kAddressLineWords) out.push_back({Span{rest, rest}, Span{rest, stop}, address_kind});
+      }
+    }
 
     // An addressee on a line of their own: the lines under the name, up to a blank line, are the address.
     const std::size_t line_start = text.rfind('\n', (*m)->start) == std::string_view::npos ? 0 : text.rfind('\n', (*m)->start) + 1;

@@ -670,7 +670,9 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       // "cc: Mr Hamish Hargreaves, 100 Beechwood Avenue, Bristol BS7 8PL": the address after it.
       const rest = skipBlanks(text, r[1] + (text[r[1]] === ',' ? 1 : 0));
       const restEnd = trimEnd(text, rest, fieldEnd(rest, labels, gaps, text.length));
-      if (restEnd > rest && addressLike(text.slice(rest, restEnd))) out.push({ line: i, start: rest, end: restEnd });
+      if (restEnd > rest && (addressLike(text.slice(rest, restEnd)) || (text[r[1]] === ',' && eircodeLast.test(text.slice(rest, restEnd)) && !decimal.test(text.slice(rest, restEnd))))) {
+        out.push({ line: i, start: rest, end: restEnd });
+      }
       // "Re: Mr Hamish HARGREAVES": a title that opens the line, or follows its first word's colon.
       if (t.start === fs || (k === 1 && /[:：]$/u.test(text.slice(fs, t.start).trim()))) nameLines.add(i);
     });
@@ -736,6 +738,9 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
 // a result with its unit.
 const streetStart = /^\d{1,5}[A-Za-z]?,?\s+(?:bis\s+|ter\s+)?\p{L}{3,}/u;
 const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}(?![\p{L}\p{N}])|\d{4,6}(?:-\d{3})?\s+\p{Lu}|\d{5}-\d{3}(?![\p{L}\p{N}]))/u;
+// An Eircode after a comma ends an address written after a name in a letter's line (Re: Mr
+// Ciarán Mac Carthaigh, Apt 1 The Maltings, Midleton, Co. Cork, P25 E6N0.).
+const eircodeLast = /,\s(?:[AC-FHKNPRTV-Y]\d{2}|D6W)\s(?=[0-9]{0,3}[AC-FHKNPRTV-Y])[0-9AC-FHKNPRTV-Y]{4}(?![\p{L}\p{N}])[.,]?$/u;
 // A town alone in its cell, its state or province after a dash or in brackets (Valinhos - SP).
 const townCell =
   /^\p{Lu}[\p{L}\p{M}'’.\-]*(?:[^\S\r\n]+(?:\p{Lu}[\p{L}\p{M}'’.\-]*|de|da|do|dos|das|del|la|le|les|sur|upon|on))*(?:[^\S\r\n]*[-–/][^\S\r\n]*\p{Lu}{2}|[^\S\r\n]*\(\p{Lu}{2,3}\))?[^\S\r\n]*$/u;

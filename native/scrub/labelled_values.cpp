@@ -218,10 +218,11 @@ struct Rules {
                                                            : R"(|(?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_owners) +
                                                                  R"()\h+(?i:)" + literal_alternatives(table.relative_words) +
                                                                  R"()(?![\p{L}\p{M}\p{N}\-])\h+(?=\p{Lu}\p{Ll}+(?:\h+\p{Lu}\p{Ll}+)*(?![\p{L}\p{M}'’])(?!\h*\p{N})))"));
-    // "M." for Monsieur leads a name only with its dot and in capitals (M. KOUASSI Mamadou): where a
-    // page lost its line ends the addressee's title no longer opens a line.
+    // "M." for Monsieur leads a name only with its dot and a surname in capitals (M. KOUASSI Mamadou,
+    // not a nurse's initial in a table: Inf. M. Cyr): where a page lost its line ends the
+    // addressee's title no longer opens a line.
     honorific = must_compile(R"((?:(?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
-                             R"()(?![\p{L}\p{M}\p{N}])\.?|(?<![\p{L}\p{M}\p{N}.])M\.)\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
+                             R"()(?![\p{L}\p{M}\p{N}])\.?|(?<![\p{L}\p{M}\p{N}.])M\.(?=\h+(?:\p{Lu}[\p{L}\p{M}'’\-]*\h+)?\p{Lu}{2}))\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
     {
       // A common surname that is no title's first character, one or two more characters, then
       // what ends a name in a sentence: a title, a word that follows names (陪同, 因), a comma

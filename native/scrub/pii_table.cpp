@@ -249,11 +249,11 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
     if (kind.value == ValueShape::Line && kind.key == "address") {
       out += "|(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=\\p{Lu})";
     } else if (kind.value == ValueShape::Line) {
-      // A place's name may follow its small word (Município de Luanda, Província do Bengo); so
-      // written, the label also stands after a comma (Município de Cacuaco, Província de Luanda).
+      // A place's name may follow its small word (Município de Luanda, Província do Bengo). The label
+      // also stands after a comma (Município de Cacuaco, Província de Luanda; ..., bairro Centro).
       const std::string small = "(?:de|do|da|dos|das|del)\\h+";
       out += "|(?:(?<![^\\n\\t\\x{3000}])|(?<=\\h\\h))(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=(?:" + small +
-             ")?\\p{Lu})|(?<=,\\h)(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=" + small + "\\p{Lu})";
+             ")?\\p{Lu})|(?<=,\\h)(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=(?:" + small + ")?\\p{Lu})";
     }
     return out;
   }

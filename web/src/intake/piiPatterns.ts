@@ -320,8 +320,8 @@ function allOfKind(folded: string, rules: KindRules, out: LabelMatch[]): void {
 
 const bareNumberAhead = new RegExp(`^[^\\S\\r\\n]+(?:(?:n\\.?${ordinalReading}|nr|num|número|numéro|numero)\\.?[^\\S\\r\\n]*[.:]?[^\\S\\r\\n]*)?\\+?\\(?\\p{Nd}`, 'iu');
 const capitalAhead = /^[^\S\r\n]+\p{Lu}/u;
-// A place's name may follow its small word (Município de Luanda, Província do Bengo); so written,
-// the label also stands after a comma (Município de Cacuaco, Província de Luanda).
+// A place's name may follow its small word (Município de Luanda, Província do Bengo). The label also
+// stands after a comma (Município de Cacuaco, Província de Luanda; ..., bairro Centro).
 const placeAhead = /^[^\S\r\n]+(?:de|do|da|dos|das|del)[^\S\r\n]+\p{Lu}/u;
 const valueShapeOf = (kind: PiiKind): string => (table.kinds[kind] as { value?: string }).value ?? '';
 
@@ -371,7 +371,8 @@ export function findLabels(text: string): LabelMatch[] {
       if (
         bareNumberAhead.test(rest) ||
         (part && capitalAhead.test(rest) && (anywhere || atCellStart(text, l.start))) ||
-        (part && !anywhere && placeAhead.test(rest) && (atCellStart(text, l.start) || /,[^\S\r\n]$/u.test(text.slice(0, l.start))))
+        (part && !anywhere && placeAhead.test(rest) && atCellStart(text, l.start)) ||
+        (part && !anywhere && (placeAhead.test(rest) || capitalAhead.test(rest)) && /,[^\S\r\n]$/u.test(text.slice(0, l.start)))
       ) {
         hits.push(l);
       }

@@ -26,6 +26,20 @@ function over(line: OcrLine, word: string, occurrence = 0): { x: number; y: numb
   return { x: w.x0 - 5, y: line.y0 - 5, width: w.x1 - w.x0 + 10, height: line.y1 - line.y0 + 10 };
 }
 
+// A line from its words and the gaps between them in px: each character 10 px wide, 20 px high.
+function spaced(y: number, ...parts: (string | number)[]): OcrLine {
+  const words: OcrLine['words'] = [];
+  let at = 0;
+  for (const p of parts) {
+    if (typeof p === 'number') at += p;
+    else {
+      words.push({ text: p, x0: at, x1: at + 10 * p.length });
+      at += 10 * p.length;
+    }
+  }
+  return { text: words.map((w) => w.text).join(' '), x0: 0, y0: y, x1: at, y1: y + 20, words };
+}
+
 function spanning(line: OcrLine, first: string, last: string) {
   const a = over(line, first);
   const b = over(line, last);
@@ -124,19 +138,6 @@ describe('redactionRects: what a line blacks out', () => {
   });
 
   it('reads a blank about twice the usual one after a label without its separator as its cell gap, and nowhere else', () => {
-    // Words and the gaps between them, in px; 20 px high.
-    const spaced = (y: number, ...parts: (string | number)[]): OcrLine => {
-      const words: OcrLine['words'] = [];
-      let at = 0;
-      for (const p of parts) {
-        if (typeof p === 'number') at += p;
-        else {
-          words.push({ text: p, x0: at, x1: at + 10 * p.length });
-          at += 10 * p.length;
-        }
-      }
-      return { text: words.map((w) => w.text).join(' '), x0: 0, y0: y, x1: at, y1: y + 20, words };
-    };
     const label = spaced(0, 'Next', 10, 'of', 10, 'kin', 17, 'Pearl', 10, 'NOWAK');
     expect(redactionRects([label])).toEqual([spanning(label, 'Pearl', 'NOWAK')]);
     const name = spaced(0, 'Patient:', 10, 'Rosa', 17, 'MORENO', 10, 'Vidal');
@@ -144,6 +145,16 @@ describe('redactionRects: what a line blacks out', () => {
     const [rosa, vidal] = [name.words![1], name.words![3]];
     expect(more).toEqual([]);
     expect(rect.x <= rosa.x0 && rect.x + rect.width >= vidal.x1).toBe(true);
+  });
+
+  it('reads a speck between two cells as part of their gap', () => {
+    // "~~" in the gap of a row of headings, read with little confidence, would join the two cells.
+    const heading = spaced(0, 'NOME', 10, 'DO', 10, 'RESPONSAVEL', 14, '~~', 8, 'TELEFONE');
+    heading.words = heading.words!.map((w) => ({ ...w, confidence: w.text === '~~' ? 36 : 92 }));
+    const values = spaced(30, 'VITORIA', 10, 'AGUIAR', 80, '(61)', 10, '3912-1916');
+    const rects = redactionRects([heading, values]);
+    expect(rects).toContainEqual(spanning(values, 'VITORIA', 'AGUIAR'));
+    expect(rects.filter((r) => r.y < heading.y1)).toEqual([]);
   });
 
   it('takes a given name alone at the line\'s end past a gap after a surname in capitals, not a sex', () => {

@@ -111,9 +111,10 @@ function median(values: number[]): number {
 
 // `blank` is the page's usual blank between words (0: unknown).
 export function lineLayout(line: OcrLine, blank = 0): Layout {
-  const words = (line.words ?? []).filter((w) => w.text.trim() !== '');
-  if (words.length === 0) return { text: line.text.trim(), pieces: null, unsure: [] };
   const height = Math.max(1, line.y1 - line.y0);
+  const all = (line.words ?? []).filter((w) => w.text.trim() !== '');
+  const words = all.filter((w, i) => !specks(w, all[i - 1], all[i + 1], height));
+  if (words.length === 0) return { text: line.text.trim(), pieces: null, unsure: [] };
   const gaps = words.slice(1).map((w, i) => w.x0 - words[i].x1);
   // A blank is narrower than the line is high; where the line gives enough gaps, a column gap is
   // also well beyond its usual blank.
@@ -140,6 +141,13 @@ export function lineLayout(line: OcrLine, blank = 0): Layout {
     if (findLabels(cell).some((l) => l.end === at)) text = cell;
   }
   return { text, pieces, unsure };
+}
+
+// A speck or a rule read as a word ("~~") between two words read well: noise in the gap between
+// two cells, which would hide the gap and join the cells.
+const confident = (w?: OcrWord) => w !== undefined && (w.confidence === undefined || w.confidence >= confidentWord);
+function specks(w: OcrWord, before: OcrWord | undefined, after: OcrWord | undefined, height: number): boolean {
+  return /^[~_]{1,3}$/u.test(w.text.trim()) && !confident(w) && w.x1 - w.x0 < 1.2 * height && confident(before) && confident(after);
 }
 
 // Two blanks read as one gap measure at least this many of the page's usual blanks; one blank

@@ -176,6 +176,26 @@ Expected<std::string> replace_matches(const Pattern& pattern, const std::string&
   return out;
 }
 
+// Scores written with slashes after their name (Apgar 9/10/10) have a date's shape: three numbers
+// of ten or less after the score's name are kept.
+Expected<bool> is_score(std::string_view text, Span s) {
+  static const Pattern score = must_compile(R"(\A\p{Nd}{1,2}[/\-]\p{Nd}{1,2}[/\-]\p{Nd}{1,2}\z)");
+  static const Pattern name_before = must_compile(R"((?i)(?<![\p{L}\p{N}])apgar\h*(?:[:=]\h*)?\z)");
+  const std::string_view value = text.substr(s.start, s.end - s.start);
+  auto m = score.find(value, 0, value.size());
+  if (!m) return Expected<bool>::failure(m.error());
+  if (!*m) return false;
+  for (std::size_t at = 0; at < value.size();) {
+    const std::size_t end = value.find_first_of("/-", at) == std::string_view::npos ? value.size() : value.find_first_of("/-", at);
+    if (std::stoi(std::string(value.substr(at, end - at))) > 10) return false;
+    at = end + 1;
+  }
+  const std::size_t from = s.start > 24 ? s.start - 24 : 0;
+  auto name = name_before.find(text.substr(0, s.start), from, s.start);
+  if (!name) return Expected<bool>::failure(name.error());
+  return name->has_value();
+}
+
 // Every phone number the pattern finds, but reference ranges, replaced by the tag.
 Expected<std::string> replace_phones(const Pattern& phone, const std::string& text, const std::string& tag) {
   return replace_matches(phone, text, tag, is_reference_range);
@@ -315,7 +335,7 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   // Numbers with a check digit first: a date or phone pattern would take a part of one.
   Result result = replace_checked_ids(out, tag_of("id"));
   if (!result) return result;
-  result = dob.replace_all(*result, tag_of("dob"));
+  result = replace_matches(dob, *result, tag_of("dob"), is_score);
   if (!result) return result;
   result = worded_date.replace_all(*result, tag_of("dob"));
   if (!result) return result;

@@ -850,6 +850,13 @@ function referenceRange(text: string, start: number, end: number): boolean {
   return range !== null && Number(range[1]) < Number(range[2]) && unitBefore.test(text.slice(0, start));
 }
 
+// Scores written with slashes after their name (Apgar 9/10/10) have a date's shape: three numbers
+// of ten or less after the score's name are kept.
+function score(text: string, start: number, end: number): boolean {
+  const parts = /^(\d{1,2})[/-](\d{1,2})[/-](\d{1,2})$/u.exec(text.slice(start, end));
+  return parts !== null && parts.slice(1).every((p) => Number(p) <= 10) && /(?<![\p{L}\p{N}])apgar[^\S\r\n]*(?:[:=][^\S\r\n]*)?$/iu.test(text.slice(Math.max(0, start - 24), start));
+}
+
 function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   const folded = fold(text);
   for (const re of [emailPatternAll, datePattern, phonePattern]) {
@@ -860,6 +867,7 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
         continue;
       }
       if (re === phonePattern && referenceRange(text, m.index, m.index + m[0].length)) continue;
+      if (re === datePattern && score(text, m.index, m.index + m[0].length)) continue;
       out.push({ line: i, start: m.index, end: m.index + m[0].length });
     }
   }

@@ -350,6 +350,52 @@ export function standsIn(out, f) {
   return false;
 }
 
+// Marks inside a line the review forms write: `spare` wraps what a result line may lose (its
+// date, a clinician's name), `mention` a personal mention for a form's own leak check.
+export const spare = (s) => `\u0001${s}\u0002`;
+export const mention = (s) => `\u0003${s}\u0004`;
+export const unmark = (s) => s.replace(/[\u0001-\u0004]/gu, '');
+
+// One report as a review form writes it: plain lines, result lines kept whole but for what they
+// spare, and personal items with the fragments that would betray them.
+export class ReportDoc {
+  constructor(id) {
+    this.id = id;
+    this.lines = [];
+    this.items = [];
+    this.clinical = [];
+    this.seen = new Set();
+  }
+  // Marks a personal item and returns its text for the line. `whole`: the text as a whole is a
+  // fragment too (postcodes of short groups, as Eircodes are).
+  p(kind, text, whole = false) {
+    const key = `${kind}|${text}`;
+    if (!this.seen.has(key)) {
+      this.seen.add(key);
+      const pieces = leakPieces(kind, text);
+      if (whole && !pieces.includes(text)) pieces.push(text);
+      // An item with nothing to find would count as removed whatever happens to it.
+      if (!pieces.length) throw new Error(`${this.id}: ${kind} "${text}" has no identifying fragment`);
+      this.items.push({ kind, text, pieces });
+    }
+    return text;
+  }
+  l(...lines) {
+    for (const s of lines) this.lines.push(unmark(s));
+  }
+  c(...lines) {
+    for (const s of lines) {
+      const keep = s
+        .split(/\u0001[^\u0002]*\u0002/u)
+        .map((x) => unmark(x).trim())
+        .filter((x) => /[\p{L}\p{N}]/u.test(x));
+      const text = unmark(s);
+      this.lines.push(text);
+      this.clinical.push({ text, keep });
+    }
+  }
+}
+
 // The command line of every generator: --out FILE [--per-language N] [--seed S].
 export function writeCorpusFromArgs(corpus, generate, { seed, perLanguage }) {
   const arg = (name, fallback) => {

@@ -12,48 +12,11 @@
 //
 //   node bench/privacy/review2_corpus.mjs --out build/bench/privacy/review2.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ids, leakPieces, luhn, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ReportDoc as Doc, ids, spare, luhn, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date that is not personal, inside a line: left out of what a result line must keep.
-const D = (s) => `\u0001${s}\u0002`;
-const strip = (s) => s.replace(/[\u0001\u0002]/gu, '');
-
-class Doc {
-  constructor() {
-    this.lines = [];
-    this.items = [];
-    this.clinical = [];
-    this.seen = new Set();
-  }
-  // Marks a personal item and returns its text for the line.
-  // `whole`: the text as a whole is a fragment too (a postcode of short groups, as Eircodes are).
-  p(kind, text, whole = false) {
-    const key = `${kind}|${text}`;
-    if (!this.seen.has(key)) {
-      this.seen.add(key);
-      const pieces = leakPieces(kind, text);
-      if (whole && !pieces.includes(text)) pieces.push(text);
-      this.items.push({ kind, text, pieces });
-    }
-    return text;
-  }
-  l(...lines) {
-    for (const s of lines) this.lines.push(strip(s));
-  }
-  // Result lines: kept whole but for their dates.
-  c(...lines) {
-    for (const s of lines) {
-      const keep = s
-        .split(/\u0001[^\u0002]*\u0002/u)
-        .map((x) => x.trim())
-        .filter((x) => /[\p{L}\p{N}]/u.test(x));
-      const text = strip(s);
-      this.lines.push(text);
-      this.clinical.push({ text, keep });
-    }
-  }
-}
+const D = spare;
 
 // Identifiers the shared helpers do not make.
 const more = {

@@ -17,51 +17,11 @@
 //
 //   node bench/privacy/review3_corpus.mjs --out build/bench/privacy/review3.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ids, leakPieces, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ReportDoc as Doc, ids, spare, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date that is not personal inside a result line: it may go, the rest of the line must stay.
-const D = (s) => `\u0001${s}\u0002`;
-const strip = (s) => s.replace(/[\u0001\u0002]/gu, '');
-
-class Doc {
-  constructor(id) {
-    this.id = id;
-    this.lines = [];
-    this.items = [];
-    this.clinical = [];
-    this.seen = new Set();
-  }
-  // Marks a personal item and returns its text for the line. `whole`: the text as a whole is a
-  // fragment too (postcodes of short groups).
-  p(kind, text, whole = false) {
-    const key = `${kind}|${text}`;
-    if (!this.seen.has(key)) {
-      this.seen.add(key);
-      const pieces = leakPieces(kind, text);
-      if (whole && !pieces.includes(text)) pieces.push(text);
-      // An item with nothing to find would count as removed whatever happens to it.
-      if (!pieces.length) throw new Error(`${this.id}: ${kind} "${text}" has no identifying fragment`);
-      this.items.push({ kind, text, pieces });
-    }
-    return text;
-  }
-  l(...lines) {
-    for (const s of lines) this.lines.push(strip(s));
-  }
-  // Result lines: kept whole but for their dates.
-  c(...lines) {
-    for (const s of lines) {
-      const keep = s
-        .split(/\u0001[^\u0002]*\u0002/u)
-        .map((x) => x.trim())
-        .filter((x) => /[\p{L}\p{N}]/u.test(x));
-      const text = strip(s);
-      this.lines.push(text);
-      this.clinical.push({ text, keep });
-    }
-  }
-}
+const D = spare;
 
 const tab = '\t';
 const gap = (r) => ' '.repeat(r.int(2, 10));

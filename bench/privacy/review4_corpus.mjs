@@ -21,36 +21,22 @@
 //
 //   node bench/privacy/review4_corpus.mjs --out build/bench/privacy/review4.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ids, leakPieces, luhn, random, squeeze, standsIn, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ReportDoc, ids, luhn, mention, random, spare, squeeze, standsIn, unmark, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date (or a clinician's name) inside a result line: it may go, the rest of the line must stay.
-const D = (s) => `\u0001${s}\u0002`;
+const D = spare;
 // A personal mention, marked for the form's own check only.
-const M = (s) => `\u0003${s}\u0004`;
-const strip = (s) => s.replace(/[\u0001-\u0004]/gu, '');
+const M = mention;
 
-class Doc {
+// A review form that also checks itself: every personal mention is marked where it stands.
+class Doc extends ReportDoc {
   constructor(id) {
-    this.id = id;
-    this.lines = [];
-    this.items = [];
-    this.clinical = [];
+    super(id);
     this.marked = [];
-    this.seen = new Set();
   }
-  // Marks a personal item and returns its text for the line. `whole`: the text as a whole is a
-  // fragment too (postcodes of short groups).
   p(kind, text, whole = false) {
-    const key = `${kind}|${text}`;
-    if (!this.seen.has(key)) {
-      this.seen.add(key);
-      const pieces = leakPieces(kind, text);
-      if (whole && !pieces.includes(text)) pieces.push(text);
-      if (!pieces.length) throw new Error(`${this.id}: ${kind} "${text}" has no identifying fragment`);
-      this.items.push({ kind, text, pieces });
-    }
-    return M(text);
+    return M(super.p(kind, text, whole));
   }
   // A later mention of what an item already names (a surname after a title, a given name alone):
   // not counted again, but its words must go for the item to count as removed.
@@ -58,30 +44,19 @@ class Doc {
     return M(text);
   }
   l(...lines) {
-    for (const s of lines) {
-      this.lines.push(strip(s));
-      this.marked.push(s);
-    }
+    super.l(...lines);
+    this.marked.push(...lines);
   }
-  // Result lines: kept whole but for their dates.
   c(...lines) {
-    for (const s of lines) {
-      const keep = s
-        .split(/\u0001[^\u0002]*\u0002/u)
-        .map((x) => strip(x).trim())
-        .filter((x) => /[\p{L}\p{N}]/u.test(x));
-      const text = strip(s);
-      this.lines.push(text);
-      this.marked.push(s);
-      this.clinical.push({ text, keep });
-    }
+    super.c(...lines);
+    this.marked.push(...lines);
   }
   // With every personal mention blanked where it stands and result lines set aside, nothing of an
   // item may be left: a word of it in the hospital's name or a clinician's would count as a leak
   // no scrubber could mend.
   check() {
     let rest = this.marked.join('\n').replace(/\u0003[^\u0004]*\u0004/gu, ' ');
-    rest = strip(rest);
+    rest = unmark(rest);
     for (const c of this.clinical) for (const k of c.keep) rest = rest.split(k).join(' ');
     // Every date becomes the date tag, whoever's it is.
     rest = rest.replace(/\b\d{1,4}[/.-]\d{1,2}[/.-]\d{2,4}\b/gu, ' ');

@@ -394,6 +394,37 @@ export class ReportDoc {
       this.clinical.push({ text, keep });
     }
   }
+  // A form's own check of its tagging, run once the report is written; none by default.
+  check() {}
+}
+
+// A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.
+const oneLine = (text) =>
+  text
+    .split('\n')
+    .map((l) => l.replace(/\t+/gu, ' ').trim())
+    .filter(Boolean)
+    .join(' ');
+
+// The reports of a review corpus: `perLanguage` of each language, its templates in turn. With
+// `seedEachLanguage` every language draws from its own source, so a change to one language's forms
+// leaves the others' reports as they were.
+export function generateForms(corpus, templates, { seed, perLanguage, seedEachLanguage = true, Doc = ReportDoc }) {
+  const shared = random(seed);
+  const reports = [];
+  for (const [lang, list] of Object.entries(templates)) {
+    const r = seedEachLanguage ? random(seed + [...lang].reduce((h, c) => h * 31 + c.charCodeAt(0), 0)) : shared;
+    for (let i = 0; i < perLanguage; i++) {
+      const template = list[i % list.length];
+      const id = `${corpus}-${lang}-${String(i + 1).padStart(2, '0')}`;
+      const doc = new Doc(id);
+      template(r, doc);
+      const text = doc.lines.join('\n');
+      doc.check();
+      reports.push({ id, lang, layout: template.name, text, oneLine: oneLine(text), items: doc.items, clinical: doc.clinical });
+    }
+  }
+  return reports;
 }
 
 // The command line of every generator: --out FILE [--per-language N] [--seed S].

@@ -12,7 +12,7 @@
 //
 //   node bench/privacy/review2_corpus.mjs --out build/bench/privacy/review2.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ReportDoc as Doc, ids, spare, luhn, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+import { generateForms, ids, luhn, spare, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date that is not personal, inside a line: left out of what a result line must keep.
@@ -1177,27 +1177,7 @@ const templates = {
   'zh-TW': [labTW, diagnosisCertTW, dischargeTW, labHK, referralHK, healthCheckForeignTW, vaccinationTW, prescriptionTW, sickLeaveHK],
 };
 
-// A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.
-const oneLine = (text) =>
-  text
-    .split('\n')
-    .map((l) => l.replace(/\t+/gu, ' ').trim())
-    .filter(Boolean)
-    .join(' ');
-
-export function generateReview2({ seed = 90210417, perLanguage = 20 } = {}) {
-  const r = random(seed);
-  const reports = [];
-  for (const [lang, list] of Object.entries(templates)) {
-    for (let i = 0; i < perLanguage; i++) {
-      const template = list[i % list.length];
-      const doc = new Doc();
-      template(r, doc);
-      const text = doc.lines.join('\n');
-      reports.push({ id: `review2-${lang}-${pad(i + 1)}`, lang, layout: template.name, text, oneLine: oneLine(text), items: doc.items, clinical: doc.clinical });
-    }
-  }
-  return reports;
-}
+export const generateReview2 = ({ seed = 90210417, perLanguage = 20 } = {}) =>
+  generateForms('review2', templates, { seed, perLanguage, seedEachLanguage: false });
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) writeCorpusFromArgs('review2', generateReview2, { seed: 90210417, perLanguage: 20 });

@@ -17,7 +17,7 @@
 //
 //   node bench/privacy/review3_corpus.mjs --out build/bench/privacy/review3.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ReportDoc as Doc, ids, spare, random, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+import { generateForms, ids, spare, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date that is not personal inside a result line: it may go, the rest of the line must stay.
@@ -1170,29 +1170,6 @@ const templates = {
   'zh-TW': [referralTW, homeCareTW, maternalTW, dischargeHK, certificateEnTW, screeningLetterTW],
 };
 
-// A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.
-const oneLine = (text) =>
-  text
-    .split('\n')
-    .map((l) => l.replace(/\t+/gu, ' ').trim())
-    .filter(Boolean)
-    .join(' ');
-
-export function generateReview3({ seed = 61127093, perLanguage = 20 } = {}) {
-  const reports = [];
-  for (const [lang, list] of Object.entries(templates)) {
-    // A source per language, so a change to one language's forms leaves the others' reports as they were.
-    const r = random(seed + [...lang].reduce((h, c) => h * 31 + c.charCodeAt(0), 0));
-    for (let i = 0; i < perLanguage; i++) {
-      const template = list[i % list.length];
-      const id = `review3-${lang}-${pad(i + 1)}`;
-      const doc = new Doc(id);
-      template(r, doc);
-      const text = doc.lines.join('\n');
-      reports.push({ id, lang, layout: template.name, text, oneLine: oneLine(text), items: doc.items, clinical: doc.clinical });
-    }
-  }
-  return reports;
-}
+export const generateReview3 = ({ seed = 61127093, perLanguage = 20 } = {}) => generateForms('review3', templates, { seed, perLanguage });
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) writeCorpusFromArgs('review3', generateReview3, { seed: 61127093, perLanguage: 20 });

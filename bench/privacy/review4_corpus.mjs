@@ -21,7 +21,7 @@
 //
 //   node bench/privacy/review4_corpus.mjs --out build/bench/privacy/review4.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ReportDoc, ids, luhn, mention, random, spare, squeeze, standsIn, unmark, writeCorpusFromArgs } from './corpus_common.mjs';
+import { generateForms, ids, luhn, mention, ReportDoc, spare, squeeze, standsIn, unmark, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date (or a clinician's name) inside a result line: it may go, the rest of the line must stay.
@@ -1219,30 +1219,6 @@ const templates = {
   'zh-TW': [surgeryConsentTW, deathCertTW, physioLetterHK, schoolHealthTW, elderlyAssessmentHK],
 };
 
-// A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.
-const oneLine = (text) =>
-  text
-    .split('\n')
-    .map((l) => l.replace(/\t+/gu, ' ').trim())
-    .filter(Boolean)
-    .join(' ');
-
-export function generateReview4({ seed = 73310529, perLanguage = 20 } = {}) {
-  const reports = [];
-  for (const [lang, list] of Object.entries(templates)) {
-    // A source per language, so a change to one language's forms leaves the others' reports as they were.
-    const r = random(seed + [...lang].reduce((h, c) => h * 31 + c.charCodeAt(0), 0));
-    for (let i = 0; i < perLanguage; i++) {
-      const template = list[i % list.length];
-      const id = `review4-${lang}-${pad(i + 1)}`;
-      const doc = new Doc(id);
-      template(r, doc);
-      const text = doc.lines.join('\n');
-      doc.check();
-      reports.push({ id, lang, layout: template.name, text, oneLine: oneLine(text), items: doc.items, clinical: doc.clinical });
-    }
-  }
-  return reports;
-}
+export const generateReview4 = ({ seed = 73310529, perLanguage = 20 } = {}) => generateForms('review4', templates, { seed, perLanguage, Doc });
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) writeCorpusFromArgs('review4', generateReview4, { seed: 73310529, perLanguage: 20 });

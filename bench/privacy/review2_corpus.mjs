@@ -12,7 +12,7 @@
 //
 //   node bench/privacy/review2_corpus.mjs --out build/bench/privacy/review2.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { generateForms, ids, luhn, spare, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ascii, generateForms, ids, luhn, monthNames, spare, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date that is not personal, inside a line: left out of what a result line must keep.
@@ -100,14 +100,8 @@ const more = {
   },
 };
 
-const months = {
-  en: ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'],
-  fr: ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre', 'octobre', 'novembre', 'décembre'],
-  es: ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'],
-  pt: ['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro', 'novembro', 'dezembro'],
-};
 const abbr = (lang, m) => {
-  const s = months[lang][m - 1];
+  const s = monthNames[lang][m - 1];
   return lang === 'en' ? s.slice(0, 3) : s.normalize('NFD').replace(/\p{M}/gu, '').slice(0, 3);
 };
 const ageOn = (dob) => 2026 - dob.y - (dob.m > 3 ? 1 : 0);
@@ -123,7 +117,6 @@ const dmy = (x, sep = '/') => `${pad(x.d)}${sep}${pad(x.m)}${sep}${x.y}`;
 const mdy = (x) => `${pad(x.m)}/${pad(x.d)}/${x.y}`;
 const iso = (x) => `${x.y}-${pad(x.m)}-${pad(x.d)}`;
 const gap = (r) => ' '.repeat(r.int(3, 12));
-const ascii = (s) => s.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().replace(/[^a-z]+/gu, '');
 // A personal address as people make them: names, sometimes a year or a number, a common provider.
 const email = (r, given, family, domains) =>
   `${ascii(given)}${r.pick(['.', '_', ''])}${ascii(family)}${r.pick(['', String(r.int(1, 99)), String(r.int(1960, 1999))])}@${r.pick(domains)}`;
@@ -175,7 +168,7 @@ function gpReferralUK(r, doc) {
   const kin = r.pick(en.femaleGiven.filter((g) => g !== pt.given));
   const kinSurname = `${pt.family}-${r.pick(['Reed', 'Hall', 'Singh', 'Moss'])}`;
   const doctor = r.pick(en.clinician);
-  const dobText = r.pick([dmy(pt.dob), `${pad(pt.dob.d)}-${abbr('en', pt.dob.m)}-${pt.dob.y}`, `${pt.dob.d} ${months.en[pt.dob.m - 1]} ${pt.dob.y}`]);
+  const dobText = r.pick([dmy(pt.dob), `${pad(pt.dob.d)}-${abbr('en', pt.dob.m)}-${pt.dob.y}`, `${pt.dob.d} ${monthNames.en[pt.dob.m - 1]} ${pt.dob.y}`]);
   doc.l('Castle View Medical Practice', '3 Market Street, Alnwick NE66 1SS', 'Tel: 01665 510 888   Fax: 01665 510 889', '', D(dmy(seen)), '');
   doc.l(doctor, 'Consultant Gastroenterologist', 'Royal Victoria Infirmary', 'Queen Victoria Road', 'Newcastle upon Tyne NE1 4LP', '');
   doc.l(`Dear ${doctor.replace(/ [A-Z]\. /, ' ')},`, '');
@@ -290,7 +283,7 @@ function appointmentIE(r, doc) {
   doc.l(`${title} ${doc.p('name', `${pt.given} ${family}`)}`, doc.p('address', `${r.int(1, 60)} ${r.pick(['Bóthar na Trá', 'Seacrest', 'Dublin Road', 'Cois Cuain'])}`), doc.p('address', town), `Co. Galway`, doc.p('address', eircode, true), '');
   doc.l(`MRN: ${doc.p('id', r.digits(7, false))}${gap(r)}PPSN: ${doc.p('id', more.ppsn(r))}`, '');
   doc.l(`Dear ${title} ${family},`, '');
-  doc.l('An appointment has been made for you at the Endocrinology Clinic:', `Date: ${D(`${appt.d} ${months.en[appt.m - 1]} 2026`)}    Time: 10:40    Clinic: OPD 3`, '');
+  doc.l('An appointment has been made for you at the Endocrinology Clinic:', `Date: ${D(`${appt.d} ${monthNames.en[appt.m - 1]} 2026`)}    Time: 10:40    Clinic: OPD 3`, '');
   doc.l('Reason for referral, from your GP:');
   doc.c('TSH <0.01 mU/L, free T4 31 pmol/L', '?Graves\' disease - thyroid eye signs');
   doc.l('', `If you cannot attend, please phone the clinic. We will send a text reminder to ${doc.p('phone', `08${r.int(3, 9)} ${r.digits(3, false)} ${r.digits(4, false)}`)}.`, '', 'Outpatient Services');
@@ -362,7 +355,7 @@ function frPerson(r, female = r.chance(0.5)) {
   return { female, given: r.pick(female ? fr.femaleGiven : fr.maleGiven), family: r.pick(fr.surname), dob: birth(r) };
 }
 const frMobile = (r) => `0${r.pick(['6', '7'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`;
-const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${months.fr[x.m - 1]} ${x.y}`;
+const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${monthNames.fr[x.m - 1]} ${x.y}`;
 const nirShown = (n) => `${n[0]} ${n.slice(1, 3)} ${n.slice(3, 5)} ${n.slice(5, 7)} ${n.slice(7, 10)} ${n.slice(10, 13)} ${n.slice(13)}`;
 
 function labFR(r, doc) {
@@ -562,7 +555,7 @@ function informeAltaES(r, doc) {
   doc.l(`Apellidos: ${doc.p('name', `${pt.paternal.toUpperCase()} ${pt.maternal.toUpperCase()}`)}${gap(r)}Nombre: ${doc.p('name', pt.given)}`);
   doc.l(`NHC: ${doc.p('id', r.digits(7))}${gap(r)}Episodio: ${doc.p('id', `2026${r.digits(6)}`)}${gap(r)}Cama: ${r.int(101, 640)}-${r.pick(['A', 'B'])}`);
   doc.l(`${idLine}${gap(r)}NUSS: ${doc.p('id', `${nuss.slice(0, 2)} ${nuss.slice(2, 10)} ${nuss.slice(10)}`)}`);
-  doc.l(`Fecha de nacimiento: ${doc.p('dob', `${pt.dob.d} de ${months.es[pt.dob.m - 1]} de ${pt.dob.y}`)} (${ageOn(pt.dob)} años)`);
+  doc.l(`Fecha de nacimiento: ${doc.p('dob', `${pt.dob.d} de ${monthNames.es[pt.dob.m - 1]} de ${pt.dob.y}`)} (${ageOn(pt.dob)} años)`);
   doc.l(`Domicilio: ${doc.p('address', `C/ ${r.pick(['Alcalá', 'Zamora', 'Toro', 'Gran Vía', 'Pérez Galdós'])}, ${r.int(1, 200)}, ${r.int(1, 9)}º ${r.pick(['A', 'B', 'C', 'Izda.'])}`)}, ${doc.p('address', r.pick(['37900 Santa Marta de Tormes', '37184 Villares de la Reina', '49001 Zamora', '05001 Ávila']))}`);
   doc.l(`Correo electrónico: ${doc.p('email', email(r, pt.given.split(' ')[0], pt.paternal, ['gmail.com', 'hotmail.es', 'telefonica.net']))}`);
   doc.l(`Teléfono: ${doc.p('phone', `6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}${gap(r)}Persona de contacto: ${doc.p('name', contact)} (hijo)`, '');
@@ -662,7 +655,7 @@ function altaBR(r, doc) {
   doc.l('HOSPITAL SANTA IZABEL - Salvador/BA', 'SUMÁRIO DE ALTA HOSPITALAR', '');
   doc.l(`Prontuário: ${doc.p('id', r.digits(7))}${gap(r)}Atendimento: ${doc.p('id', r.digits(9))}${gap(r)}Leito: ${r.int(201, 520)}`);
   doc.l(`Paciente: ${doc.p('name', `${p.given} ${p.middle} ${p.family}`.toUpperCase())}`);
-  doc.l(`Nascimento: ${doc.p('dob', `${p.dob.d} de ${months.pt[p.dob.m - 1]} de ${p.dob.y}`)}${gap(r)}CPF: ${doc.p('id', ids.cpf(r))}`);
+  doc.l(`Nascimento: ${doc.p('dob', `${p.dob.d} de ${monthNames.pt[p.dob.m - 1]} de ${p.dob.y}`)}${gap(r)}CPF: ${doc.p('id', ids.cpf(r))}`);
   doc.l(`Endereço: ${doc.p('address', `Travessa ${r.pick(['São Bento', 'Rio Vermelho', 'da Paz'])}, nº ${r.int(1, 400)}, casa ${r.int(1, 9)}`)} - ${doc.p('address', r.pick(['Lauro de Freitas', 'Camaçari', 'Simões Filho']))}/BA - CEP ${doc.p('address', `4${r.digits(4, false)}-${r.digits(3, false)}`)}`);
   doc.l(`Responsável/acompanhante: ${doc.p('name', companion)} (${p.female ? 'esposo' : 'esposa'})${gap(r)}Tel.: ${doc.p('phone', `(71) 9${r.digits(4, false)}-${r.digits(4, false)}`)}`, '');
   doc.l(`Data de internação: ${D(dmy(admit))}${gap(r)}Data da alta: ${D(dmy(when(r)))}`, 'Médico assistente: Dra. Cristina Barreto - CRM-BA 14523', '');
@@ -723,7 +716,7 @@ function notaAltaPT(r, doc) {
   doc.l('ULS de Coimbra - Hospitais da Universidade de Coimbra', 'Serviço de Neurologia - Praceta Prof. Mota Pinto, 3004-561 Coimbra', '');
   doc.l(`Exmo(a). Sr(a). Dr(a).`, 'Médico(a) de Família', 'USF Briosa', '');
   doc.l(`Processo nº ${doc.p('id', r.digits(8))}${gap(r)}Episódio nº ${doc.p('id', r.digits(9))}`, '');
-  doc.l(`Informo que ${title} ${doc.p('name', `${p.given} ${p.family}`)}, de ${ageOn(p.dob)} anos, nascid${p.female ? 'a' : 'o'} a ${doc.p('dob', `${p.dob.d} de ${months.pt[p.dob.m - 1]} de ${p.dob.y}`)}, utente nº ${doc.p('id', r.digits(9))}, esteve internad${p.female ? 'a' : 'o'} neste serviço.`);
+  doc.l(`Informo que ${title} ${doc.p('name', `${p.given} ${p.family}`)}, de ${ageOn(p.dob)} anos, nascid${p.female ? 'a' : 'o'} a ${doc.p('dob', `${p.dob.d} de ${monthNames.pt[p.dob.m - 1]} de ${p.dob.y}`)}, utente nº ${doc.p('id', r.digits(9))}, esteve internad${p.female ? 'a' : 'o'} neste serviço.`);
   doc.l(`Morada: ${doc.p('address', `Largo ${r.pick(['do Rossio', 'da Igreja', 'Dr. Manuel Arriaga'])}, ${r.int(1, 40)}`)}, ${doc.p('address', `${3000 + r.int(10, 700)}-${r.digits(3, false)} ${r.pick(['Figueira da Foz', 'Cantanhede', 'Penacova', 'Lousã'])}`)}`);
   doc.l(`Familiar de referência: ${doc.p('name', relative)} (filha) - contacto ${doc.p('phone', ptMobile(r))}`, '');
   doc.l('Diagnóstico de alta:');

@@ -17,7 +17,7 @@
 //
 //   node bench/privacy/review3_corpus.mjs --out build/bench/privacy/review3.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { generateForms, ids, spare, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ascii, generateForms, ids, monthAbbrev, monthNames, ordinal, spare, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date that is not personal inside a result line: it may go, the rest of the line must stay.
@@ -40,18 +40,8 @@ const pickOther = (r, list, not) => {
     if (x !== not) return x;
   }
 };
-const ascii = (s) => s.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().replace(/[^a-z]+/gu, '');
 const mail = (r, given, family, domains) =>
   `${ascii(given)}${r.pick(['.', '', '_'])}${ascii(family)}${r.pick(['', String(r.int(2, 99)), String(r.int(1955, 2001))])}@${r.pick(domains)}`;
-const months = {
-  en: ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'],
-  pt: ['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro', 'novembro', 'dezembro'],
-  fr: ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre', 'octobre', 'novembre', 'décembre'],
-  es: ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'],
-  hi: ['जनवरी', 'फ़रवरी', 'मार्च', 'अप्रैल', 'मई', 'जून', 'जुलाई', 'अगस्त', 'सितंबर', 'अक्टूबर', 'नवंबर', 'दिसंबर'],
-};
-const mon = (lang, m) => months[lang][m - 1].slice(0, 3);
-const ordinal = (d) => `${d}${d % 10 === 1 && d !== 11 ? 'st' : d % 10 === 2 && d !== 12 ? 'nd' : d % 10 === 3 && d !== 13 ? 'rd' : 'th'}`;
 const capital = (s) => s.replace(/(^|[\s\-'’])(\p{L})(\p{L}*)/gu, (_, a, b, c) => a + b.toUpperCase() + c.toLowerCase());
 
 // New Zealand NHI (AAANNNC): letters A-Z less I and O count 1-24, weights 7..2, check 11 - sum mod 11
@@ -93,7 +83,7 @@ const usPhone = (r, areas) => {
 const nhsShown = (n) => `${n.slice(0, 3)} ${n.slice(3, 6)} ${n.slice(6)}`;
 const upperFamily = (f) => f.toUpperCase();
 const enDob = (r, dob) =>
-  r.pick([dmy(dob), dmy(dob, '.'), `${pad(dob.d)}-${mon('en', dob.m)}-${dob.y}`, `${dob.d} ${months.en[dob.m - 1]} ${dob.y}`, `${ordinal(dob.d)} ${months.en[dob.m - 1]} ${dob.y}`, `${pad(dob.d)} ${mon('en', dob.m).toUpperCase()} ${dob.y}`]);
+  r.pick([dmy(dob), dmy(dob, '.'), `${pad(dob.d)}-${monthAbbrev('en', dob.m)}-${dob.y}`, `${dob.d} ${monthNames.en[dob.m - 1]} ${dob.y}`, `${ordinal(dob.d)} ${monthNames.en[dob.m - 1]} ${dob.y}`, `${pad(dob.d)} ${monthAbbrev('en', dob.m).toUpperCase()} ${dob.y}`]);
 
 function fitNoteUK(r, doc) {
   const p = enPerson(r);
@@ -136,7 +126,7 @@ function dischargeToGP(r, doc) {
   doc.l('To: Dr P. Ahluwalia, Soho Health Centre, 247 Soho Road, Handsworth B21 9RY', '');
   const nameCell = r.chance(0.5) ? `${upperFamily(p.family)}, ${p.given} ${p.middle} (${title.replace('.', '')})` : `${title} ${p.given} ${p.middle} ${upperFamily(p.family)}`;
   doc.l(cells(r, 'Patient', doc.p('name', nameCell), 'Hospital No', doc.p('id', `${r.pick(['R', 'S'])}${r.digits(7)}`)));
-  doc.l(cells(r, 'Born', `${doc.p('dob', `${pad(p.dob.d)}-${mon('en', p.dob.m)}-${p.dob.y}`)} (${ageOn(p.dob)}y)`, 'Gender', p.female ? 'Female' : 'Male', 'NHS No', doc.p('id', nhsShown(nhs))));
+  doc.l(cells(r, 'Born', `${doc.p('dob', `${pad(p.dob.d)}-${monthAbbrev('en', p.dob.m)}-${p.dob.y}`)} (${ageOn(p.dob)}y)`, 'Gender', p.female ? 'Female' : 'Male', 'NHS No', doc.p('id', nhsShown(nhs))));
   doc.l(cells(r, 'Address', `${doc.p('address', house)}, ${doc.p('address', town[0])} ${doc.p('address', postcode, true)}`));
   doc.l(cells(r, 'Tel', `${doc.p('phone', ukLandline(r, '0121'))} (home)`, doc.p('phone', ukMobile(r)) + ' (mobile)'));
   const kinTitle = spouse.female ? 'Mrs' : 'Mr';
@@ -168,7 +158,7 @@ function resultsLetterUK(r, doc) {
   const addressee = child ? `${p.given[0]}. ${p.family}` : r.pick([`${p.given[0]}. ${p.family}`, `${p.given} ${p.family}`]);
   const titled = child ? `${r.pick(['Mr and Mrs', 'Mr & Mrs'])} ${doc.p('name', addressee)}` : `${r.chance(0.8) ? `${title} ` : ''}${doc.p('name', addressee)}`;
   doc.l(titled, doc.p('address', street), doc.p('address', town[0]), doc.p('address', postcode, true), '');
-  doc.l(`${taken.d} ${months.en[taken.m - 1]} 2026`, '');
+  doc.l(`${taken.d} ${monthNames.en[taken.m - 1]} 2026`, '');
   if (child) {
     doc.l(`Re: ${doc.p('name', `${kid.given} ${p.family}`)}, date of birth ${doc.p('dob', dmy(kid.dob))}`, '');
     doc.l(`Dear Mr and Mrs ${p.family},`, '');
@@ -257,7 +247,7 @@ function antenatalUK(r, doc) {
   doc.l('Nottingham University Hospitals NHS Trust - Maternity Services', 'Hand-held record: Booking summary', '');
   doc.l(`Woman's name${gap(r)}${doc.p('name', `${f.given} ${upperFamily(f.family)}`)}${gap(r)}Preferred name${gap(r)}${doc.p('name', preferred)}`);
   doc.l(`Hospital number${gap(r)}${doc.p('id', `J${r.digits(6)}`)}${gap(r)}NHS number${gap(r)}${doc.p('id', nhs)}`);
-  doc.l(`Date of birth${gap(r)}${doc.p('dob', `${ordinal(f.dob.d)} ${months.en[f.dob.m - 1]} ${f.dob.y}`)}${gap(r)}Age at booking${gap(r)}${ageOn(f.dob)}`);
+  doc.l(`Date of birth${gap(r)}${doc.p('dob', `${ordinal(f.dob.d)} ${monthNames.en[f.dob.m - 1]} ${f.dob.y}`)}${gap(r)}Age at booking${gap(r)}${ageOn(f.dob)}`);
   doc.l('Address', doc.p('address', `${r.int(1, 88)} ${r.pick(['Primrose Walk', 'Watnall Road', 'Papplewick Lane', 'Hazel Grove'])}`), `${doc.p('address', town[0])}  ${doc.p('address', `${town[1]} ${r.int(1, 9)}${r.pick(['XT', 'GH', 'AD'])}`, true)}`);
   doc.l(`Telephone${gap(r)}${doc.p('phone', ukMobile(r))}`);
   doc.l(`Partner's name${gap(r)}${doc.p('name', `${partner.given} ${partner.family}`)}${gap(r)}Partner's phone${gap(r)}${doc.p('phone', ukMobile(r))}`);
@@ -333,7 +323,7 @@ const cnsShown = (c) => `${c.slice(0, 3)} ${c.slice(3, 7)} ${c.slice(7, 11)} ${c
 const brMobile = (r, ddd) => r.pick([`(${ddd}) 9${r.digits(4, false)}-${r.digits(4, false)}`, `(${ddd}) 9 ${r.digits(4, false)}-${r.digits(4, false)}`, `${ddd} 9${r.digits(4, false)}-${r.digits(4, false)}`, `+55 ${ddd} 9${r.digits(4, false)}-${r.digits(4, false)}`]);
 const brFixo = (r, ddd) => `(${ddd}) ${r.int(2, 3)}${r.digits(3, false)}-${r.digits(4, false)}`;
 const cepOf = (prefix, r) => `${prefix}${r.digits(5 - prefix.length, false)}-${r.digits(3, false)}`;
-const ptDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${months.pt[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}/${mon('pt', dob.m)}/${dob.y}`, dmy(dob, '-')]);
+const ptDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${monthNames.pt[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}/${monthAbbrev('pt', dob.m)}/${dob.y}`, dmy(dob, '-')]);
 
 function gestanteBR(r, doc) {
   const p = ptPerson(r, true);
@@ -457,7 +447,7 @@ function cartaFisioterapiaPT(r, doc) {
   const nif = ids.nif(r);
   doc.l('CLÍNICA DE MEDICINA FÍSICA E REABILITAÇÃO DO BOAVISTA', 'Avenida da Boavista, 3265, 4100-138 Porto - Tel. 226 100 200', '');
   doc.l(`${title}`, `${honor} ${doc.p('name', `${given} ${family}`)}`, doc.p('address', place[0]), `${doc.p('address', place[1])} ${doc.p('address', place[2])}`, '');
-  doc.l(`Porto, ${when(r).d} de ${months.pt[when(r).m - 1]} de 2026`, '');
+  doc.l(`Porto, ${when(r).d} de ${monthNames.pt[when(r).m - 1]} de 2026`, '');
   doc.l(`Assunto: Relatório de alta de fisioterapia - N.º de utente SNS ${doc.p('id', r.digits(9))} - NIF ${doc.p('id', nif)}`, '');
   doc.l(`${f ? 'Cara' : 'Caro'} ${honor.replace(' Eng.', '')} ${given.split(' ')[0]},`, '');
   doc.l(`Concluiu as ${r.int(15, 30)} sessões prescritas pelo seu médico de família. Envio o resumo para que o entregue na sua USF.`);
@@ -473,7 +463,7 @@ function transferenciaPT(r, doc) {
   const son = `${child[0]} ${family}`;
   doc.l('ULS Região de Leiria - Hospital de Santo André', 'Rua das Olhalvas, 2410-197 Leiria - Tel. 244 817 000', 'NOTA DE TRANSFERÊNCIA INTER-HOSPITALAR', '');
   doc.l(cells(r, 'Nome', doc.p('name', full), 'Processo', doc.p('id', r.digits(7))));
-  doc.l(cells(r, 'Data de nascimento', doc.p('dob', `${p.dob.d} de ${months.pt[p.dob.m - 1]} de ${p.dob.y}`), 'N.º SNS', doc.p('id', r.digits(9))));
+  doc.l(cells(r, 'Data de nascimento', doc.p('dob', `${p.dob.d} de ${monthNames.pt[p.dob.m - 1]} de ${p.dob.y}`), 'N.º SNS', doc.p('id', r.digits(9))));
   doc.l(cells(r, 'Morada', `${doc.p('address', `Lugar de ${r.pick(['Casal da Areia', 'Cimo de Vila', 'Barreira'])}, ${r.pick(['Rua Principal', 'Rua da Capela', 'Estrada Nacional 1'])}, n.º ${r.int(3, 420)}`)}`));
   doc.l(cells(r, 'Código postal', `${doc.p('address', `24${r.int(0, 99).toString().padStart(2, '0')}-${r.digits(3, false)}`)} ${doc.p('address', r.pick(['Marinha Grande', 'Batalha', 'Pombal', 'Porto de Mós']))}`));
   doc.l(cells(r, 'Contacto familiar', `${doc.p('name', son)} (${child[1]}) - ${doc.p('phone', `9${r.pick(['1', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}`), '');
@@ -513,7 +503,7 @@ function guiaTransferenciaMZ(r, doc) {
   doc.l(`Contacto: ${doc.p('phone', r.pick([`8${r.pick(['2', '4', '5', '7'])} ${r.digits(3, false)} ${r.digits(4, false)}`, `+258 8${r.pick(['4', '6'])} ${r.digits(3, false)} ${r.digits(4, false)}`]))}${gap(r)}Acompanhante: ${doc.p('name', contact)}`, '');
   doc.l('Motivo da transferência:');
   doc.c('Tuberculose pulmonar em tratamento (fase intensiva), com agravamento da dispneia', 'GeneXpert MTB/RIF: MTB detectado, resistência à rifampicina não detectada', `CD4: 112 células/µL (${D(dmy(when(r)))})`, 'Hemoglobina 7,9 g/dL');
-  doc.l('', `Maputo, aos ${when(r).d} de ${months.pt[when(r).m - 1]} de 2026`, 'O Técnico de Medicina: Luís Chaúque');
+  doc.l('', `Maputo, aos ${when(r).d} de ${monthNames.pt[when(r).m - 1]} de 2026`, 'O Técnico de Medicina: Luís Chaúque');
 }
 
 // ---------------------------------------------------------------- French
@@ -521,7 +511,7 @@ const frMobile = (r) => {
   const d = () => r.digits(2, false);
   return r.pick([`0${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}.${d()}.${d()}.${d()}.${d()}`, `+33 ${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}${d()}${d()}${d()}${d()}`]);
 };
-const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${months.fr[x.m - 1]} ${x.y}`;
+const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${monthNames.fr[x.m - 1]} ${x.y}`;
 const nirShown = (n) => `${n[0]} ${n.slice(1, 3)} ${n.slice(3, 5)} ${n.slice(5, 7)} ${n.slice(7, 10)} ${n.slice(10, 13)} ${n.slice(13)}`;
 // Belgian national register number: YYMMDD, order (odd men, even women), 97 - n mod 97, with a 2
 // in front of n for those born from 2000.
@@ -787,7 +777,7 @@ function referenciaPE(r, doc) {
   doc.l('MINISTERIO DE SALUD - DIRIS LIMA ESTE', 'Centro de Salud Jaime Zubieta - Establecimiento de origen', 'HOJA DE REFERENCIA', '');
   doc.l(`Apellidos y nombres: ${doc.p('name', `${ap}, ${given}`)}`);
   doc.l(`DNI: ${doc.p('id', r.digits(8, false))}${gap(r)}N° Historia clínica: ${doc.p('id', r.digits(6))}${gap(r)}Seguro: SIS${gap(r)}N° de afiliación: ${doc.p('id', `${r.digits(3)}-${r.digits(8)}`)}`);
-  doc.l(`Fecha de nacimiento: ${doc.p('dob', `${dob.d} de ${months.es[dob.m - 1]} de ${dob.y}`)}${gap(r)}Edad: ${ageOn(dob)} a`);
+  doc.l(`Fecha de nacimiento: ${doc.p('dob', `${dob.d} de ${monthNames.es[dob.m - 1]} de ${dob.y}`)}${gap(r)}Edad: ${ageOn(dob)} a`);
   doc.l(`Dirección: ${doc.p('address', `Mz. ${r.pick(['B', 'F', 'K1'])} Lt. ${r.int(1, 40)}, AA.HH. ${r.pick(['Villa María', 'Los Jardines de Motupe', 'Santa Rosa de Saruta'])}`)} - ${doc.p('address', r.pick(['San Juan de Lurigancho', 'Ate', 'El Agustino']))}`);
   doc.l(`Referencia del domicilio: ${r.pick(['a una cuadra del mercado', 'frente al paradero final', 'espalda del colegio'])}`);
   doc.l(`Celular: ${doc.p('phone', `9${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}${gap(r)}Familiar responsable: ${doc.p('name', spouse)} (${female ? 'esposo' : 'esposa'}) - ${doc.p('phone', `9${r.digits(8, false)}`)}`, '');
@@ -821,7 +811,7 @@ const abha = (r) => {
   const n = body + verhoeff(body);
   return `${n.slice(0, 2)}-${n.slice(2, 6)}-${n.slice(6, 10)}-${n.slice(10)}`;
 };
-const hiDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} ${months.hi[dob.m - 1]} ${dob.y}`, dmy(dob, '.')]);
+const hiDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} ${monthNames.hi[dob.m - 1]} ${dob.y}`, dmy(dob, '.')]);
 const villages = [['रामपुर', 'मसौली'], ['कुर्सी', 'फतेहपुर'], ['हरख', 'सतरिख'], ['बड़ागांव', 'देवा'], ['सिधौर', 'हैदरगढ़']];
 
 function ancCardHI(r, doc) {
@@ -1057,15 +1047,15 @@ function certificateEnTW(r, doc) {
   const [fam, giv] = p.roman.split(', ');
   doc.l('NATIONAL TAIWAN UNIVERSITY HOSPITAL', 'No. 7, Zhongshan S. Rd., Zhongzheng Dist., Taipei City 100225 - Tel: +886-2-2312-3456', 'MEDICAL CERTIFICATE (English version)', '');
   doc.l(`Name: ${doc.p('name', p.roman)} (${doc.p('name', p.han)})${gap(r)}Sex: ${p.female ? 'Female' : 'Male'}`);
-  doc.l(`Date of Birth: ${doc.p('dob', `${mon('en', p.dob.m)}. ${pad(p.dob.d)}, ${p.dob.y}`)}${gap(r)}ID No.: ${doc.p('id', ids.taiwan(r, p.female))}`);
+  doc.l(`Date of Birth: ${doc.p('dob', `${monthAbbrev('en', p.dob.m)}. ${pad(p.dob.d)}, ${p.dob.y}`)}${gap(r)}ID No.: ${doc.p('id', ids.taiwan(r, p.female))}`);
   doc.l(`Passport No.: ${doc.p('id', `3${r.digits(8, false)}`)}${gap(r)}Chart No.: ${doc.p('id', r.digits(7))}`);
   doc.l(`Address: ${doc.p('address', addr[0])}, ${addr[1]} ${doc.p('address', addr[2], true)}`);
   doc.l(`Tel: ${doc.p('phone', `+886-9${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`)}${gap(r)}E-mail: ${doc.p('email', mail(r, giv.replace('-', ''), fam, ['gmail.com', 'yahoo.com.tw', 'hotmail.com']))}`, '');
   doc.l('Diagnosis:');
   doc.c('1. Acute appendicitis with localized peritonitis', '2. Status post laparoscopic appendectomy');
   doc.l('Remarks:');
-  doc.l(`The patient ${p.female ? 'Ms.' : 'Mr.'} ${capital(fam)} visited our emergency department on ${mon('en', seen.m)}. ${pad(seen.d)}, 2026 and was admitted. ${capital(giv)} underwent surgery the same day and was discharged 3 days later.`);
-  doc.c(`WBC 15,600/uL, CRP 8.4 mg/dL on ${D(`${mon('en', seen.m)}. ${pad(seen.d)}, 2026`)}`, 'Pathology: acute suppurative appendicitis');
+  doc.l(`The patient ${p.female ? 'Ms.' : 'Mr.'} ${capital(fam)} visited our emergency department on ${monthAbbrev('en', seen.m)}. ${pad(seen.d)}, 2026 and was admitted. ${capital(giv)} underwent surgery the same day and was discharged 3 days later.`);
+  doc.c(`WBC 15,600/uL, CRP 8.4 mg/dL on ${D(`${monthAbbrev('en', seen.m)}. ${pad(seen.d)}, 2026`)}`, 'Pathology: acute suppurative appendicitis');
   doc.l('He/She is advised to rest for two weeks.', '', 'Attending physician: KAO, MING-TE, M.D.');
 }
 

@@ -21,7 +21,7 @@
 //
 //   node bench/privacy/review4_corpus.mjs --out build/bench/privacy/review4.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { generateForms, ids, luhn, mention, ReportDoc, spare, squeeze, standsIn, unmark, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ascii, generateForms, ids, luhn, mention, monthAbbrev, monthNames, ordinal, ReportDoc, spare, squeeze, standsIn, unmark, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date (or a clinician's name) inside a result line: it may go, the rest of the line must stay.
@@ -84,16 +84,6 @@ const pickOther = (r, list, ...not) => {
     if (!not.includes(x)) return x;
   }
 };
-const ascii = (s) => s.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().replace(/[^a-z]+/gu, '');
-const months = {
-  en: ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'],
-  pt: ['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro', 'novembro', 'dezembro'],
-  fr: ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre', 'octobre', 'novembre', 'décembre'],
-  es: ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'],
-  hi: ['जनवरी', 'फ़रवरी', 'मार्च', 'अप्रैल', 'मई', 'जून', 'जुलाई', 'अगस्त', 'सितंबर', 'अक्टूबर', 'नवंबर', 'दिसंबर'],
-};
-const mon = (lang, m) => months[lang][m - 1].slice(0, 3);
-const ordinal = (d) => `${d}${d % 10 === 1 && d !== 11 ? 'st' : d % 10 === 2 && d !== 12 ? 'nd' : d % 10 === 3 && d !== 13 ? 'rd' : 'th'}`;
 const upper = (s) => s.toUpperCase();
 
 // ---------------------------------------------------------------- English
@@ -120,7 +110,7 @@ const usPhone = (r, areas) => {
 };
 const nhsShown = (n) => `${n.slice(0, 3)} ${n.slice(3, 6)} ${n.slice(6)}`;
 const enDob = (r, dob) =>
-  r.pick([dmy(dob), dmy(dob, '.'), `${pad(dob.d)}-${mon('en', dob.m)}-${dob.y}`, `${dob.d} ${months.en[dob.m - 1]} ${dob.y}`, `${ordinal(dob.d)} ${months.en[dob.m - 1]} ${dob.y}`, `${pad(dob.d)}/${upper(mon('en', dob.m))}/${dob.y}`]);
+  r.pick([dmy(dob), dmy(dob, '.'), `${pad(dob.d)}-${monthAbbrev('en', dob.m)}-${dob.y}`, `${dob.d} ${monthNames.en[dob.m - 1]} ${dob.y}`, `${ordinal(dob.d)} ${monthNames.en[dob.m - 1]} ${dob.y}`, `${pad(dob.d)}/${upper(monthAbbrev('en', dob.m))}/${dob.y}`]);
 // "SURNAME, Given Middle", "Given SURNAME", "Given Middle Surname", "G. M. Surname".
 const enShown = (r, p) => r.pick([`${upper(p.family)}, ${p.given} ${p.middle}`, `${p.given} ${upper(p.family)}`, `${p.given} ${p.middle} ${p.family}`, `${upper(p.family)} ${p.given}`]);
 // A surname as running text writes it (capitals only where the form wrote them).
@@ -182,7 +172,7 @@ function dentalReferralScot(r, doc) {
   doc.l(cells(r, 'Interpreter required', 'No', 'Social work involvement', r.pick(['No', 'Yes - named person Ms A. Dunlop, Renfrewshire HSCP'])), '');
   doc.l('CLINICAL DETAILS');
   doc.c('Caries: 54, 64, 74, 84 with pulpal involvement; 75 abscessed', 'dmft 7   DMFT 0', 'Bitewing radiographs: interproximal caries 55 distal, 65 mesial', 'Medical history: Down syndrome, repaired AVSD, no current cardiac medication');
-  doc.l(`${doc.m(child.given)} is anxious and would not tolerate local anaesthetic in the chair. ${doc.m(parent.given)} reports night pain and ${r.pick(['two courses of amoxicillin since', 'facial swelling in', 'missed school days in'])} ${months.en[when(r).m - 1]}.`);
+  doc.l(`${doc.m(child.given)} is anxious and would not tolerate local anaesthetic in the chair. ${doc.m(parent.given)} reports night pain and ${r.pick(['two courses of amoxicillin since', 'facial swelling in', 'missed school days in'])} ${monthNames.en[when(r).m - 1]}.`);
   doc.l('Urgency: soon (pain)    Referral date: ' + dmy(when(r)));
 }
 
@@ -240,7 +230,7 @@ function consultantLetterIE(r, doc) {
   doc.l(`Our ref: ${doc.p('id', `MRN ${mrn}`)}`, `Clinic date: ${dmy(seen)}`, `Typed: ${dmy(later(seen, 6))}`, '');
   doc.l('Dr Conor Hennessy', 'Bishopstown Medical Centre', 'Wilton Road', 'Cork', '');
   doc.l('Dear Conor,', '');
-  const dobShown = r.pick([`${ordinal(p.dob.d)} ${months.en[p.dob.m - 1]} ${p.dob.y}`, dmy(p.dob)]);
+  const dobShown = r.pick([`${ordinal(p.dob.d)} ${monthNames.en[p.dob.m - 1]} ${p.dob.y}`, dmy(p.dob)]);
   doc.l(`Re: ${title} ${doc.p('name', `${given} ${family}`)}, ${doc.p('address', place[0])}, ${doc.p('address', place[1])}, ${place[2]}, ${doc.p('address', place[3], true)}. DOB: ${doc.p('dob', dobShown)}${r.chance(0.5) ? `. PPSN ${doc.p('id', ppsn(r))}` : ''}`, '');
   doc.l('Diagnosis:');
   doc.c(r.pick(["1. Crohn's disease, ileocolonic, Montreal A2 L3 B1", '1. Coeliac disease, poorly controlled', "1. Wilson's disease on zinc acetate"]), '2. Iron deficiency anaemia');
@@ -297,7 +287,7 @@ function emergencyRecordON(r, doc) {
   const pc = `${town[1]} ${r.int(1, 9)}${r.pick(['B', 'M', 'X', 'R'])}${r.int(1, 9)}`;
   const street = `${r.int(10, 990)} ${r.pick(['Maple Cres', 'Rich Ave', 'Bell Blvd', 'Stone Ridge Rd', 'Parkhill Rd W'])}`;
   const seen = when(r);
-  const dobShown = `${p.dob.y}/${upper(mon('en', p.dob.m))}/${pad(p.dob.d)}`;
+  const dobShown = `${p.dob.y}/${upper(monthAbbrev('en', p.dob.m))}/${pad(p.dob.d)}`;
   doc.l(`${doc.p('name', `${upper(p.family)}, ${upper(p.given)} ${upper(p.middle)}`)}${gap(r)}MRN ${doc.p('id', `${r.pick(['P', 'E'])}${r.digits(7, false)}`)}`);
   doc.l(`${doc.p('dob', dobShown)}  ${ageOn(p.dob)}Y  ${p.female ? 'F' : 'M'}${gap(r)}HCN ${doc.p('id', `${hcn.slice(0, 4)} ${hcn.slice(4, 7)} ${hcn.slice(7)}`)} ${r.pick(['AB', 'KT', 'MZ'])}`);
   doc.l(doc.p('address', upper(street)), `${doc.p('address', upper(town[0]))} ON ${doc.p('address', pc, true)}`, doc.p('phone', usPhone(r, ['705', '905'])), `ENC ${doc.p('id', r.digits(10))}`, '');
@@ -375,7 +365,7 @@ const fullPt = (p, de = false) => `${p.given} ${de ? 'de ' : ''}${p.middle} ${p.
 const cpfShown = (c) => `${c.slice(0, 3)}.${c.slice(3, 6)}.${c.slice(6, 9)}-${c.slice(9)}`;
 const cnsShown = (c) => `${c.slice(0, 3)} ${c.slice(3, 7)} ${c.slice(7, 11)} ${c.slice(11)}`;
 const brMobile = (r, ddd) => r.pick([`(${ddd}) 9${r.digits(4, false)}-${r.digits(4, false)}`, `(${ddd}) 9 ${r.digits(4, false)} ${r.digits(4, false)}`, `${ddd} 9${r.digits(8, false)}`, `(0${ddd}) 9${r.digits(4, false)}-${r.digits(4, false)}`]);
-const ptDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${months.pt[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}/${mon('pt', dob.m)}/${dob.y}`, dmy(dob, '.')]);
+const ptDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${monthNames.pt[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}/${monthAbbrev('pt', dob.m)}/${dob.y}`, dmy(dob, '.')]);
 
 // A Brazilian dengue notification form (SINAN): numbered fields, the label above its value.
 function notificacaoDengueBR(r, doc) {
@@ -462,7 +452,7 @@ function declaracaoComparecimentoBR(r, doc) {
   doc.l('', `Esteve acompanhad${o} por ${doc.p('name', fullPt(comp))}, ${comp.female ? r.pick(['filha', 'esposa', 'irmã']) : r.pick(['filho', 'marido', 'irmão'])} d${o} paciente, RG ${doc.p('id', `${r.digits(2)}.${r.digits(3, false)}.${r.digits(3, false)}-${r.int(0, 9)}`)}, que permaneceu durante todo o atendimento.`);
   doc.l('', 'CID-10 (autorizado pel' + o + ' paciente):');
   doc.c(r.pick(['E05.0 Doença de Graves', 'E27.1 Insuficiência adrenocortical primária (doença de Addison)', 'E83.0 Doença de Wilson']), `TSH 0,02 mUI/L (0,4 - 4,0)  T4 livre 3,1 ng/dL (0,9 - 1,8)`);
-  doc.l('', `${place[2]}, ${day.d} de ${months.pt[day.m - 1]} de 2026.`, '', 'Dra. Patrícia Nakamura Lobo', 'CRM 52.118    Endocrinologista', '', `Contato d${o} paciente: ${doc.p('phone', brMobile(r, place[5]))}`);
+  doc.l('', `${place[2]}, ${day.d} de ${monthNames.pt[day.m - 1]} de 2026.`, '', 'Dra. Patrícia Nakamura Lobo', 'CRM 52.118    Endocrinologista', '', `Contato d${o} paciente: ${doc.p('phone', brMobile(r, place[5]))}`);
 }
 
 // A Brazilian home-care plan (Melhor em Casa): carer, address with reference point, labels in a table.
@@ -573,7 +563,7 @@ const frMobile = (r) => {
   const d = () => r.digits(2, false);
   return r.pick([`0${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}.${d()}.${d()}.${d()}.${d()}`, `+33 (0)${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}${d()}${d()}${d()}${d()}`]);
 };
-const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${months.fr[x.m - 1]} ${x.y}`;
+const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${monthNames.fr[x.m - 1]} ${x.y}`;
 const nirShown = (n) => `${n[0]} ${n.slice(1, 3)} ${n.slice(3, 5)} ${n.slice(5, 7)} ${n.slice(7, 10)} ${n.slice(10, 13)} ${n.slice(13)}`;
 const frNames = {
   female: ['Ginette', 'Maryvonne', 'Nadège', 'Josiane', 'Rose', 'Blanche', 'Aurore', 'Mireille', 'Solène', 'Gwenaëlle', 'Fatoumata', 'Yasmina', 'Capucine', 'Françoise', 'Ophélie'],
@@ -767,7 +757,7 @@ function esPerson(r, female = r.chance(0.55), not = []) {
   const a = pickOther(r, esNames.surname, ...not);
   return { female, given: r.pick(female ? esNames.female : esNames.male), first: a, second: pickOther(r, esNames.surname, a, ...not), dob: birth(r) };
 }
-const esDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${months.es[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}-${mon('es', dob.m)}-${dob.y}`, dmy(dob, '-')]);
+const esDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${monthNames.es[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}-${monthAbbrev('es', dob.m)}-${dob.y}`, dmy(dob, '-')]);
 
 // A Spanish sick-leave notice (parte médico de baja por incapacidad temporal).
 function parteBajaES(r, doc) {
@@ -900,7 +890,7 @@ const inMobile = (r) => {
   return r.pick([n, `${n.slice(0, 5)} ${n.slice(5)}`, `+91 ${n.slice(0, 5)} ${n.slice(5)}`, `${n.slice(0, 5)}-${n.slice(5)}`]);
 };
 const aadhaarShown = (a) => `${a.slice(0, 4)} ${a.slice(4, 8)} ${a.slice(8)}`;
-const hiDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} ${months.hi[dob.m - 1]} ${dob.y}`, `${pad(dob.d)}-${mon('en', dob.m)}-${dob.y}`]);
+const hiDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} ${monthNames.hi[dob.m - 1]} ${dob.y}`, `${pad(dob.d)}-${monthAbbrev('en', dob.m)}-${dob.y}`]);
 const hiVillages = [['खजुरिया', 'रहली', 'सागर', '470227'], ['बरोदिया कलां', 'बंडा', 'सागर', '470335'], ['पिपरिया', 'गढ़ाकोटा', 'सागर', '470229'], ['मढ़िया', 'देवरी', 'सागर', '470226'], ['सेमरा', 'बीना', 'सागर', '470113']];
 
 // An eye-camp registration slip for cataract surgery (Madhya Pradesh), village address by its parts.

@@ -179,26 +179,19 @@ PiiTable parse_table(std::string_view json_text) {
     auto letter_labels = entry.value("letterLabels", std::vector<std::string>{});
     auto address_labels = entry.value("nameAndAddressLabels", std::vector<std::string>{});
     table.kinds.push_back(std::move(kind));
-    if (!address_labels.empty()) {
-      PiiKind both;
-      both.key = table.kinds.back().key;
-      both.tag = table.kinds.back().tag;
-      both.value = ValueShape::Name;
-      both.labels = std::move(address_labels);
-      both.address_after = true;
-      sort_longest_first(both.labels);
-      table.kinds.push_back(std::move(both));
-    }
-    if (!letter_labels.empty()) {
-      PiiKind letter;
-      letter.key = table.kinds.back().key;
-      letter.tag = table.kinds.back().tag;
-      letter.value = ValueShape::Name;
-      letter.labels = std::move(letter_labels);
-      letter.needs_capitals = true;
-      sort_longest_first(letter.labels);
-      table.kinds.push_back(std::move(letter));
-    }
+    // Labels that name a person in their own way become a kind of their own after the entry's.
+    auto name_kind = [&table](std::vector<std::string> labels) -> PiiKind* {
+      if (labels.empty()) return nullptr;
+      PiiKind kind;
+      kind.key = table.kinds.back().key;
+      kind.tag = table.kinds.back().tag;
+      kind.value = ValueShape::Name;
+      kind.labels = std::move(labels);
+      sort_longest_first(kind.labels);
+      return &table.kinds.emplace_back(std::move(kind));
+    };
+    if (auto* both = name_kind(std::move(address_labels))) both->address_after = true;
+    if (auto* letter = name_kind(std::move(letter_labels))) letter->needs_capitals = true;
   }
   table.other_fields.key = "other";
   table.other_fields.value = ValueShape::None;

@@ -183,15 +183,13 @@ struct Rules {
         // known or not (Investigations:, हीमोग्लोबिन :).
         // A dash between an address's parts (Apto 55 - Copacabana - Rio de Janeiro - RJ) is no word.
         // Nor a word of a sentence after a comma (12 Mill Lane, who lives alone).
-        std::string ends;
-        for (const auto& w : table.address_ends) ends += (ends.empty() ? "" : "|") + w;
+        const std::string ends = literal_alternatives(table.address_ends);
         const std::string sentence = ends.empty() ? "" : "(?!(?<=,)\\h+(?:" + ends + ")(?![\\p{L}\\p{M}]))";
         // Nor a date written with words (Born in Dublin on 3 March 1965): the date goes as a date.
         const std::string worded_date = R"((?!\p{N}{1,2}(?:st|nd|rd|th)?\h+(?:of\h+)?\p{L}{3,}\.?,?\h+\p{N}{4}(?!\p{N})))";
         // Nor a word after a danda, or a word that goes on a Devanagari sentence after the place
         // (निवासी लालबाग, सीतापुर, को आपके पास ...).
-        std::string stops;
-        for (const auto& w : table.address_stops) stops += (stops.empty() ? "" : "|") + w;
+        const std::string stops = literal_alternatives(table.address_stops);
         const std::string clause = "(?<!।)" + (stops.empty() ? "" : "(?!\\h+(?:" + stops + ")(?![\\p{L}\\p{M}]))");
         line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + clause + R"((?:\h+[-–—](?=\h))?\h+)" + worded_date + R"((?!\S*\h?[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
@@ -350,25 +348,28 @@ bool is_uncased(std::string_view word, const Rules& r) {
   return m && !*m;
 }
 
-bool is_name_stop(std::string_view word, const Rules& r) {
+// A word in small letters: A-Z, and with `latin1` the accented capitals of Latin-1 too (BIOQUÍMICA):
+// À-Þ are C3 80-9E in UTF-8, their small letters 0x20 on.
+std::string lower_case(std::string_view word, bool latin1 = false) {
   std::string lower(word);
   for (std::size_t i = 0; i < lower.size(); ++i) {
     char& c = lower[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    // Accented capitals of Latin-1 (BIOQUÍMICA): À-Þ are C3 80-9E in UTF-8, their small letters 0x20 on.
     const auto next = i + 1 < lower.size() ? static_cast<unsigned char>(lower[i + 1]) : 0;
-    if (static_cast<unsigned char>(c) == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) lower[++i] = static_cast<char>(next + 0x20);
+    if (latin1 && static_cast<unsigned char>(c) == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) lower[++i] = static_cast<char>(next + 0x20);
   }
+  return lower;
+}
+
+bool is_name_stop(std::string_view word, const Rules& r) {
+  const std::string lower = lower_case(word, true);
   // A street's leading word (Rua, Calle) starts the address under or after a name.
   return std::find(r.table.name_stops.begin(), r.table.name_stops.end(), lower) != r.table.name_stops.end() ||
          std::find(r.table.street_first_words.begin(), r.table.street_first_words.end(), lower) != r.table.street_first_words.end();
 }
 
 bool is_name_abbreviation(std::string_view word, const Rules& r) {
-  std::string lower(word);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string lower = lower_case(word);
   return std::find(r.table.name_abbreviations.begin(), r.table.name_abbreviations.end(), lower) !=
          r.table.name_abbreviations.end();
 }
@@ -876,8 +877,7 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     from = start;
     std::size_t word_end = start;
     while (word_end < text.size() && text[word_end] != ' ' && text[word_end] != ',' && text[word_end] != '.') ++word_end;
-    std::string first(text.substr(start, word_end - start));
-    for (char& c : first) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::string first = lower_case(text.substr(start, word_end - start));
     if (std::find(r.table.relative_words.begin(), r.table.relative_words.end(), first) != r.table.relative_words.end()) continue;
     auto end = field_end(text, start, hits, r);
     if (!end) return Result::failure(end.error());

@@ -275,8 +275,7 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
   // Scripts without case (नाम सुनीता): a letter of the same script follows, but no postposition
   // (रोगी को दो सप्ताह बाद बुलाया गया is a sentence).
   if (!uncased.empty()) {
-    std::string postpositions;
-    for (const auto& w : pii_table().postpositions) postpositions += (postpositions.empty() ? "" : "|") + escape_text(w);
+    const std::string postpositions = literal_alternatives(pii_table().postpositions);
     out += std::string(out.empty() ? "" : "|") + "(?<!" + std::string(kWordChar) + ")(?:" + uncased + ")(?!" + std::string(kWordChar) +
            ")\\h(?=\\p{Devanagari}|[\\p{Lu}\\p{Lt}])" +
            (postpositions.empty() ? "" : "(?!(?:" + postpositions + ")(?!" + std::string(kWordChar) + "))");

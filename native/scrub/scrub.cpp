@@ -179,17 +179,17 @@ Expected<std::string> replace_matches(const Pattern& pattern, const std::string&
 // Scores written with slashes after their name (Apgar 9/10/10) have a date's shape: three numbers
 // of ten or less after the score's name are kept.
 Expected<bool> is_score(std::string_view text, Span s) {
-  static const Pattern score = must_compile(R"(\A\p{Nd}{1,2}[/\-]\p{Nd}{1,2}[/\-]\p{Nd}{1,2}\z)");
   static const Pattern name_before = must_compile(R"((?i)(?<![\p{L}\p{N}])apgar\h*(?:[:=]\h*)?\z)");
   const std::string_view value = text.substr(s.start, s.end - s.start);
-  auto m = score.find(value, 0, value.size());
-  if (!m) return Expected<bool>::failure(m.error());
-  if (!*m) return false;
-  for (std::size_t at = 0; at < value.size();) {
-    const std::size_t end = value.find_first_of("/-", at) == std::string_view::npos ? value.size() : value.find_first_of("/-", at);
-    if (std::stoi(std::string(value.substr(at, end - at))) > 10) return false;
+  int parts = 0;
+  for (std::size_t at = 0; at <= value.size(); ++parts) {
+    const std::size_t end = std::min(value.find_first_of("/-", at), value.size());
+    const std::string_view part = value.substr(at, end - at);
+    const bool digits = !part.empty() && part.size() <= 2 && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stoi(std::string(part)) > 10) return false;
     at = end + 1;
   }
+  if (parts != 3) return false;
   const std::size_t from = s.start > 24 ? s.start - 24 : 0;
   auto name = name_before.find(text.substr(0, s.start), from, s.start);
   if (!name) return Expected<bool>::failure(name.error());

@@ -2,6 +2,7 @@
 // label's value ends where the next field begins (the next label, personal or not, or a column
 // gap). Names found after name labels are then found again wherever they stand.
 import {
+  alternatives,
   addressShapes,
   beforeRelation,
   cellGap,
@@ -897,12 +898,12 @@ const numberField =
 // A person named by their given name alone (You mentioned that Ewan had noticed...): a common given
 // name written as a name after a word all in lower case (not Queen Mary, St Thomas), not a disease
 // (Wilson disease) nor a place named after a person (Mary Seacole Ward).
-const givenNames = ((table as { givenNames?: string[] }).givenNames ?? []).slice().sort((a, b) => b.length - a.length);
+const givenNames = (table as { givenNames?: string[] }).givenNames ?? [];
 const givenName =
   givenNames.length === 0
     ? null
     : new RegExp(
-        `(?<=(?<![\\p{L}\\p{M}\\p{N}'’\\-])\\p{Ll}[\\p{Ll}\\p{M}]*[^\\S\\r\\n])(?:${givenNames.join('|')})(?![\\p{L}\\p{M}\\p{N}\\-])` +
+        `(?<=(?<![\\p{L}\\p{M}\\p{N}'’\\-])\\p{Ll}[\\p{Ll}\\p{M}]*[^\\S\\r\\n])(?:${alternatives(givenNames)})(?![\\p{L}\\p{M}\\p{N}\\-])` +
           `(?!(?:['’]s)?[^\\S\\r\\n]+(?:[Dd]isease|[Ss]yndrome|[Ss]ign|[Tt]est|[Pp]alsy|[Ll]ymphoma|[Ss]arcoma|[Tt]umou?r|[Uu]lcer|[Nn]ode|[Tt]riad|[Rr]eflex|[Cc]riteria|[Ss]core|[Pp]henomenon|[Pp]rocedure|[Oo]peration|[Ll]aw|[Ss]tain|[Ss]tage|[Cc]lassification)(?![\\p{L}]))` +
           `(?!['’]?s?(?:[^\\S\\r\\n]+\\p{Lu}[\\p{L}\\p{M}'’\\-]*){0,2}[^\\S\\r\\n]+(?:[Hh]ospital|[Ww]ard|[Hh]ouse|[Ss]treet|[Rr]oad|[Cc]linic|[Cc]entre|[Cc]enter|[Ii]nfirmary|[Uu]nit|[Bb]uilding|[Ss]urgery|[Pp]ractice|[Mm]edical|[Cc]ollege|[Uu]niversity|[Ss]chool|[Hh]ealth|[Hh]ospice|[Cc]ourt|[Ll]odge|[Ww]ing)(?![\\p{L}]))`,
         'gu',

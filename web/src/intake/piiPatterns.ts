@@ -98,6 +98,13 @@ function escapeText(text: string): string {
   return text.replace(/[\\^$.*+?()[\]{}|/]/g, '\\$&');
 }
 
+// Words of the table as one alternation, each matched as written, the longest first.
+export const alternatives = (words: readonly string[]) =>
+  [...new Set(words)]
+    .sort((a, b) => b.length - a.length)
+    .map(escapeText)
+    .join('|');
+
 // One letter of a label as a pattern over folded text: the letter and its readings.
 function letterPattern(c: string): string {
   if (c === 'º' || c === '°') return ordinalReading;
@@ -419,7 +426,7 @@ export const relativeOwners: ReadonlySet<string> = new Set(labelList(extra.relat
 // danda ends a sentence, it is no letter of a word.
 const devanagariLetters = '[\\u0900-\\u0963\\u0966-\\u097F]';
 export const beforeRelation = new RegExp(
-  `(?<!${devanagariLetters})(?:${devanagariLetters}+[^\\S\\r\\n]+){1,3}(?=(?:${labelList(extra.relationWords).sort((a, b) => b.length - a.length).join('|')})(?!${devanagariLetters}))`,
+  `(?<!${devanagariLetters})(?:${devanagariLetters}+[^\\S\\r\\n]+){1,3}(?=(?:${alternatives(labelList(extra.relationWords))})(?!${devanagariLetters}))`,
   'gu',
 );
 // Han titles follow the name (王先生).
@@ -429,7 +436,7 @@ export const hanSurnames: readonly string[] = labelList(extra.hanSurnames);
 
 // Month words of the interface languages, folded, so that accents and their loss read alike.
 const months = labelList(extra.months).map((m) => fold(m));
-const monthWord = `(?:${[...new Set(months)].sort((a, b) => b.length - a.length).join('|')})\\.?`;
+const monthWord = `(?:${alternatives(months)})\\.?`;
 const notInNumber = '(?<![\\p{N}.,/\\-])';
 const notBeforeNumber = '(?![\\p{N}]|[.,/\\-]\\p{N})';
 
@@ -560,7 +567,6 @@ export const hanCompoundSurnames: readonly string[] = labelList(extra.hanCompoun
 // common surname that is no title's first character, one or two more characters, then what ends a
 // name there: a title, a word that follows names (陪同, 因), a comma before the sex, such a word or
 // a number, a bracket, a blank or what is not Han.
-const alternatives = (words: readonly string[]) => [...words].sort((a, b) => b.length - a.length).join('|');
 const hanFollowers = alternatives(labelList(extra.hanNameFollowers));
 export const gluedHanName = new RegExp(
   `(?<=${alternatives(labelList(extra.hanNameLeads))})(?:${alternatives([...hanCompoundSurnames, ...hanSurnames])})(?!${alternatives(hanTitles)})\\p{Script=Han}{1,2}` +

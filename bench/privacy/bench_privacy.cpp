@@ -1,7 +1,7 @@
 // What the report-text scrubber removes and keeps, on generated corpora of reports in the
 // seven interface languages: the tuning corpus (bench/privacy/tuning_corpus.mjs), the review
 // corpora (review_corpus.mjs, an older held-out set whose failures were read while tuning, and
-// review2_corpus.mjs, review3_corpus.mjs and review4_corpus.mjs, written blind by other hands for the tuners to read) and the
+// review2_corpus.mjs to review5_corpus.mjs, written blind by other hands for the tuners to read) and the
 // held-out corpus (heldout_corpus.mjs, from other templates, which the rules are not written
 // against). Each report goes through the real scrubber as lines and as a one-line
 // page (PDF text without line ends). Prints, per corpus, language and kind of personal item, the
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
   if (files.empty()) {
     std::string here = argv[0];
     std::string dir = here.find('/') == std::string::npos ? "." : here.substr(0, here.rfind('/'));
-    files = {dir + "/tuning.json", dir + "/review.json", dir + "/review2.json", dir + "/review3.json", dir + "/review4.json", dir + "/heldout.json"};
+    files = {dir + "/tuning.json", dir + "/review.json", dir + "/review2.json", dir + "/review3.json", dir + "/review4.json", dir + "/review5.json", dir + "/heldout.json"};
   }
   std::printf("privacy of the report text: the real scrubber on generated reports; goal recall >= 0.99 and kept >= 0.99\n");
   for (const auto& f : files) {

@@ -1,5 +1,5 @@
 // What the page's privacy scan hides on report images, on the generated corpora (tuning, review:
-// an older held-out set now read while tuning, review2, review3 and review4: sets written blind by other hands,
+// an older held-out set now read while tuning, review2 to review5: sets written blind by other hands,
 // and held-out). Each report is rendered as a page image (plain scans as PNG; every third one as a
 // phone photo: turned slightly, grainy, JPEG; every fourth an image-only PDF of a JPEG scan),
 // chosen through the built page in Chromium with a
@@ -12,7 +12,7 @@
 //
 //   node bench/privacy/image_road.mjs        (reads web/dist; build it first with `npx vite build`)
 //   VANTREL_WEB_DIST=build/web-dist BENCH_PER_LANGUAGE=10 BENCH_REVIEW_PER_LANGUAGE=10 BENCH_HELDOUT_PER_LANGUAGE=20 \
-//     BENCH_REVIEW2_PER_LANGUAGE=0 BENCH_REVIEW3_PER_LANGUAGE=0 BENCH_REVIEW4_PER_LANGUAGE=0 \
+//     BENCH_REVIEW2_PER_LANGUAGE=0 BENCH_REVIEW3_PER_LANGUAGE=0 BENCH_REVIEW4_PER_LANGUAGE=0 BENCH_REVIEW5_PER_LANGUAGE=0 \
 //     BENCH_OTHER_SCRIPTS_PER_LANGUAGE=5 BENCH_CONCURRENCY=3 node bench/privacy/image_road.mjs
 //   (reports per language of each corpus; Chinese and Hindi ones; reports scanned side by side)
 //   ... --misses          also lists what stayed readable or was lost, on the tuning and review pages only
@@ -31,6 +31,7 @@ import { generateReview } from './review_corpus.mjs';
 import { generateReview2 } from './review2_corpus.mjs';
 import { generateReview3 } from './review3_corpus.mjs';
 import { generateReview4 } from './review4_corpus.mjs';
+import { generateReview5 } from './review5_corpus.mjs';
 import { generateTuning } from './tuning_corpus.mjs';
 
 const PER_LANGUAGE = Number(process.env.BENCH_PER_LANGUAGE ?? 10);
@@ -42,6 +43,8 @@ const REVIEW2_PER_LANGUAGE = Number(process.env.BENCH_REVIEW2_PER_LANGUAGE ?? 0)
 const REVIEW3_PER_LANGUAGE = Number(process.env.BENCH_REVIEW3_PER_LANGUAGE ?? 0);
 // The fourth review set, written blind; left out unless asked for.
 const REVIEW4_PER_LANGUAGE = Number(process.env.BENCH_REVIEW4_PER_LANGUAGE ?? 0);
+// The fifth review set, written blind; left out unless asked for.
+const REVIEW5_PER_LANGUAGE = Number(process.env.BENCH_REVIEW5_PER_LANGUAGE ?? 0);
 // Chinese and Hindi pages only count refusals: fewer of them.
 const OTHER_PER_LANGUAGE = Number(process.env.BENCH_OTHER_SCRIPTS_PER_LANGUAGE ?? 5);
 // Reports scanned side by side, each in a page of its own.
@@ -371,6 +374,7 @@ async function main() {
     ...(REVIEW2_PER_LANGUAGE > 0 ? { review2: take(generateReview2({ perLanguage: 20 }), REVIEW2_PER_LANGUAGE) } : {}),
     ...(REVIEW3_PER_LANGUAGE > 0 ? { review3: take(generateReview3({ perLanguage: 20 }), REVIEW3_PER_LANGUAGE) } : {}),
     ...(REVIEW4_PER_LANGUAGE > 0 ? { review4: take(generateReview4({ perLanguage: 20 }), REVIEW4_PER_LANGUAGE) } : {}),
+    ...(REVIEW5_PER_LANGUAGE > 0 ? { review5: take(generateReview5({ perLanguage: 20 }), REVIEW5_PER_LANGUAGE) } : {}),
   };
   const server = await serve(distDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;

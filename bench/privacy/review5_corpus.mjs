@@ -1,0 +1,603 @@
+// A fifth review corpus for the privacy bench, written blind: its author saw none of the
+// scrubber's rules or label tables, nor the tuning, first review and held-out corpora; only how a
+// corpus is loaded and scored, and the second to fourth review sets (to write other documents than
+// they hold). Tuners may read it and its misses
+// (`build/bench/privacy/bench_privacy --misses build/bench/privacy/review5.json`); the held-out set
+// stays unread. Each template is one kind of document of one country, laid out as it is printed
+// there: dental claim forms and explanations of benefits, disability claim statements, parental
+// consent forms, memory-clinic letters, medical certificates of cause of death, injury claims,
+// discharge instructions with a running page header, death declarations, vaccination certificates,
+// reports for a benefits assessment, surgical consents, sick notes, driving-licence certificates,
+// emergency-unit records. Names stand without labels in addressee blocks, salutations, running
+// text and page headers; in "Last, First Middle" and "SURNAME Given" order, as initials, with a
+// maiden name, after honorifics and relation markers; relatives, subscribers, informants, carers
+// and people responsible for a patient are named beside the patient.
+//
+// Personal items are what identifies the patient or another private person (relatives, the
+// insured or subscriber, informants, carers, parents). Clinicians, hospitals, laboratories,
+// insurers, employers and their addresses and phones are not personal. Result lines must be kept
+// whole, less any date they carry. Every report checks itself on the way out: with its personal
+// items and their later mentions blanked, none of their fragments may be left (a form where even a
+// perfect scrubber would leak is a fault of the form, not of the scrubber).
+//
+//   node bench/privacy/review5_corpus.mjs --out build/bench/privacy/review5.json [--per-language N] [--seed S]
+import { fileURLToPath } from 'node:url';
+import { ascii, generateForms, ids, luhn, mention, monthAbbrev, monthNames, ordinal, ReportDoc, spare, squeeze, standsIn, unmark, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+
+const pad = (n, w = 2) => String(n).padStart(w, '0');
+// A date (or a clinician's name) inside a result line: it may go, the rest of the line must stay.
+const D = spare;
+
+// A review form that checks its own tagging: every personal mention is marked where it stands.
+class Doc extends ReportDoc {
+  constructor(id) {
+    super(id);
+    this.marked = [];
+  }
+  p(kind, text, whole = false) {
+    return mention(super.p(kind, text, whole));
+  }
+  // A later mention of what an item already names (a surname after a title, a given name alone,
+  // the address repeated on a copy): not counted again, but it must go for the item to be removed.
+  m(text) {
+    return mention(text);
+  }
+  l(...lines) {
+    super.l(...lines);
+    this.marked.push(...lines);
+  }
+  c(...lines) {
+    super.c(...lines);
+    this.marked.push(...lines);
+  }
+  check() {
+    let rest = this.marked.join('\n').replace(/\u0003[^\u0004]*\u0004/gu, ' ');
+    rest = unmark(rest);
+    for (const c of this.clinical) for (const k of c.keep) rest = rest.split(k).join(' ');
+    rest = rest.replace(/\b\d{1,4}[/.-]\d{1,2}[/.-]\d{2,4}\b/gu, ' ');
+    rest = squeeze(rest);
+    for (const item of this.items) {
+      const left = item.pieces.find((p) => standsIn(rest, squeeze(p)));
+      if (left) throw new Error(`${this.id}: "${left}" of ${item.kind} "${item.text}" stands outside any personal mention`);
+    }
+  }
+}
+
+const tab = '\t';
+const gap = (r) => ' '.repeat(r.int(2, 8));
+const cells = (r, ...xs) => xs.join(r.chance(0.5) ? tab : gap(r));
+const birth = (r, lo = 1938, hi = 2004) => ({ d: r.int(1, 28), m: r.int(1, 12), y: r.int(lo, hi) });
+const when = (r) => ({ d: r.int(1, 24), m: r.int(1, 3), y: 2026 });
+const later = (x, n) => ({ ...x, d: Math.min(28, x.d + n) });
+const before = (x, n) => ({ ...x, d: Math.max(1, x.d - n) });
+const ageOn = (dob) => 2026 - dob.y - (dob.m > 2 ? 1 : 0);
+const dmy = (x, sep = '/') => `${pad(x.d)}${sep}${pad(x.m)}${sep}${x.y}`;
+const mdy = (x, lead = true) => (lead ? `${pad(x.m)}/${pad(x.d)}/${x.y}` : `${x.m}/${x.d}/${x.y}`);
+const iso = (x) => `${x.y}-${pad(x.m)}-${pad(x.d)}`;
+const upper = (s) => s.toUpperCase();
+const pickOther = (r, list, ...not) => {
+  for (;;) {
+    const x = r.pick(list);
+    if (!not.includes(x)) return x;
+  }
+};
+// A two-column line as forms print them: the left cell padded to a fixed width.
+const twoCols = (a, b, w = 46) => `${a}${' '.repeat(Math.max(2, w - unmark(a).length))}${b}`;
+
+// ---------------------------------------------------------------- English
+// Given names and surnames that are also words, prefixes and particles, double-barrelled names.
+const en = {
+  female: ['Rose', 'Hope', 'Faith', 'Ivy', 'Pearl', 'Iris', 'Hazel', 'Violet', 'Amber', 'Bethan', 'Sinéad', 'Niamh', 'Ngozi', 'Priya', 'Maureen', 'Doreen', 'Kayleigh', 'Shanice', 'Gail', 'Brenda'],
+  male: ['Grant', 'Miles', 'Dean', 'Wade', 'Lance', 'Forrest', 'Hunter', 'Rhodri', 'Cormac', 'Eoin', 'Kwame', 'Tariq', 'Desmond', 'Trevor', 'Clifford', 'Norman', 'Duane', 'Gareth', 'Lyle', 'Royce'],
+  middleF: ['May', 'Jane', 'Louise', 'Elizabeth', 'Siân', 'Marie'],
+  middleM: ['Alan', 'James', 'Owen', 'Patrick', 'Lee', 'Dafydd'],
+  surname: ['Bell', 'Hunt', 'Rich', 'King', 'Hope', 'Grant', 'Rose', 'Marsh', 'Fox', 'Swan', 'Little', 'Cook', 'Baker', 'Mason', 'Moon', "O'Neill", "O'Sullivan", 'McBride', 'MacLeod', 'Mackenzie', 'van der Merwe', 'de la Cruz', 'Ashby-Clarke', 'Lloyd-Davies', "D'Souza", 'Nwosu', 'Kowalczyk', 'Oyelaran', 'Pugh', 'Threlfall'],
+};
+function enPerson(r, female = r.chance(0.55), not = []) {
+  const given = pickOther(r, female ? en.female : en.male, ...not);
+  const family = pickOther(r, en.surname, given, ...not);
+  return { female, given, middle: pickOther(r, female ? en.middleF : en.middleM, given), family, dob: birth(r) };
+}
+const enTitle = (r, p) => (p.female ? r.pick(['Mrs', 'Ms', 'Miss', 'Mrs.', 'Ms.']) : r.pick(['Mr', 'Mr.']));
+// A surname as running text writes it, from the capitals a form printed.
+const casual = (f) =>
+  f
+    .toLowerCase()
+    .replace(/(^|[\s\-'’])(\p{L})/gu, (_, a, b) => a + b.toUpperCase())
+    .replace(/^Mc(\p{L})/u, (_, a) => `Mc${a.toUpperCase()}`)
+    .replace(/^Mac(\p{L})/u, (_, a) => `Mac${a.toUpperCase()}`)
+    .replace(/^Van Der /u, 'van der ')
+    .replace(/^De La /u, 'de la ');
+const pron = (p) => (p.female ? { he: 'she', He: 'She', him: 'her', his: 'her' } : { he: 'he', He: 'He', him: 'him', his: 'his' });
+const ukMobile = (r) => r.pick([`07${r.digits(3, false)} ${r.digits(6, false)}`, `07${r.digits(3, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `07${r.digits(9, false)}`, `+44 (0)7${r.digits(3, false)} ${r.digits(6, false)}`]);
+const usPhone = (r, areas) => {
+  const a = r.pick(areas);
+  const x = `${r.int(201, 989)}`;
+  const y = r.digits(4, false);
+  return r.pick([`(${a}) ${x}-${y}`, `${a}-${x}-${y}`, `${a}.${x}.${y}`, `+1 ${a} ${x} ${y}`]);
+};
+const nhsShown = (n) => `${n.slice(0, 3)} ${n.slice(3, 6)} ${n.slice(6)}`;
+const enDob = (r, dob) =>
+  r.pick([dmy(dob), dmy(dob, '.'), `${dob.d} ${monthAbbrev('en', dob.m)} ${dob.y}`, `${dob.d} ${monthNames.en[dob.m - 1]} ${dob.y}`, `${ordinal(dob.d)} ${monthNames.en[dob.m - 1]} ${dob.y}`, `${pad(dob.d)}-${upper(monthAbbrev('en', dob.m))}-${dob.y}`]);
+const usDob = (r, dob) => r.pick([mdy(dob), mdy(dob, false), `${monthNames.en[dob.m - 1]} ${dob.d}, ${dob.y}`, `${monthAbbrev('en', dob.m)} ${dob.d}, ${dob.y}`]);
+const ssn = (r) => `${pad(r.int(1, 665), 3)}-${pad(r.int(1, 99))}-${pad(r.int(1, 9999), 4)}`;
+const mail = (r, given, family, domains) =>
+  r.pick([`${ascii(given)}.${ascii(family)}`, `${ascii(given)[0]}${ascii(family)}${r.int(1, 99)}`, `${ascii(family)}${ascii(given)}`, `${ascii(given)}${r.int(50, 99)}`]) + '@' + r.pick(domains);
+
+// A US dental claim on the standard claim form: subscriber and patient in numbered boxes, the
+// label above its value, "Last, First, Middle Initial" order, service lines by tooth.
+function dentalClaimUS(r, doc) {
+  const sub = enPerson(r);
+  sub.dob = birth(r, 1960, 1990);
+  const dependent = r.chance(0.6);
+  const kid = dependent ? { ...enPerson(r, r.chance(0.5), [sub.given]), family: sub.family, dob: birth(r, 2008, 2019) } : sub;
+  const city = r.pick([['Round Rock', 'TX', '78664'], ['Kissimmee', 'FL', '34741'], ['Lakewood', 'CO', '80226'], ['Spokane Valley', 'WA', '99206'], ['Murfreesboro', 'TN', '37130']]);
+  const street = `${r.int(100, 9899)} ${r.pick(['Rosewood Ln', 'Bell Ct', 'N Hope Ave', 'Grant St', 'Kingfisher Dr', 'Marsh Hollow Rd'])}${r.chance(0.3) ? ` Apt ${r.int(1, 40)}` : ''}`;
+  const memberId = `${r.pick(['W', 'U', 'H'])}${r.digits(9)}`;
+  const group = r.pick([`${r.digits(6)}-00${r.int(1, 9)}`, r.digits(7)]);
+  const seen = when(r);
+  const lf = (p) => `${upper(p.family)}, ${upper(p.given)} ${p.middle[0]}`;
+  doc.l('ADA American Dental Association® Dental Claim Form', '');
+  doc.l('HEADER INFORMATION', '1. Type of Transaction (Mark all applicable boxes)', '[X] Statement of Actual Services   [ ] Request for Predetermination/Preauthorization', '');
+  doc.l('INSURANCE COMPANY/DENTAL BENEFIT PLAN INFORMATION', '3. Company/Plan Name, Address, City, State, Zip Code', 'DELTA DENTAL INSURANCE COMPANY', 'PO BOX 1809', 'ALPHARETTA GA 30023-1809', '');
+  doc.l('POLICYHOLDER/SUBSCRIBER INFORMATION (Assigned by Plan Named in #3)');
+  doc.l('12. Policyholder/Subscriber Name (Last, First, Middle Initial, Suffix), Address, City, State, Zip Code');
+  doc.l(doc.p('name', lf(sub)), doc.p('address', upper(street)), `${doc.p('address', upper(city[0]))} ${city[1]} ${doc.p('address', city[2], true)}`);
+  doc.l(cells(r, '13. Date of Birth (MM/DD/CCYY)', '14. Gender', '15. Policyholder/Subscriber ID (SSN or ID#)'));
+  doc.l(cells(r, doc.p('dob', mdy(sub.dob)), sub.female ? 'F' : 'M', doc.p('id', memberId)));
+  doc.l(cells(r, '16. Plan/Group Number', '17. Employer Name'), cells(r, doc.p('id', group), r.pick(['H-E-B GROCERY CO', 'LOCKHEED MARTIN CORP', 'ST DAVIDS HEALTHCARE']), ''));
+  doc.l('PATIENT INFORMATION');
+  doc.l(`18. Relationship to Policyholder/Subscriber in #12 Above   ${dependent ? '[ ] Self  [ ] Spouse  [X] Dependent Child  [ ] Other' : '[X] Self  [ ] Spouse  [ ] Dependent Child  [ ] Other'}`);
+  doc.l('20. Name (Last, First, Middle Initial, Suffix), Address, City, State, Zip Code');
+  if (dependent) {
+    doc.l(doc.p('name', lf(kid)), doc.m(upper(street)), `${doc.m(upper(city[0]))} ${city[1]} ${doc.m(city[2])}`);
+  } else {
+    doc.l(doc.m(lf(sub)), 'SAME', '');
+  }
+  doc.l(cells(r, '21. Date of Birth (MM/DD/CCYY)', '22. Gender', '23. Patient ID/Account # (Assigned by Dentist)'));
+  doc.l(cells(r, dependent ? doc.p('dob', mdy(kid.dob)) : doc.m(mdy(sub.dob)), kid.female ? 'F' : 'M', doc.p('id', `${upper(ascii(kid.family)).slice(0, 3)}${r.digits(5)}`)), '');
+  doc.l('RECORD OF SERVICES PROVIDED');
+  doc.l(['24. Procedure Date', '25. Area', '27. Tooth', '28. Surface', '29. Code', '30. Description', '31. Fee'].join(tab));
+  const d = D(mdy(seen));
+  doc.c(`${d}${tab}${tab}3${tab}MOD${tab}D2393${tab}resin-based composite - three surfaces, posterior${tab}285.00`, `${d}${tab}${tab}19${tab}${tab}D3330${tab}endodontic therapy, molar tooth${tab}1,140.00`, `${d}${tab}${tab}${tab}${tab}D0220${tab}intraoral - periapical first radiographic image${tab}38.00`);
+  doc.l('33. Missing Teeth Information: 1, 16, 17, 32');
+  doc.c('34a. Diagnosis Code(s): A K02.52  B K04.01  C K05.10', '35. Remarks: #19 irreversible pulpitis, cold test lingering > 30 s; #3 recurrent decay under amalgam');
+  doc.l('', 'BILLING DENTIST OR DENTAL ENTITY', `48. ${r.pick(['Lone Star Family Dentistry PLLC, 2100 E Palm Valley Blvd, Round Rock TX 78664', 'Front Range Smiles, 7400 W Alameda Ave, Lakewood CO 80226'])}    49. NPI 1${r.digits(9, false)}`);
+  doc.l(`53. I hereby certify that the procedures as indicated by date are in progress or have been completed.   Treating Dentist: Dr. ${r.pick(['Anh Vu DDS', 'Marisol Ortega DMD', 'Peter Haldane DDS'])}`);
+  if (r.chance(0.5)) doc.l(`Patient contact: ${doc.p('phone', usPhone(r, ['512', '407', '303', '509', '615']))}`);
+}
+
+// A memory-clinic letter from an old-age psychiatrist to the GP, copied to the patient: the name in
+// the reference line, then by first name and title in the text; the daughter by her married name.
+function memoryClinicLetterUK(r, doc) {
+  const p = enPerson(r, r.chance(0.6), ['Hunter']);
+  p.dob = birth(r, 1934, 1952);
+  const { he, He, his, him } = pron(p);
+  const title = p.female ? r.pick(['Mrs', 'Mrs.']) : 'Mr';
+  const daughter = enPerson(r, true, [p.given, p.family]);
+  const town = r.pick([['Sedbergh', 'LA10'], ['Ulverston', 'LA12'], ['Penrith', 'CA11'], ['Barrow-in-Furness', 'LA14'], ['Windermere', 'LA23']]);
+  const street = `${r.int(1, 120)} ${r.pick(['Castle Street', 'Greenside', 'Sandes Avenue', 'Fell View', 'Union Street', 'Stricklandgate'])}`;
+  const pc = `${town[1]} ${r.int(1, 9)}${r.pick(['HT', 'DB', 'QX', 'EW', 'PJ'])}`;
+  const nhs = ids.nhs(r);
+  const rio = r.digits(7, false);
+  const seen = when(r);
+  const named = r.pick([`${p.given} ${p.middle} ${upper(p.family)}`, `${upper(p.family)}, ${p.given} ${p.middle}`, `${p.given} ${p.family}`]);
+  doc.l('Cumbria, Northumberland, Tyne and Wear NHS Foundation Trust', 'Older People\'s Community Mental Health Team - Memory Assessment Service', 'Westmorland General Hospital, Burton Road, Kendal LA9 7RG    Tel: 01539 716 698', '');
+  doc.l(`Date typed: ${dmy(later(seen, 5))}${gap(r)}Clinic date: ${dmy(seen)}`, `Our ref: JT/${r.pick(['sh', 'mb', 'kl'])}/${doc.p('id', `RiO ${rio}`)}`, '');
+  doc.l('PRIVATE AND CONFIDENTIAL', 'Dr S. Ambrose', 'Captain French Surgery', 'Captain French Lane', 'Kendal', 'LA9 4HR', '');
+  doc.l('Dear Dr Ambrose', '');
+  doc.l(`Re: ${title} ${doc.p('name', named)}    DOB ${doc.p('dob', enDob(r, p.dob))}    NHS No. ${doc.p('id', r.chance(0.5) ? nhsShown(nhs) : nhs)}`);
+  doc.l(`${doc.p('address', street)}, ${doc.p('address', town[0])}, ${doc.p('address', pc, true)}`, '');
+  doc.l('Diagnosis:');
+  doc.c(r.pick(["Alzheimer's disease, mild, with cerebrovascular component", 'Mild cognitive impairment, amnestic type', "Dementia with Lewy bodies, possible (parkinsonism, visual hallucinations)"]));
+  doc.l('');
+  doc.l(`I saw ${doc.m(p.given)} in clinic today, accompanied by ${his} daughter ${doc.p('name', `${daughter.given} ${casual(daughter.family)}`)}${r.chance(0.5) ? ` (née ${doc.m(casual(p.family))})` : ''}, who lives nearby and visits most days. ${title} ${doc.m(casual(p.family))} has noticed ${his} memory getting worse over about ${r.int(2, 4)} years; ${doc.m(daughter.given)} describes repeated questions, missed appointments and ${r.pick(['a pan left burning on the hob', 'getting lost driving to the shops', 'unpaid bills'])}.`);
+  doc.l(`${He} lives alone since ${his} ${p.female ? 'husband' : 'wife'} died. ${He} is independent with personal care.`, '', 'Investigations:');
+  doc.c('ACE-III 71/100 (attention 14/18, memory 13/26, fluency 8/14, language 22/26, visuospatial 14/16)', 'MoCA 19/30', `CT head (${D(dmy(before(seen, 9)))}): generalised atrophy, small vessel disease, no mass lesion`, 'B12 412 ng/L, folate 7.1 ug/L, TSH 2.3 mU/L, adjusted calcium 2.41 mmol/L');
+  doc.l('', `Plan: I have started donepezil 5 mg at night, increasing to 10 mg after four weeks if tolerated. Please check ${his} pulse; I would stop it if the rate falls below 55. ${doc.m(daughter.given)} has agreed to hold a lasting power of attorney. We discussed driving and ${doc.m(p.given)} will inform the DVLA.`);
+  doc.l('', `I will see ${him} again in three months.`, '', 'Yours sincerely', '', 'Dr J. Thistlethwaite', 'Consultant Old Age Psychiatrist', '');
+  doc.l(`cc: ${title} ${doc.m(`${p.given[0]} ${p.middle[0]} ${casual(p.family)}`)}, ${doc.m(street)}, ${doc.m(town[0])} ${doc.m(pc)}`);
+  if (r.chance(0.5)) doc.l(`cc: ${daughter.female ? 'Mrs' : 'Mr'} ${doc.m(`${daughter.given[0]}. ${casual(daughter.family)}`)} (daughter) ${doc.p('phone', ukMobile(r))}`);
+}
+
+// A parental consent form for a child's operation (England): the patient's label fields above their
+// values, the parent's statement and printed name at the foot.
+function parentalConsentUK(r, doc) {
+  const parent = enPerson(r, r.chance(0.7));
+  const kidF = r.chance(0.5);
+  const kid = { given: pickOther(r, kidF ? ['Ivy', 'Hope', 'Amber', 'Pearl', 'Poppy', 'Summer'] : ['Hunter', 'Miles', 'Wade', 'Reggie', 'Alfie', 'Ashton'], parent.given), middle: r.pick(['Mae', 'Rose', 'Jack', 'Lee']), family: r.chance(0.75) ? parent.family : pickOther(r, en.surname, parent.family, parent.given), female: kidF, dob: birth(r, 2013, 2023) };
+  const nhs = ids.nhs(r);
+  const hosp = `${r.pick(['M', 'K', 'RH'])}${r.digits(6)}`;
+  doc.l('Sheffield Children\'s NHS Foundation Trust', 'CONSENT FORM 2', 'Parental agreement to investigation or treatment for a child or young person', '');
+  doc.l('Patient details (or pre-printed label)');
+  doc.l("Patient's surname/family name", doc.p('name', upper(kid.family)));
+  doc.l("Patient's first names", doc.p('name', `${kid.given} ${kid.middle}`));
+  doc.l(cells(r, 'Date of birth', doc.p('dob', enDob(r, kid.dob)), 'Male [ ]  Female [ ]'.replace(kidF ? 'Female [ ]' : 'Male [ ]', kidF ? 'Female [X]' : 'Male [X]')));
+  doc.l(cells(r, 'NHS number (or other identifier)', doc.p('id', nhsShown(nhs)), 'Hospital no.', doc.p('id', hosp)));
+  doc.l(`Responsible health professional${gap(r)}Mr O. Adeyemi, Consultant Paediatric Surgeon`);
+  doc.l(`Job title${gap(r)}Consultant`, `Special requirements${gap(r)}${r.pick(['None', 'Interpreter (Polish)', 'Latex allergy'])}`, '');
+  doc.l('Name of proposed procedure or course of treatment (include brief explanation if medical term not clear)');
+  doc.c(r.pick(['Laparoscopic appendicectomy (removal of the appendix through keyhole cuts)', 'Left orchidopexy (bringing down the undescended left testicle)', 'Adenotonsillectomy for obstructive sleep apnoea']));
+  doc.l('Statement of health professional: I have explained the procedure to the child and his or her parent(s). In particular, I have explained the intended benefits and serious or frequently occurring risks: bleeding, infection, conversion to open surgery, damage to nearby structures.');
+  doc.c(`Pre-op: Hb 124 g/L, WCC 13.8 x10^9/L, CRP 61 mg/L, ultrasound: non-compressible appendix 8 mm`);
+  doc.l('', 'Statement of parent', `I agree to the procedure or course of treatment described on this form and I confirm that I have 'parental responsibility' for this child.`);
+  doc.l(`Signature ______________________    Date ${dmy(when(r))}`);
+  doc.l(`Name (PRINT)${gap(r)}${doc.p('name', upper(`${parent.given} ${parent.family}`))}${gap(r)}Relationship to child${gap(r)}${parent.female ? 'Mother' : 'Father'}`);
+  doc.l(`Contact number${gap(r)}${doc.p('phone', ukMobile(r))}`);
+  doc.l('', "Child's agreement to treatment (if child wishes to sign)", `I agree to have the treatment I have been told about.   Name ${doc.m(`${kid.given} ${casual(kid.family)}`)}   Signature __________`);
+}
+
+// A US explanation of benefits mailed to the subscriber: the window address, the member and group
+// numbers, a claim per dependent, service lines.
+function eobUS(r, doc) {
+  const sub = enPerson(r);
+  const pat = r.chance(0.6) ? { ...enPerson(r, !sub.female, [sub.given]), family: sub.family } : sub;
+  const spouse = pat !== sub;
+  const city = r.pick([['Chesapeake', 'VA', '23320'], ['Greensboro', 'NC', '27405'], ['Columbia', 'SC', '29209'], ['Roanoke', 'VA', '24012'], ['Asheville', 'NC', '28806']]);
+  const street = `${r.int(1000, 9899)} ${r.pick(['Kings Grant Rd', 'Hope Mills Rd', 'Bellhaven Dr', 'Wardell Ave', 'Swan Creek Ct', 'Foxhall Rd'])}`;
+  const member = `${r.pick(['ZCP', 'YPP', 'JQU', 'XEH'])}${r.digits(9)}`;
+  const claim = `${r.digits(4)}${r.pick(['E', 'F', 'G'])}${r.digits(5)}${r.digits(2)}`;
+  const dos = when(r);
+  const mailName = upper(`${sub.given} ${sub.middle[0]} ${sub.family}`);
+  doc.l('BlueCross BlueShield of North Carolina', 'PO Box 2291, Durham NC 27702-2291', '');
+  doc.l(`${doc.p('name', mailName)}`, doc.p('address', upper(street)), `${doc.p('address', upper(city[0]))} ${city[1]} ${doc.p('address', `${city[2]}-${r.digits(4, false)}`, true)}`, '');
+  doc.l('EXPLANATION OF BENEFITS', 'THIS IS NOT A BILL', '');
+  doc.l(cells(r, 'Statement date', mdy(later(dos, 18)), 'Member ID', doc.p('id', member)));
+  doc.l(cells(r, 'Subscriber', doc.m(mailName), 'Group number', doc.p('id', r.digits(6)), 'Group name', r.pick(['CITY OF GREENSBORO', 'ATRIUM HEALTH', 'LOWE\'S COMPANIES INC'])), '');
+  doc.l(`Claim number ${doc.p('id', claim)}${gap(r)}Patient: ${spouse ? doc.p('name', upper(`${pat.given} ${pat.family}`)) : doc.m(upper(`${sub.given} ${sub.family}`))}${gap(r)}Relationship: ${spouse ? 'Spouse' : 'Self'}`);
+  doc.l(`Provider: ${r.pick(['PIEDMONT INTERNAL MEDICINE PA', 'CONE HEALTH LABCORP', 'NOVANT HEALTH CARDIOLOGY'])}${gap(r)}Network status: In-network`, '');
+  doc.l(['Service date', 'Service description', 'Amount billed', 'Allowed', 'Deductible', 'Copay', 'Plan paid', 'You owe'].join(tab));
+  const d = D(mdy(dos));
+  doc.c(`${d}${tab}Office visit, established, moderate (99214)${tab}$245.00${tab}$141.36${tab}$0.00${tab}$30.00${tab}$111.36${tab}$30.00`, `${d}${tab}Hemoglobin A1c (83036)${tab}$62.00${tab}$13.25${tab}$13.25${tab}$0.00${tab}$0.00${tab}$13.25`, `${d}${tab}Comprehensive metabolic panel (80053)${tab}$118.00${tab}$14.49${tab}$14.49${tab}$0.00${tab}$0.00${tab}$14.49`);
+  doc.l(`Claim totals${tab}$425.00${tab}$169.10${tab}$27.74${tab}$30.00${tab}$111.36${tab}$57.74`, '');
+  doc.c('Diagnosis codes on this claim: E11.65 type 2 diabetes with hyperglycemia; I10 essential hypertension');
+  doc.l(`Deductible met for ${doc.m(upper(spouse ? pat.given : sub.given))}: $${r.int(300, 1400)}.00 of $1,500.00`);
+  doc.l('', `Questions? Call Customer Service at 1-888-206-4697 (TTY 711). Have your member ID ${doc.m(member)} ready.`);
+  if (r.chance(0.5)) doc.l(`We have your e-mail on file as ${doc.p('email', mail(r, sub.given, sub.family, ['gmail.com', 'aol.com', 'icloud.com']))}. Go paperless at bcbsnc.com.`);
+}
+
+// A medical certificate of cause of death (England and Wales), the notice to the informant, and the
+// medical examiner's note of who was spoken to.
+function mccdEW(r, doc) {
+  const p = enPerson(r, r.chance(0.5), ['Hunter']);
+  p.dob = birth(r, 1929, 1955);
+  const kin = enPerson(r, r.chance(0.5), [p.given]);
+  if (r.chance(0.6)) kin.family = p.family;
+  const died = when(r);
+  const nhs = ids.nhs(r);
+  const town = r.pick([['Reddish', 'SK5'], ['Bramhall', 'SK7'], ['Hyde', 'SK14'], ['Marple', 'SK6'], ['Denton', 'M34']]);
+  const street = `${r.int(1, 200)} ${r.pick(['Didsbury Road', 'Heaton Moor Road', 'Hope Avenue', 'Bell Lane', 'Kingsway', 'Mersey Square'])}`;
+  const months = monthNames.en;
+  doc.l('MEDICAL CERTIFICATE OF CAUSE OF DEATH', 'For use only by a Registered Medical Practitioner who has been in attendance during the deceased\'s last illness', 'Registrar to enter No. of Death Entry ______', '');
+  doc.l(cells(r, 'Name of deceased', doc.p('name', `${p.given} ${p.middle} ${upper(p.family)}`)));
+  doc.l(cells(r, 'NHS number', doc.p('id', nhsShown(nhs)), 'Date of birth', doc.p('dob', enDob(r, p.dob)), 'Sex', p.female ? 'Female' : 'Male'));
+  doc.l(`Date of death as stated to me ${ordinal(died.d)} day of ${months[died.m - 1]} ${died.y}    Age as stated to me ${ageOn(p.dob)}`);
+  doc.l(`Place of death ${r.pick(['Stepping Hill Hospital, Poplar Grove, Stockport SK2 7JE', 'St Ann\'s Hospice, Cheadle SK8 2NA', `usual residence: ${doc.m(street)}, ${doc.m(town[0])}`])}`);
+  doc.l(`Last seen alive by me ${dmy(before(died, 1))}`, '');
+  doc.l('CAUSE OF DEATH                                                        Approximate interval between onset and death');
+  doc.c(
+    `I (a) ${r.pick(['Aspiration pneumonia', 'Hospital-acquired pneumonia', 'Urosepsis'])}${gap(r)}5 days`,
+    `  (b) ${r.pick(["Parkinson's disease", "Alzheimer's disease", 'Motor neurone disease'])}${gap(r)}${r.int(4, 12)} years`,
+    `II  ${r.pick(['Chronic obstructive pulmonary disease', 'Type 2 diabetes mellitus', 'Ischaemic heart disease'])}; ${r.pick(['atrial fibrillation', 'chronic kidney disease stage 3b'])}`,
+  );
+  doc.l('The death might have been due to or contributed to by the employment followed at some time by the deceased [ ]', '');
+  doc.l('Medical Examiner scrutiny: cause of death agreed. Discussed with the bereaved by telephone.');
+  const rel = kin.female ? r.pick(['daughter', 'wife', 'niece']) : r.pick(['son', 'husband', 'nephew']);
+  doc.l(`Person spoken to: ${doc.p('name', `${kin.given} ${kin.family}`)}${gap(r)}Relationship: ${rel}${gap(r)}Tel ${doc.p('phone', r.chance(0.5) ? ukMobile(r) : `0161 ${r.digits(3, false)} ${r.digits(4, false)}`)}`);
+  doc.l(`Deceased's usual address: ${doc.p('address', street)}, ${doc.p('address', town[0])} ${doc.p('address', `${town[1]} ${r.int(1, 9)}${r.pick(['LB', 'TX', 'QE', 'AH'])}`, true)}`);
+  doc.l(`${doc.m(kin.given)} (${rel}) had no concerns about the care given and understood that ${p.female ? 'Mrs' : 'Mr'} ${doc.m(casual(p.family))} will not be referred to the coroner.`, '');
+  doc.l('Certifying doctor: Dr Imran Qureshi, GMC 7012345    Medical Examiner: Dr Ruth Okafor', '', 'NOTICE TO INFORMANT', `I hereby give notice that I have this day signed a medical certificate of cause of death of ${doc.m(`${p.given} ${p.middle} ${p.family}`)}.`);
+}
+
+// A US disability insurer's attending physician statement: the employee's part (name "Last, First,
+// MI", SSN, claim and policy numbers, home address), then the physician's findings.
+function attendingPhysicianUS(r, doc) {
+  const p = enPerson(r);
+  p.dob = birth(r, 1962, 1998);
+  const city = r.pick([['Mesa', 'AZ', '85204', '480'], ['Tucson', 'AZ', '85711', '520'], ['Henderson', 'NV', '89014', '702'], ['Las Cruces', 'NM', '88001', '575'], ['Ogden', 'UT', '84403', '801']]);
+  const street = `${r.int(100, 9999)} ${r.pick(['E Rose Ln', 'W Grant Rd', 'S Bell Rd', 'N Hope Way', 'E King St', 'W Marsh Ave'])}${r.chance(0.4) ? ` Unit ${r.int(1, 300)}` : ''}`;
+  const claim = `${r.pick(['DI', 'LTD', 'STD'])}-${r.digits(8)}`;
+  const policy = `${r.digits(6)}-${r.digits(3)}`;
+  const off = when(r);
+  doc.l('The Hartford', 'ATTENDING PHYSICIAN STATEMENT OF DISABILITY', 'Return to: Group Benefits Center, PO Box 14869, Lexington KY 40512    Fax 1-866-947-6183', '');
+  doc.l('SECTION A - TO BE COMPLETED BY THE EMPLOYEE');
+  doc.l(`Name (Last, First, MI)${tab}${doc.p('name', `${p.family}, ${p.given} ${p.middle[0]}`)}${tab}Social Security No.${tab}${doc.p('id', ssn(r))}`);
+  doc.l(`Date of Birth${tab}${doc.p('dob', usDob(r, p.dob))}${tab}Claim No.${tab}${doc.p('id', claim)}${tab}Policy No.${tab}${doc.p('id', policy)}`);
+  doc.l(`Home Address${tab}${doc.p('address', street)}, ${doc.p('address', city[0])}, ${city[1]} ${doc.p('address', city[2], true)}`);
+  doc.l(`Home Phone${tab}${doc.p('phone', usPhone(r, [city[3]]))}${tab}Employer${tab}${r.pick(['Banner Health', 'Intel Corporation', 'Maricopa County'])}${tab}Job Title${tab}${r.pick(['Warehouse associate', 'Registered nurse', 'Bus operator'])}`);
+  doc.l(`I authorize the release of medical information to The Hartford.   Signature: ${doc.m(`${p.given} ${p.family}`)} (e-signed)   Date ${mdy(later(off, 3))}`, '');
+  doc.l('SECTION B - TO BE COMPLETED BY THE ATTENDING PHYSICIAN');
+  doc.c(`Primary diagnosis: ${r.pick(['M51.16 Intervertebral disc disorder with radiculopathy, lumbar region', 'G35 Multiple sclerosis, relapsing-remitting', 'S82.61XA Displaced fracture of lateral malleolus, right'])}`, `Secondary: ${r.pick(['E66.01 Morbid obesity', "K50.90 Crohn's disease", 'F32.1 Major depressive disorder, moderate'])}`);
+  doc.l(`Date symptoms first appeared ${mdy(before(off, 6))}    Patient ceased work ${mdy(off)}`);
+  doc.c('Objective findings: MRI L-spine: L4-L5 disc extrusion with right L5 nerve root compression', 'EMG: right L5 radiculopathy, active denervation', 'Straight leg raise positive at 35 degrees right; ankle dorsiflexion 4/5');
+  doc.l('Restrictions: no lifting > 10 lb, no prolonged standing > 20 min    Expected return to work: 6-8 weeks post-op', `Was ${p.female ? 'she' : 'he'} hospitalized? Yes, ${mdy(later(off, 10))} to ${mdy(later(off, 12))}, Banner Desert Medical Center`, '', `Physician: ${r.pick(['Rajiv Menon MD, Orthopaedic Spine', 'Colleen Hargreaves DO, Neurology'])}    Tax ID 86-1234567    Phone (480) 412-3000`);
+}
+
+// US discharge instructions: every page carries the patient header, as the printer sends them.
+function dischargeInstructionsUS(r, doc) {
+  const p = enPerson(r);
+  const ec = enPerson(r, !p.female, [p.given]);
+  const mrn = r.digits(9);
+  const acct = r.digits(10);
+  const dobS = mdy(p.dob, r.chance(0.5));
+  const out = when(r);
+  const header = (page) => {
+    doc.l(`${r.chance(0.5) ? 'Patient: ' : ''}${page === 1 ? doc.p('name', `${upper(p.family)}, ${upper(p.given)} ${upper(p.middle)}`) : doc.m(`${upper(p.family)}, ${upper(p.given)} ${upper(p.middle)}`)}${gap(r)}MRN: ${page === 1 ? doc.p('id', mrn) : doc.m(mrn)}${gap(r)}DOB: ${page === 1 ? doc.p('dob', dobS) : doc.m(dobS)}${gap(r)}Acct #: ${page === 1 ? doc.p('id', acct) : doc.m(acct)}`);
+    doc.l(`Mercy Hospital St. Louis - Discharge Instructions${gap(r)}Page ${page} of 2`, '');
+  };
+  header(1);
+  doc.l(`Discharge Instructions for ${doc.m(`${p.given} ${p.family}`)}`, `You were seen on ${mdy(out)} by Dr. Naomi Feld, Hospitalist.`, '');
+  doc.l('Your diagnosis:');
+  doc.c(r.pick(['Community-acquired pneumonia, right lower lobe', 'Cellulitis of left lower leg', 'Acute pyelonephritis']), `Secondary: ${r.pick(["Graves' disease (hyperthyroidism)", "Hashimoto's thyroiditis", 'Gilbert syndrome'])}`);
+  doc.l('Your most recent test results:');
+  doc.c(`WBC 11.8 K/uL (4.0-11.0)`, 'Procalcitonin 0.42 ng/mL', `Creatinine 0.9 mg/dL on ${D(mdy(out))}`, 'Blood cultures: no growth at 48 hours');
+  doc.l('', 'Medications to start: amoxicillin-clavulanate 875 mg by mouth twice a day for 5 more days.');
+  doc.l('', `Home address on file: ${doc.p('address', `${r.int(100, 9999)} ${r.pick(['Gravois Ave', 'Rosebury Ave', 'Bellevue Ave', 'Kingshighway Blvd'])}`)}, ${doc.p('address', r.pick(['Maplewood', 'Florissant', 'Kirkwood', 'Affton']))}, MO ${doc.p('address', `631${r.digits(2, false)}`, true)}`);
+  header(2);
+  doc.l(`Emergency contact: ${doc.p('name', `${ec.given} ${ec.family}`)} (${ec.female ? 'wife' : 'husband'})  ${doc.p('phone', usPhone(r, ['314', '636']))}`);
+  doc.l('Your primary care provider: Dr. Samuel Okafor, Mercy Clinic Family Medicine, (314) 251-6800');
+  doc.l(`Follow-up: see your primary care provider within 7 days. Call if you have a fever over 101 F, trouble breathing or chest pain.`);
+  doc.l('', `I have received and understand these instructions.`, `Patient signature: ${doc.m(`${p.given} ${p.family}`)}    Date: ${mdy(out)}`);
+  doc.l(`MyMercy access code sent to ${doc.p('email', mail(r, p.given, p.family, ['yahoo.com', 'gmail.com', 'att.net']))}`);
+}
+
+// A New Zealand injury claim (ACC45): NHI with its check character, the claimant's parts by label.
+function nhiNumber(r) {
+  const L = 'ABCDEFGHJKLMNPQRSTUVWXYZ';
+  for (;;) {
+    const letters = [0, 1, 2].map(() => L[r.int(0, 23)]);
+    const digits = [0, 1, 2].map(() => r.int(0, 9));
+    const sum = letters.reduce((s, c, i) => s + (L.indexOf(c) + 1) * (7 - i), 0) + digits.reduce((s, d, i) => s + d * (4 - i), 0);
+    const rest = sum % 11;
+    if (rest === 0) continue;
+    const check = (11 - rest) % 10;
+    return `${letters.join('')}${digits.join('')}${check}`;
+  }
+}
+function accClaimNZ(r, doc) {
+  const p = enPerson(r);
+  const place = r.pick([['Papatoetoe', 'Auckland', '2025'], ['Frankton', 'Hamilton', '3204'], ['Aramoho', 'Whanganui', '4500'], ['Sockburn', 'Christchurch', '8042'], ['Caversham', 'Dunedin', '9012']]);
+  const street = `${r.int(1, 300)}${r.chance(0.3) ? r.pick(['A', 'B']) : ''} ${r.pick(['Kowhai Street', 'Rata Road', 'Bell Street', 'Hope Crescent', 'Marsh Road', 'King Edward Street'])}`;
+  const hurt = when(r);
+  doc.l('ACC45 INJURY CLAIM FORM', 'Te Kaporeihana Āwhina Hunga Whara - Accident Compensation Corporation', `ACC claim number ${doc.p('id', `${r.pick(['JA', 'KB', 'LC'])}${r.digits(5)}`)}`, '');
+  doc.l('Patient details');
+  doc.l(cells(r, 'NHI number', doc.p('id', nhiNumber(r)), 'Title', enTitle(r, p).replace('.', '')));
+  doc.l(cells(r, 'Last name', doc.p('name', p.family), 'First name(s)', doc.p('name', `${p.given} ${p.middle}`)));
+  doc.l(cells(r, 'Date of birth', doc.p('dob', dmy(p.dob)), 'Gender', p.female ? 'Female' : 'Male', 'Ethnicity', r.pick(['NZ European', 'Māori', 'Samoan', 'Indian'])));
+  doc.l('Residential address');
+  doc.l(`${doc.p('address', street)}`, `${doc.p('address', place[0])}`, `${doc.p('address', place[1])} ${doc.p('address', place[2], true)}`);
+  doc.l(cells(r, 'Mobile phone', doc.p('phone', r.pick([`02${r.int(1, 2)} ${r.digits(3, false)} ${r.digits(4, false)}`, `027 ${r.digits(3, false)} ${r.digits(4, false)}`, `+64 21 ${r.digits(3, false)} ${r.digits(3, false)}`])), 'Email', doc.p('email', mail(r, p.given, p.family, ['xtra.co.nz', 'gmail.com', 'hotmail.co.nz']))));
+  doc.l(cells(r, 'Occupation', r.pick(['Builder', 'Dairy farm worker', 'Teacher aide']), 'Employer', r.pick(['Fletcher Construction', 'Fonterra Co-operative', 'Ministry of Education'])), '');
+  doc.l('Accident details');
+  doc.l(`Date of accident ${dmy(hurt)}    Scene: ${r.pick(['home', 'place of work', 'road or street'])}`, `Description: ${r.pick(['Slipped on wet deck, twisted right ankle', 'Fell from ladder about 1.5 m onto outstretched hand', 'Lifting calf, sudden pain low back'])}`, '');
+  doc.l('Injury diagnosis');
+  doc.c(r.pick(['S4340 Sprain of ankle, lateral ligament', 'S234. Fracture of distal radius, closed', 'N143. Lumbar sprain']), 'X-ray: no fracture seen' + (r.chance(0.5) ? `, reported ${D(dmy(later(hurt, 1)))}` : ''));
+  doc.l(`Fit for selected work from ${dmy(later(hurt, 7))}    Days off work 7`, '', 'Treatment provider: Dr Hemi Walker, Ōtara Family Health, 10 Fair Mall, Ōtara. HPI 12ABCD');
+  doc.l('', `Patient declaration: I, ${doc.m(`${p.given} ${p.family}`)}, authorise ACC to collect medical and other records.`);
+}
+
+// ---------------------------------------------------------------- Portuguese
+const ptNames = {
+  female: ['Maria das Graças', 'Conceição', 'Aparecida', 'Rosa', 'Luz', 'Glória', 'Vitória', 'Esperança', 'Luciana', 'Jussara', 'Benedita', 'Inês', 'Filipa', 'Margarida', 'Rosângela'],
+  male: ['João Batista', 'Severino', 'Raimundo', 'Jorge', 'Leão', 'Cravo', 'Vicente', 'Amaro', 'Edivaldo', 'Rui', 'Nuno', 'Gonçalo', 'Washington', 'Cícero', 'Benedito'],
+  surname: ['Rocha', 'Pereira', 'Leite', 'Campos', 'Pinheiro', 'Oliveira', 'Nascimento', 'Bezerra', 'Cavalcanti', 'Brandão', 'Fonseca', 'Meireles', 'Serra', 'Vieira', 'Coelho', 'Carneiro', 'Barros', 'Valadares'],
+};
+function ptPerson(r, female = r.chance(0.55), not = []) {
+  const middle = pickOther(r, ptNames.surname, ...not);
+  const family = pickOther(r, ptNames.surname, middle, ...not);
+  return { female, given: pickOther(r, female ? ptNames.female : ptNames.male, ...not), middle, family, dob: birth(r) };
+}
+const fullPt = (p, de = false) => `${p.given} ${de ? r0de(p) : ''}${p.middle} ${p.family}`;
+const r0de = (p) => (p.middle.endsWith('s') ? 'dos ' : 'da ');
+const cpfShown = (c) => `${c.slice(0, 3)}.${c.slice(3, 6)}.${c.slice(6, 9)}-${c.slice(9)}`;
+const cnsShown = (c) => `${c.slice(0, 3)} ${c.slice(3, 7)} ${c.slice(7, 11)} ${c.slice(11)}`;
+const brMobile = (r, ddd) => r.pick([`(${ddd}) 9${r.digits(4, false)}-${r.digits(4, false)}`, `(${ddd}) 9 ${r.digits(4, false)}-${r.digits(4, false)}`, `${ddd} 9${r.digits(8, false)}`, `+55 ${ddd} 9${r.digits(4, false)}-${r.digits(4, false)}`, `(${ddd})9${r.digits(8, false)}`]);
+const brFixo = (r, ddd) => `(${ddd}) ${r.int(2, 3)}${r.digits(3, false)}-${r.digits(4, false)}`;
+const ptMobile = (r) => r.pick([`9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `9${r.pick(['1', '2', '3', '6'])}${r.digits(7, false)}`, `+351 9${r.pick(['1', '2', '3', '6'])}${r.digits(1, false)} ${r.digits(3, false)} ${r.digits(3, false)}`]);
+const ptDob = (r, dob) => r.pick([dmy(dob), `${dob.d} de ${monthNames.pt[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}/${monthAbbrev('pt', dob.m)}/${dob.y}`, dmy(dob, '-'), dmy(dob, '.')]);
+const rgShown = (g) => `${g.slice(0, 2)}.${g.slice(2, 5)}.${g.slice(5, 8)}-${g.slice(8)}`;
+const brPlaces = [
+  { city: 'Feira de Santana', uf: 'BA', ddd: '75', cep: '440', bairro: 'Tomba', rua: 'Rua Castro Alves' },
+  { city: 'Juiz de Fora', uf: 'MG', ddd: '32', cep: '360', bairro: 'São Mateus', rua: 'Rua Padre Café' },
+  { city: 'Caruaru', uf: 'PE', ddd: '81', cep: '550', bairro: 'Maurício de Nassau', rua: 'Avenida Agamenon Magalhães' },
+  { city: 'Londrina', uf: 'PR', ddd: '43', cep: '860', bairro: 'Jardim Leonor', rua: 'Rua Pernambuco' },
+  { city: 'Sorocaba', uf: 'SP', ddd: '15', cep: '180', bairro: 'Vila Hortência', rua: 'Rua Aparecida' },
+  { city: 'Teresina', uf: 'PI', ddd: '86', cep: '640', bairro: 'Dirceu Arcoverde', rua: 'Rua Rui Barbosa' },
+];
+const cepOf = (r, pl) => `${pl.cep}${r.digits(2, false)}-${r.digits(3, false)}`;
+
+// A Brazilian death declaration (Declaração de Óbito): numbered blocks, the deceased's parents, the
+// residence field by field, causes in part I and II.
+function declaracaoObitoBR(r, doc) {
+  const p = ptPerson(r);
+  p.dob = birth(r, 1930, 1965);
+  const mother = ptPerson(r, true, [p.given]);
+  const father = ptPerson(r, false, [p.given]);
+  father.family = p.family;
+  const pl = r.pick(brPlaces);
+  const died = when(r);
+  const num = r.int(10, 2999);
+  doc.l('República Federativa do Brasil - Ministério da Saúde', 'DECLARAÇÃO DE ÓBITO', `Nº ${r.digits(2)}-${r.digits(8)}-${r.int(0, 9)}`, '');
+  doc.l('I - IDENTIFICAÇÃO');
+  doc.l(cells(r, '1 Tipo de óbito', '2 - Não fetal', '2 Óbito  Data', dmy(died), 'Hora', `${pad(r.int(0, 23))}:${pad(r.int(0, 59))}`, '3 Cartão SUS', doc.p('id', cnsShown(ids.cns(r)))));
+  doc.l('5 Nome do falecido', doc.p('name', upper(fullPt(p))));
+  doc.l(cells(r, '6 Nome do pai', doc.p('name', upper(fullPt(father)))));
+  doc.l(cells(r, '7 Nome da mãe', doc.p('name', upper(fullPt(mother)))));
+  doc.l(cells(r, '8 Data de nascimento', doc.p('dob', dmy(p.dob)), '9 Idade', `${ageOn(p.dob)} anos`, '10 Sexo', p.female ? 'F' : 'M', '11 Raça/Cor', r.pick(['Branca', 'Parda', 'Preta']), '12 Situação conjugal', r.pick(['Casado', 'Viúvo', 'União estável'])));
+  doc.l('II - RESIDÊNCIA');
+  doc.l(cells(r, '16 Logradouro (rua, praça, avenida, etc.)', 'Número', 'Complemento', '17 CEP'));
+  doc.l(cells(r, doc.p('address', pl.rua), doc.p('address', String(num), true), r.chance(0.5) ? `Casa ${r.int(2, 9)}` : '-', doc.p('address', cepOf(r, pl), true)));
+  doc.l(cells(r, '18 Bairro/Distrito', doc.p('address', pl.bairro), '19 Município de residência', doc.p('address', pl.city), '20 UF', pl.uf));
+  doc.l('III - OCORRÊNCIA', cells(r, '21 Local de ocorrência do óbito', '1 - Hospital', '22 Estabelecimento', 'Hospital Regional - CNES 2799987'), '');
+  doc.l('VI - CONDIÇÕES E CAUSAS DO ÓBITO', '40 CAUSAS DA MORTE                                             Tempo aproximado entre o início da doença e a morte    CID');
+  const [ia, ib] = r.pick([
+    [['Choque séptico', 'R57.2'], ['Pneumonia bacteriana', 'J15.9']],
+    [['Edema agudo de pulmão', 'J81'], ['Infarto agudo do miocárdio', 'I21.9']],
+    [['Insuficiência cardíaca congestiva', 'I50.0'], ['Doença de Chagas, forma cardíaca', 'B57.2']],
+  ]);
+  const ii = r.pick([['Diabetes mellitus tipo 2', 'E11.9'], ['Doença de Parkinson', 'G20'], ['Hipertensão arterial sistêmica', 'I10']]);
+  doc.c(`PARTE I  a ${ia[0]}${gap(r)}2 dias${gap(r)}${ia[1]}`, `         b ${ib[0]}${gap(r)}5 dias${gap(r)}${ib[1]}`, `PARTE II   ${ii[0]}${gap(r)}${r.int(5, 20)} anos${gap(r)}${ii[1]}`);
+  doc.l('', 'VII - MÉDICO', 'Nome do médico: Dr. Rodrigo Tavares Mendes    CRM 11.482    Contato (75) 3602-1100', '');
+  doc.l(`Declarante (familiar): ${doc.p('name', fullPt(ptPerson(r, r.chance(0.5), [p.given, mother.given])))}${gap(r)}RG ${doc.p('id', rgShown(ids.rg(r)))}${gap(r)}Tel. ${doc.p('phone', brMobile(r, pl.ddd))}`);
+}
+
+// A Brazilian national vaccination certificate as the health app prints it: everything on one page,
+// labels and values run together, doses with their batches.
+function certificadoVacinacaoBR(r, doc) {
+  const p = ptPerson(r);
+  const cpf = ids.cpf(r);
+  const cns = ids.cns(r);
+  const issued = when(r);
+  doc.l('MINISTÉRIO DA SAÚDE', 'Certificado Nacional de Vacinação', '');
+  doc.l(`Nome ${doc.p('name', fullPt(p))} Data de nascimento ${doc.p('dob', dmy(p.dob))} Sexo ${p.female ? 'Feminino' : 'Masculino'}`);
+  doc.l(r.chance(0.5) ? `CPF ${doc.p('id', cpfShown(cpf))} CNS ${doc.p('id', cnsShown(cns))}` : `CNS ${doc.p('id', cns)}   CPF ${doc.p('id', cpf)}`);
+  if (r.chance(0.5)) doc.l(`Nome da mãe ${doc.p('name', fullPt(ptPerson(r, true, [p.given])))}`);
+  doc.l(`Nacionalidade Brasileira    Emitido em ${dmy(issued)}`, '');
+  doc.l(['Vacina', 'Dose', 'Data', 'Lote', 'Fabricante', 'Estabelecimento'].join(tab));
+  const dates = [birth(r, 2021, 2021), birth(r, 2022, 2022), birth(r, 2024, 2025)];
+  doc.c(`Covid-19 Pfizer - Comirnaty${tab}1ª Dose${tab}${D(dmy(dates[0]))}${tab}FF${r.digits(4)}${tab}Pfizer${tab}UBS Vila Nova`, `Covid-19 Pfizer - Comirnaty${tab}Reforço${tab}${D(dmy(dates[1]))}${tab}FP${r.digits(4)}${tab}Pfizer${tab}Drive-thru Parque da Cidade`, `Influenza trivalente${tab}Dose única${tab}${D(dmy(dates[2]))}${tab}${r.digits(6)}${tab}Butantan${tab}UBS Vila Nova`, `Febre amarela${tab}Dose única${tab}${D('12/05/2018')}${tab}${r.digits(3)}VFA${r.digits(3)}${tab}Bio-Manguinhos${tab}CMS Centro`);
+  doc.l('', `Este certificado comprova que ${doc.m(fullPt(p))} recebeu as doses acima registradas na Rede Nacional de Dados em Saúde.`, `Código de autenticação ${r.pick(['A', 'B', 'C'])}${r.digits(3)}-${r.digits(4)}-${r.digits(4)}`);
+}
+
+// A doctor's report for the social-security medical examination (INSS): running text, the
+// guardian of a patient who cannot answer for themselves.
+function relatorioINSSBR(r, doc) {
+  const p = ptPerson(r);
+  p.dob = birth(r, 1960, 1995);
+  const resp = ptPerson(r, r.chance(0.6), [p.given]);
+  resp.family = p.family;
+  const pl = r.pick(brPlaces);
+  const a = p.female ? 'a' : 'o';
+  const cpf = ids.cpf(r);
+  const day = when(r);
+  doc.l('CENTRO DE ATENÇÃO PSICOSSOCIAL (CAPS II) - SECRETARIA MUNICIPAL DE SAÚDE', `${pl.city}/${pl.uf}`, '', 'RELATÓRIO MÉDICO', '');
+  doc.l(`Para fins de perícia médica junto ao INSS.`, '');
+  doc.l(
+    `Atesto, para os devidos fins, que ${p.female ? 'a Sra.' : 'o Sr.'} ${doc.p('name', fullPt(p, r.chance(0.4)))}, ${p.female ? 'nascida' : 'nascido'} em ${doc.p('dob', ptDob(r, p.dob))}, CPF ${doc.p('id', cpfShown(cpf))}, Cartão SUS ${doc.p('id', cnsShown(ids.cns(r)))}, residente à ${doc.p('address', `${pl.rua}, ${r.int(10, 3000)}`)}, ${doc.p('address', pl.bairro)}, ${pl.city}-${pl.uf}, encontra-se em acompanhamento neste serviço desde ${r.int(2015, 2023)}.`,
+  );
+  doc.l('', 'Diagnóstico:');
+  doc.c(r.pick(['CID-10 F20.0 Esquizofrenia paranoide', 'CID-10 F31.2 Transtorno afetivo bipolar, episódio atual maníaco com sintomas psicóticos', 'CID-10 G40.2 Epilepsia focal sintomática']), 'Internações psiquiátricas: 3 (última em ' + D(`${monthNames.pt[r.int(0, 11)]} de 2025`) + ')');
+  doc.l(
+    '',
+    `${doc.m(p.given.split(' ')[0])} apresenta ${r.pick(['alucinações auditivas persistentes e ideação persecutória', 'crises convulsivas semanais apesar do uso regular de medicação', 'oscilações graves de humor com heteroagressividade'])}, sem condições de exercer atividade laboral no momento. Faz uso de ${r.pick(['risperidona 4 mg/dia e clonazepam 2 mg/dia', 'carbamazepina 600 mg/dia e fenobarbital 100 mg/dia', 'lítio 900 mg/dia e haloperidol 5 mg/dia'])}.`,
+  );
+  doc.c(`Litemia 0,8 mEq/L (0,6 - 1,2); TGO 28 U/L; TGP 31 U/L; hemograma sem alterações`);
+  doc.l(
+    '',
+    `Comparece às consultas acompanhad${a} ${resp.female ? 'pela' : 'pelo'} ${resp.female ? r.pick(['mãe', 'irmã']) : r.pick(['pai', 'irmão'])}, ${doc.p('name', fullPt(resp))}, responsável pelo uso da medicação, telefone ${doc.p('phone', brMobile(r, pl.ddd))}.`,
+  );
+  doc.l('', `Sugiro afastamento por tempo indeterminado.`, '', `${pl.city}, ${day.d} de ${monthNames.pt[day.m - 1]} de 2026.`, '', 'Dra. Helena Matos Albuquerque', 'Médica Psiquiatra - CRM 21.334');
+}
+
+// A Brazilian informed-consent form for surgery (TCLE): "Eu, ... residente à ..." filled in by hand,
+// with the legal representative's block below.
+function tcleCirurgiaBR(r, doc) {
+  const p = ptPerson(r);
+  const minor = r.chance(0.4);
+  if (minor) p.dob = birth(r, 2010, 2018);
+  const rep = ptPerson(r, r.chance(0.6), [p.given]);
+  rep.family = p.family;
+  const pl = r.pick(brPlaces);
+  const num = r.int(10, 1900);
+  doc.l('SANTA CASA DE MISERICÓRDIA - Serviço de Cirurgia Geral', 'TERMO DE CONSENTIMENTO LIVRE E ESCLARECIDO PARA PROCEDIMENTO CIRÚRGICO', '');
+  doc.l(cells(r, 'Prontuário', doc.p('id', r.digits(7)), 'Atendimento', doc.p('id', `${r.digits(2)}.${r.digits(6)}`), 'Leito', `${r.int(100, 420)}-${r.pick(['A', 'B'])}`));
+  const who = minor
+    ? `Eu, ${doc.p('name', fullPt(rep))}, RG ${doc.p('id', rgShown(ids.rg(r)))}, ${rep.female ? 'mãe' : 'pai'} e responsável legal pel${p.female ? 'a' : 'o'} paciente ${doc.p('name', fullPt(p))}, nascid${p.female ? 'a' : 'o'} em ${doc.p('dob', ptDob(r, p.dob))},`
+    : `Eu, ${doc.p('name', fullPt(p))}, portador${p.female ? 'a' : ''} do CPF ${doc.p('id', cpfShown(ids.cpf(r)))}, nascid${p.female ? 'a' : 'o'} em ${doc.p('dob', ptDob(r, p.dob))},`;
+  doc.l(`${who} residente à ${doc.p('address', `${pl.rua} nº ${num}`)}, bairro ${doc.p('address', pl.bairro)}, ${pl.city}/${pl.uf}, CEP ${doc.p('address', cepOf(r, pl), true)}, telefone ${doc.p('phone', brMobile(r, pl.ddd))}, declaro que fui informad${minor ? (rep.female ? 'a' : 'o') : p.female ? 'a' : 'o'} de forma clara sobre o procedimento abaixo.`);
+  doc.l('', 'Procedimento proposto:');
+  doc.c(r.pick(['Colecistectomia videolaparoscópica', 'Herniorrafia inguinal direita com tela', 'Apendicectomia videolaparoscópica']), `Exames pré-operatórios: Hb 13,2 g/dL; plaquetas 254.000/mm³; INR 1,0; glicemia 96 mg/dL`, `USG de abdome (${D(dmy(when(r)))}): ${r.pick(['vesícula com múltiplos cálculos, parede 4 mm', 'hérnia inguinal direita redutível, colo 2,1 cm', 'apêndice não compressível, 9 mm'])}`);
+  doc.l('Riscos explicados: sangramento, infecção, lesão de vias biliares, conversão para cirurgia aberta, trombose.');
+  doc.l('', `Autorizo a equipe do Dr. Marcelo Queiroz Lins (CRM ${r.int(10000, 99999)}) a realizar o procedimento.`, `${pl.city}, ${dmy(when(r))}`, '', `Assinatura: ____________________  ${minor ? doc.m(fullPt(rep)) : doc.m(fullPt(p))}`);
+  if (!minor && r.chance(0.6)) doc.l(`Testemunha: ${doc.p('name', fullPt(rep))}  (${rep.female ? r.pick(['esposa', 'filha', 'irmã']) : r.pick(['marido', 'filho', 'irmão'])})`);
+}
+
+// A Portuguese temporary-incapacity certificate (CIT) as printed from the health centre's system:
+// a one-line page of fields, NISS, NIF and user number.
+function nissPT(r) {
+  const body = String(r.int(1, 2)) + r.digits(9, false);
+  const w = [29, 23, 19, 17, 13, 11, 7, 5, 3, 2];
+  const sum = [...body].reduce((s, d, i) => s + Number(d) * w[i], 0);
+  return body + String(9 - (sum % 10));
+}
+function citPT(r, doc) {
+  const p = ptPerson(r);
+  p.dob = birth(r, 1966, 2003);
+  const start = when(r);
+  const town = r.pick([['3000', 'Coimbra'], ['3800', 'Aveiro'], ['2400', 'Leiria'], ['3500', 'Viseu'], ['6000', 'Castelo Branco']]);
+  const street = `${r.pick(['Rua da Sofia', 'Avenida Fernão de Magalhães', 'Rua Direita', 'Travessa da Rosa', 'Largo da Sé Velha'])}, ${r.int(1, 300)}${r.chance(0.5) ? `, ${r.int(1, 6)}.º ${r.pick(['Esq.', 'Dto.', 'B'])}` : ''}`;
+  doc.l('SNS Serviço Nacional de Saúde    Segurança Social', 'CERTIFICADO DE INCAPACIDADE TEMPORÁRIA PARA O TRABALHO POR ESTADO DE DOENÇA', `N.º do CIT ${doc.p('id', `${r.digits(3)}${r.digits(9)}`)}    Unidade: USF Briosa - ACES Baixo Mondego`, '');
+  doc.l(`Nome do beneficiário: ${doc.p('name', upper(fullPt(p)))}   N.º de Utente: ${doc.p('id', r.digits(9))}   NISS: ${doc.p('id', nissPT(r))}   NIF: ${doc.p('id', ids.nif(r))}   Data de nascimento: ${doc.p('dob', ptDob(r, p.dob))}`);
+  doc.l(`Morada: ${doc.p('address', street)}   Código Postal: ${doc.p('address', `${town[0]}-${r.digits(3, false)}`, true)} ${doc.p('address', upper(town[1]))}   Telefone: ${doc.p('phone', ptMobile(r))}`);
+  doc.l(`Situação: ${r.pick(['Doença natural', 'Doença natural - internamento hospitalar'])}   Tipo: Inicial   Início: ${dmy(start)}   Termo: ${dmy(later(start, 12))}   Duração: ${r.int(5, 12)} dias`, `Autorização de saída: Sim, das 11h às 15h e das 18h às 21h`, '');
+  doc.c(`Diagnóstico (CID): ${r.pick(['M54.5 Lombalgia', 'J11.1 Gripe com outras manifestações respiratórias', 'S62.6 Fratura de falange do dedo'])}`);
+  doc.l('', 'Médico: Dr. Vasco Henriques Pardal   Cédula profissional n.º 48 213', `Emitido em ${dmy(start)}`);
+}
+
+// A Portuguese medical certificate for a driving licence: the citizen card number with its check
+// characters, the address in Portuguese shape, the examination results.
+function ccNumber(r) {
+  const value = (c) => (/\d/.test(c) ? Number(c) : c.charCodeAt(0) - 55);
+  for (;;) {
+    const base = `${r.digits(8, false)}${r.int(0, 9)}${String.fromCharCode(65 + r.int(0, 25))}${String.fromCharCode(65 + r.int(0, 25))}`;
+    for (let last = 0; last <= 9; last++) {
+      const s = base + last;
+      let sum = 0;
+      [...s].reverse().forEach((c, i) => {
+        let v = value(c);
+        if (i % 2 === 1) {
+          v *= 2;
+          if (v >= 10) v -= 9;
+        }
+        sum += v;
+      });
+      if (sum % 10 === 0) return `${s.slice(0, 8)} ${s[8]} ${s.slice(9)}`;
+    }
+  }
+}
+function atestadoConducaoPT(r, doc) {
+  const p = ptPerson(r);
+  p.dob = birth(r, 1950, 2007);
+  const town = r.pick([['4700', 'Braga'], ['4800', 'Guimarães'], ['4750', 'Barcelos'], ['4900', 'Viana do Castelo'], ['5000', 'Vila Real']]);
+  const street = `${r.pick(['Rua do Souto', 'Avenida da Liberdade', 'Rua de São Vicente', 'Rua Dom Pedro V', 'Praceta Rosa Mota'])}, n.º ${r.int(1, 250)}`;
+  doc.l('ATESTADO MÉDICO', '(Artigo 4.º do Regulamento da Habilitação Legal para Conduzir)', '');
+  doc.l('Examinado');
+  doc.l(cells(r, 'Nome completo', doc.p('name', fullPt(p))));
+  doc.l(cells(r, 'Cartão de Cidadão n.º', doc.p('id', ccNumber(r)), 'Validade', dmy({ d: r.int(1, 28), m: r.int(1, 12), y: r.int(2027, 2034) })));
+  doc.l(cells(r, 'Data de nascimento', doc.p('dob', ptDob(r, p.dob)), 'Naturalidade', doc.p('address', r.pick(['Amares', 'Fafe', 'Póvoa de Lanhoso', 'Esposende'])), 'NIF', doc.p('id', ids.nif(r))));
+  doc.l('Residência', doc.p('address', street), `${doc.p('address', `${town[0]}-${r.digits(3, false)}`, true)} ${doc.p('address', town[1])}`);
+  doc.l(cells(r, 'Contacto', doc.p('phone', ptMobile(r)), 'Categorias pretendidas', r.pick(['B', 'B, C', 'A, B']), 'Grupo', r.pick(['1', '2'])), '');
+  doc.l('Resultado do exame');
+  doc.c('Acuidade visual com correção: OD 9/10, OE 8/10, binocular 10/10', 'Campo visual: normal', 'Audição: sem alterações', 'Tensão arterial 138/84 mmHg, frequência cardíaca 72 bpm', `Glicemia capilar 112 mg/dL; HbA1c 6,4 % (${D(dmy(when(r)))})`);
+  doc.l('', `Atesto que ${doc.m(p.given.split(' ')[0])} ${doc.m(p.family)} ${r.pick(['está apto(a)', 'está apto(a) com restrições (uso de lentes corretoras, código 01)'])} para a condução de veículos das categorias pretendidas.`, '', 'Médico: Dra. Teresa Lobo Antunes    N.º OM 39 871    Data ' + dmy(when(r)));
+}
+
+// An emergency-unit record of a Brazilian UPA: social name beside the registered one, the mother,
+// the companion, the address in one line with its reference point.
+function boletimUPABR(r, doc) {
+  const p = ptPerson(r);
+  const social = r.chance(0.35) ? pickOther(r, p.female ? ptNames.male : ptNames.female, p.given) : null;
+  const mother = ptPerson(r, true, [p.given]);
+  const comp = ptPerson(r, r.chance(0.5), [p.given, mother.given]);
+  const pl = r.pick(brPlaces);
+  const seen = when(r);
+  doc.l(`UPA 24h ${r.pick(['Zona Norte', 'Zona Sul', 'Central'])} - Secretaria Municipal de Saúde`, 'BOLETIM DE ATENDIMENTO DE URGÊNCIA (BAU)', '');
+  doc.l(cells(r, 'Nº BAU', doc.p('id', `${r.digits(8)}`), 'Data', dmy(seen), 'Hora', `${pad(r.int(0, 23))}:${pad(r.int(0, 59))}`, 'Classificação', r.pick(['AMARELO', 'VERDE', 'LARANJA'])));
+  doc.l(`Nome civil: ${doc.p('name', upper(fullPt(p)))}${social ? `${gap(r)}Nome social: ${doc.p('name', upper(social))}` : ''}`);
+  doc.l(`Nasc.: ${doc.p('dob', dmy(p.dob))}  Idade: ${ageOn(p.dob)}a  Sexo: ${p.female ? 'F' : 'M'}  CNS: ${doc.p('id', ids.cns(r))}`);
+  doc.l(`Mãe: ${doc.p('name', upper(fullPt(mother)))}`);
+  doc.l(`End.: ${doc.p('address', upper(`${pl.rua}, ${r.int(10, 2000)}`))} - ${doc.p('address', upper(pl.bairro))} - ${doc.p('address', upper(pl.city))}/${pl.uf}  Ref.: ${doc.p('address', r.pick(['próx. ao Mercadinho Bom Preço', 'em frente à Igreja Assembleia de Deus', 'ao lado da Escola Municipal']))}  Tel.: ${doc.p('phone', brMobile(r, pl.ddd))}`);
+  doc.l(`Acompanhante: ${doc.p('name', fullPt(comp))} (${comp.female ? r.pick(['esposa', 'filha', 'vizinha']) : r.pick(['esposo', 'filho', 'vizinho'])})  Tel.: ${doc.p('phone', brFixo(r, pl.ddd))}`, '');
+  doc.l('Queixa principal: dor torácica há 2 horas, em aperto, irradiando para membro superior esquerdo');
+  doc.c('PA 168/102 mmHg  FC 98 bpm  FR 20 irpm  SpO2 95%  HGT 212 mg/dL', `ECG (${D(`${pad(r.int(0, 23))}:${pad(r.int(0, 59))}`)}): supradesnivelamento de ST em D2, D3 e aVF`, 'Troponina I 2,8 ng/mL (VR < 0,04)', 'CK-MB 48 U/L');
+  doc.l(`Conduta: AAS 300 mg, clopidogrel 300 mg, enoxaparina; regulação para hemodinâmica. ${doc.m(social ?? p.given.split(' ')[0])} e ${doc.m(comp.given.split(' ')[0])} orientados.`, '', 'Médico plantonista: Dr. Caio Mendonça Arruda  CRM 19.502');
+}
+
+const templates = {
+  en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ],
+  pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR],
+};
+
+export const generateReview5 = ({ seed = 48151623, perLanguage = 20 } = {}) => generateForms('review5', templates, { seed, perLanguage, Doc });
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) writeCorpusFromArgs('review5', generateReview5, { seed: 48151623, perLanguage: 20 });

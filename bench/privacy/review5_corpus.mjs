@@ -593,9 +593,306 @@ function boletimUPABR(r, doc) {
   doc.l(`Conduta: AAS 300 mg, clopidogrel 300 mg, enoxaparina; regulação para hemodinâmica. ${doc.m(social ?? p.given.split(' ')[0])} e ${doc.m(comp.given.split(' ')[0])} orientados.`, '', 'Médico plantonista: Dr. Caio Mendonça Arruda  CRM 19.502');
 }
 
+// ---------------------------------------------------------------- French
+const frNames = {
+  female: ['Rose', 'Blanche', 'Marguerite', 'Violette', 'Claire', 'Pascale', 'Odile', 'Sylvie', 'Nathalie', 'Aminata', 'Khadija', 'Maëlys', 'Brigitte', 'Yvette', 'Colette'],
+  male: ['Pierre', 'Olivier', 'Lucien', 'Marcel', 'Régis', 'Gérard', 'Didier', 'Cédric', 'Jérôme', 'Moussa', 'Abdoulaye', 'Noël', 'Benoît', 'Fabien', 'Hugues'],
+  surname: ['BOUCHER', 'LEFEBVRE', 'MERCIER', 'FAURE', 'BLANC', 'ROUSSEAU', 'GIRARD', 'PERRIN', 'LEROUX', 'COLIN', 'MOREAU', 'LEBRUN', 'DUBOIS', 'DESCHAMPS', 'LE ROUX', 'DU PONT', 'SAINT-AMAND', 'VAN DAMME', 'DIALLO', 'TRAORÉ'],
+};
+const cap = (s) => s.toLowerCase().replace(/(^|[\s\-'’])(\p{L})/gu, (_, a, b) => a + b.toUpperCase());
+function frPerson(r, female = r.chance(0.55), not = []) {
+  return { female, given: pickOther(r, female ? frNames.female : frNames.male, ...not), family: pickOther(r, frNames.surname, ...not), dob: birth(r) };
+}
+const frMobile = (r) => {
+  const d = () => r.digits(2, false);
+  return r.pick([`0${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}.${d()}.${d()}.${d()}.${d()}`, `+33 ${r.pick(['6', '7'])} ${d()} ${d()} ${d()} ${d()}`, `0${r.pick(['6', '7'])}${d()}${d()}${d()}${d()}`]);
+};
+const frLong = (x) => `${x.d === 1 ? '1er' : x.d} ${monthNames.fr[x.m - 1]} ${x.y}`;
+const nirShown = (n) => `${n[0]} ${n.slice(1, 3)} ${n.slice(3, 5)} ${n.slice(5, 7)} ${n.slice(7, 10)} ${n.slice(10, 13)} ${n.slice(13)}`;
+const frDob = (r, dob) => r.pick([dmy(dob), frLong(dob), `${pad(dob.d)}.${pad(dob.m)}.${dob.y}`]);
+
+// A French prescription of patient transport: the person receiving care and, when another, the
+// insured; the journey from home to the care unit. Printed from the GP's software on one page.
+function transportFR(r, doc) {
+  const p = frPerson(r);
+  p.dob = birth(r, 1935, 1975);
+  const insured = r.chance(0.4) ? frPerson(r, !p.female, [p.given]) : null;
+  if (insured) insured.family = p.family;
+  const nir = ids.nir(r, (insured ?? p).dob, (insured ?? p).female);
+  const town = r.pick([['59650', "Villeneuve-d'Ascq"], ['59170', 'Croix'], ['59290', 'Wasquehal'], ['59510', 'Hem'], ['59390', 'Lys-lez-Lannoy']]);
+  const street = `${r.int(1, 180)}${r.pick(['', ' bis', ''])} ${r.pick(['rue Jean Jaurès', 'avenue de Flandre', 'rue du Général de Gaulle', 'allée des Tilleuls', 'chemin du Bas Voisinage', 'résidence Les Peupliers, bât. C'])}`;
+  doc.l('PRESCRIPTION MÉDICALE DE TRANSPORT', 'cerfa n° 11574*05', '');
+  doc.l('PERSONNE RECEVANT LES SOINS');
+  doc.l(`nom et prénom ${doc.p('name', `${p.family} ${cap(p.given)}`)}${r.chance(0.4) && p.female ? ` nom de naissance ${doc.p('name', pickOther(r, frNames.surname, p.family))}` : ''} date de naissance ${doc.p('dob', dmy(p.dob))}`);
+  if (!insured) doc.l(`numéro d'immatriculation ${doc.p('id', r.chance(0.5) ? nirShown(nir) : nir)}`);
+  doc.l(`adresse ${doc.p('address', street)} ${doc.p('address', town[0], true)} ${doc.p('address', upper(town[1]))} téléphone ${doc.p('phone', frMobile(r))}`);
+  if (insured) {
+    doc.l('ASSURÉ(E) (à remplir si la personne recevant les soins n\'est pas l\'assuré(e))');
+    doc.l(`nom et prénom ${doc.p('name', `${p.family} ${cap(insured.given)}`)} numéro d'immatriculation ${doc.p('id', nirShown(nir))}`);
+    doc.l(`adresse de l'assuré(e) ${doc.m(street)} ${doc.m(town[0])} ${doc.m(upper(town[1]))}`);
+  }
+  doc.l('', 'CONDITIONS DE PRISE EN CHARGE', '[X] en rapport avec une affection de longue durée   [ ] accident du travail   [ ] maternité', '');
+  doc.l(`LIEU DE DÉPART : domicile    LIEU D'ARRIVÉE : Centre Oscar Lambret, 3 rue Frédéric Combemale, 59000 Lille`, `Transport : [X] aller-retour   séances en série : ${r.int(5, 25)}   mode : ${r.pick(['VSL', 'taxi conventionné', 'ambulance (position allongée)'])}`, '');
+  doc.l('ÉLÉMENTS D\'ORDRE MÉDICAL');
+  doc.c(r.pick(['Radiothérapie adjuvante sein gauche, 25 séances', 'Chimiothérapie FOLFOX, cycle tous les 14 jours', 'Hémodialyse 3 fois par semaine, insuffisance rénale terminale']), `Dernier bilan : PNN ${r.pick(['1,8', '2,4', '3,1'])} G/L, plaquettes ${r.int(140, 290)} G/L (${D(dmy(when(r)))})`);
+  doc.l('', `Identification du prescripteur : Dr Martine Vandewalle, médecin généraliste, 14 place de la République, 59650 Villeneuve-d'Ascq, RPPS 10003456789    Date ${dmy(when(r))}`.replace("59650 Villeneuve-d'Ascq", town[0] === '59650' ? 'Hellemmes 59260' : "59650 Villeneuve-d'Ascq"));
+}
+
+// A Belgian laboratory request with the health-insurance sticker stuck on it: name, address, sex,
+// date of birth, national register number, fund and cover codes, as the sticker prints them.
+function nissBE(dob, female, r) {
+  const order = pad(r.int(1, 499) * 2 - (female ? 0 : 1), 3);
+  const body = `${pad(dob.y % 100)}${pad(dob.m)}${pad(dob.d)}${order}`;
+  const c = 97 - Number(BigInt((dob.y >= 2000 ? '2' : '') + body) % 97n);
+  return `${body}${pad(c)}`;
+}
+function vignetteLaboBE(r, doc) {
+  const p = frPerson(r);
+  const niss = nissBE(p.dob, p.female, r);
+  const street = `${r.pick(['RUE DE LA STATION', 'RUE SAINT-GILLES', 'AVENUE DE L\'OBSERVATOIRE', 'RUE DE TONGRES', 'RUE DES GRANDS PRES', 'QUAI DE ROME'])} ${r.int(1, 250)}${r.chance(0.5) ? ` BTE ${r.int(1, 20)}` : ''}`;
+  const town = r.pick([['4040', 'HERSTAL'], ['4020', 'JUPILLE'], ['4100', 'SERAING'], ['4420', 'ANS'], ['5000', 'NAMUR'], ['7000', 'MONS']]);
+  const taken = when(r);
+  doc.l('CHU de Liège - Laboratoire de biologie clinique', 'Avenue de l\'Hôpital 1, 4000 Liège    04 323 22 22', 'DEMANDE D\'ANALYSES', '');
+  doc.l('Vignette de mutuelle :');
+  doc.l(doc.p('name', `${p.family} ${upper(p.given)}`), doc.p('address', street), `${doc.p('address', town[0], true)} ${doc.p('address', town[1])}`);
+  doc.l(`${p.female ? 'F' : 'M'} ${doc.p('dob', dmy(p.dob, '.'))} ${doc.p('id', niss)}`, `O.A. ${r.pick(['319', '216', '506', '134'])}  CT1/CT2 ${r.pick(['110/110', '111/111', '130/130'])}  ${doc.p('id', `${r.digits(3)}/${r.digits(6)}`)}`, '');
+  doc.l(`Prescripteur : Dr Jean-Luc Collard, rue de Herve 83, 4030 Grivegnée - INAMI 1-23456-78-001    Date de prélèvement : ${dmy(taken)}`);
+  if (r.chance(0.5)) doc.l(`Téléphone du patient : ${doc.p('phone', `04${r.pick(['7', '8', '9'])}${r.int(0, 9)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+  doc.l('Renseignements cliniques : fatigue, perte de poids, ?hyperthyroïdie', '');
+  doc.l('RÉSULTATS');
+  doc.c('TSH  <0,01 mUI/L  (0,27 - 4,20)', 'T4 libre  48,2 pmol/L  (12,0 - 22,0)', 'Anticorps anti-récepteurs de la TSH (TRAK)  12,4 UI/L  (< 1,75)', `Hémoglobine  13,1 g/dL  (12,0 - 16,0)`, 'Conclusion : tableau compatible avec une maladie de Basedow (maladie de Graves)');
+  doc.l('', 'Biologiste : Dr Anne Lemaire');
+}
+
+// A Swiss radiology request (IRM) from a Vaud practice: AVS number, insurer, address with the
+// four-digit postcode, the legal representative of a patient under guardianship.
+function avsNumber(r) {
+  const body = `756${r.digits(9, false)}`;
+  const sum = [...body].reduce((s, c, i) => s + Number(c) * (i % 2 === 0 ? 1 : 3), 0);
+  const n = body + ((10 - (sum % 10)) % 10);
+  return `${n.slice(0, 3)}.${n.slice(3, 7)}.${n.slice(7, 11)}.${n.slice(11)}`;
+}
+function demandeIrmVD(r, doc) {
+  const p = frPerson(r);
+  const rep = r.chance(0.4) ? frPerson(r, r.chance(0.5), [p.given, p.family]) : null;
+  const addr = r.pick([
+    [`Chemin de la Rosiaz ${r.int(1, 40)}`, '1815', 'Clarens'],
+    [`Avenue de Collonge ${r.int(1, 60)}`, '1820', 'Territet'],
+    [`Route des Deux-Villages ${r.int(1, 150)}`, '1806', 'Saint-Légier'],
+    [`Route de Blonay ${r.int(1, 90)}`, '1814', 'La Tour-de-Peilz'],
+    [`Ruelle des Anciens-Moulins ${r.int(1, 20)}`, '1860', 'Aigle'],
+  ]);
+  doc.l('Imagerie Riviera - Centre de radiologie', 'Boulevard Paderewski 3, 1800 Vevey    Tél. 021 925 00 00    Fax 021 925 00 01', '', 'DEMANDE D\'EXAMEN - IRM', '');
+  doc.l(`Nom${gap(r)}${doc.p('name', p.family)}${gap(r)}Prénom${gap(r)}${doc.p('name', cap(p.given))}${gap(r)}Né(e) le${gap(r)}${doc.p('dob', dmy(p.dob, '.'))}`);
+  doc.l(`Adresse${gap(r)}${doc.p('address', addr[0])}, ${doc.p('address', addr[1], true)} ${doc.p('address', addr[2])}${gap(r)}Tél.${gap(r)}${doc.p('phone', `07${r.pick(['6', '8', '9'])} ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+  doc.l(`Assurance${gap(r)}${r.pick(['CSS', 'Visana', 'Groupe Mutuel', 'SWICA'])}${gap(r)}N° d'assuré${gap(r)}${doc.p('id', `${r.digits(3)}.${r.digits(3)}.${r.digits(3)}`)}${gap(r)}N° AVS${gap(r)}${doc.p('id', avsNumber(r))}`);
+  if (rep) doc.l(`Représentant légal (curatelle)${gap(r)}${doc.p('name', `${cap(rep.given)} ${cap(rep.family)}`)}, ${doc.p('phone', `021 ${r.int(320, 899)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+  doc.l('', 'Examen demandé : IRM cérébrale avec injection de gadolinium');
+  doc.c('Question : SEP ? Névrite optique gauche il y a 3 semaines, paresthésies du membre inférieur droit', `Créatinine 71 µmol/l, DFGe > 90 ml/min (${D(dmy(when(r), '.'))})`, 'Allergie : aucune connue. Claustrophobie : non. Pacemaker : non.');
+  doc.l('', `Merci de convoquer ${p.female ? 'Mme' : 'M.'} ${doc.m(cap(p.family))} directement.`, 'Médecin demandeur : Dr Nicolas Chappuis, FMH médecine interne générale, Avenue de Chillon 74, 1844 Villeneuve');
+}
+
+// A Québec CLSC referral for home support: the health-insurance number built from the name and the
+// date of birth, the caregiver, an address with apartment and postal code.
+function referenceClscQC(r, doc) {
+  const f = r.chance(0.55);
+  const fam = r.pick(['Tremblay', 'Lapointe', 'Bergeron', 'Fortin', 'Gagné', 'Lachance', 'St-Pierre', 'Desrosiers']);
+  const given = r.pick(f ? ['Rose-Aimée', 'Thérèse', 'Lise', 'Jeannine', 'Gisèle', 'Pierrette'] : ['Réjean', 'Gaétan', 'Roger', 'Fernand', 'Marcel', 'Ghislain']);
+  const dob = birth(r, 1932, 1958);
+  const up = ascii(fam).toUpperCase();
+  const nam = `${up.slice(0, 3)}${ascii(given)[0].toUpperCase()} ${pad(dob.y % 100)}${pad(dob.m + (f ? 50 : 0))} ${pad(dob.d)}${r.digits(2, false)}`;
+  const [aidantGiven, aidantRel] = r.pick([['Sylvain', 'fils'], ['Nancy', 'fille'], ['Josée', 'fille'], ['Martin', 'neveu'], ['Chantal', 'voisine']]);
+  const aidant = `${aidantGiven} ${aidantRel === 'voisine' ? r.pick(['Boucher', 'Cloutier', 'Paquette']) : fam}`;
+  const home = r.pick([
+    [`${r.int(1000, 8999)}, rue ${r.pick(['Saint-Hubert', 'de la Roche', 'Beaubien', 'Saint-Denis'])}${r.chance(0.6) ? `, app. ${r.int(1, 30)}` : ''}`, 'Montréal', `H2${r.pick(['J', 'S', 'G'])} ${r.int(1, 9)}${r.pick(['K', 'X', 'E'])}${r.int(1, 9)}`],
+    [`${r.int(100, 999)}, ${r.pick(['3e Rue', 'boul. Talbot', 'rue Racine'])}`, 'Chicoutimi', `G7${r.pick(['H', 'G', 'J'])} ${r.int(1, 9)}${r.pick(['A', 'B', 'T'])}${r.int(1, 9)}`],
+  ]);
+  doc.l('CIUSSS du Centre-Est-de-l\'Île-de-Montréal', 'FORMULAIRE DE RÉFÉRENCE - SOUTIEN À DOMICILE (SAD)', '');
+  doc.l(`Nom à la naissance : ${doc.p('name', upper(fam))}   Prénom : ${doc.p('name', given)}   NAM : ${doc.p('id', nam)}   Exp. : ${r.int(2026, 2030)}-${pad(r.int(1, 12))}`);
+  doc.l(`Date de naissance : ${doc.p('dob', r.pick([iso(dob), frLong(dob)]))}   Sexe : ${f ? 'F' : 'M'}   Adresse : ${doc.p('address', home[0])}, ${home[1]} (Québec) ${doc.p('address', home[2], true)}   Tél. : ${doc.p('phone', `${home[1] === 'Montréal' ? '514' : '418'} ${r.int(200, 989)}-${r.digits(4, false)}`)}`);
+  doc.l(`Proche aidant : ${doc.p('name', aidant)} (${aidantRel})   Tél. : ${doc.p('phone', `${r.pick(['438', '514', '450'])} ${r.int(200, 989)}-${r.digits(4, false)}`)}   Langue : français`, '');
+  doc.l('Raison de la référence : perte d\'autonomie après hospitalisation, chute à domicile');
+  doc.c(`Diagnostics : maladie de Parkinson (${D('2019')}), fracture de la hanche droite opérée`, 'SMAF 32/87', 'MMSE 24/30', `Hb 108 g/L, créatinine 102 µmol/L (${D(iso(when(r)))})`);
+  doc.l(`Services demandés : bain hebdomadaire, ergothérapie pour évaluation du domicile. ${f ? 'Mme' : 'M.'} ${doc.m(fam)} vit seul${f ? 'e' : ''} au ${r.int(2, 4)}e étage sans ascenseur ; ${doc.m(aidant.split(' ')[0])} passe tous les soirs.`, '', 'Référent : Dre Catherine Pelletier, médecin de famille, GMF Plateau-Mont-Royal    Date : ' + iso(when(r)));
+}
+
+// A medical certificate of findings (certificat médical de constatation) from West or Central
+// Africa: running text, the quarter and its landmark, the post-office box.
+function certificatConstatAfrique(r, doc) {
+  const country = r.pick(['SN', 'CM', 'CI']);
+  const f = r.chance(0.5);
+  const set = {
+    SN: { fam: ['NDIAYE', 'FALL', 'SARR', 'DIOUF', 'GUEYE', 'SECK'], gf: ['Fatou', 'Aïssatou', 'Mame Diarra', 'Ndèye Coumba'], gm: ['Mamadou', 'Ousmane', 'Cheikh Tidiane', 'Pape Malick'], addr: () => [`Cité ${r.pick(['Keur Gorgui', 'Sicap Liberté 6', 'HLM Grand Yoff'])}, villa n° ${r.int(10, 999)}`, 'Dakar'], phone: () => `${r.pick(['77', '78', '76', '70'])} ${r.digits(3, false)} ${r.digits(2, false)} ${r.digits(2, false)}`, hosp: 'Hôpital Principal de Dakar, 1 avenue Nelson Mandela, Dakar', city: 'Dakar', doctor: 'Abdou Karim Sy' },
+    CM: { fam: ['MBARGA', 'ATANGANA', 'NGO BIYONG', 'FOTSO', 'TCHOUPO', 'ESSOMBA'], gf: ['Brigitte', 'Odile Flore', 'Hortense', 'Clarisse'], gm: ['Jean-Marie', 'Serge Aimé', 'Hervé', 'Bienvenu'], addr: () => [`Quartier ${r.pick(['Mvog-Mbi', 'Biyem-Assi', 'Essos'])}, derrière ${r.pick(['la chapelle catholique', 'le carrefour Tam-Tam', 'la boulangerie Saker'])}, BP ${r.int(1000, 9999)}`, 'Yaoundé'], phone: () => `6${r.pick(['7', '9', '5'])}${r.int(0, 9)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`, hosp: 'Hôpital Central de Yaoundé, BP 87 Yaoundé', city: 'Yaoundé', doctor: 'Emmanuel Ondoua' },
+    CI: { fam: ['KOFFI', 'N\'GUESSAN', 'DIABATÉ', 'KONÉ', 'GBAGBO', 'AKA'], gf: ['Ahou Pélagie', 'Adjoua', 'Mariam', 'Affoué Josiane'], gm: ['Kouadio Rodrigue', 'Yao Firmin', 'Seydou', 'Koffi Blaise'], addr: () => [`${r.pick(['Yopougon Niangon Sud', 'Abobo PK 18', 'Cocody Angré 8e tranche'])}, ${r.pick(['près de la pharmacie', 'non loin du marché'])}, ${pad(r.int(1, 28))} BP ${r.int(100, 9999)}`, 'Abidjan'], phone: () => `${r.pick(['07', '05', '01'])} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`, hosp: 'CHU de Treichville, boulevard de Marseille, 01 BP V3 Abidjan 01', city: 'Abidjan', doctor: 'Kouamé Yao Didier' },
+  }[country];
+  const fam = r.pick(set.fam);
+  const given = r.pick(f ? set.gf : set.gm);
+  const dob = birth(r, 1965, 2005);
+  const addr = set.addr();
+  const witness = `${r.pick(set.fam.filter((x) => x !== fam))} ${r.pick(f ? set.gm : set.gf)}`;
+  const seen = when(r);
+  doc.l(set.hosp, 'Service des Urgences Chirurgicales', '', 'CERTIFICAT MÉDICAL DE CONSTATATION DE COUPS ET BLESSURES', '');
+  doc.l(`Je soussigné, Docteur ${set.doctor}, médecin au service des urgences, certifie avoir examiné ce jour ${dmy(seen)} à ${r.int(8, 22)} h ${pad(r.int(0, 59))} ${f ? 'Madame' : 'Monsieur'} ${doc.p('name', `${fam} ${given}`)}, ${f ? 'née' : 'né'} le ${doc.p('dob', frDob(r, dob))} à ${doc.p('address', r.pick(['Thiès', 'Bafoussam', 'Bouaké', 'Kaolack', 'Daloa']))}, domicilié${f ? 'e' : ''} à ${doc.p('address', addr[0])}, ${addr[1]}, téléphone ${doc.p('phone', set.phone())}, qui déclare avoir été agressé${f ? 'e' : ''} la veille.`);
+  doc.l(`${f ? 'Elle' : 'Il'} est accompagné${f ? 'e' : ''} par ${doc.p('name', witness)}, ${f ? r.pick(['son frère', 'son époux', 'son oncle']) : r.pick(['sa sœur', 'son épouse', 'sa tante'])}, joignable au ${doc.p('phone', set.phone())}.`, '');
+  doc.l('À l\'examen, j\'ai constaté :');
+  doc.c('une plaie du cuir chevelu pariétale gauche de 4 cm, suturée (6 points)', 'une ecchymose péri-orbitaire droite de 3 x 2 cm', 'une douleur de l\'avant-bras gauche ; radiographie : pas de fracture', 'TA 130/80 mmHg, pouls 92/min, Glasgow 15/15');
+  doc.l('', `Ces lésions entraînent une incapacité temporaire totale de travail (ITT) de ${r.int(5, 21)} jours, sauf complications.`, `Certificat établi à la demande de l'intéressé${f ? 'e' : ''}, ${doc.m(`${f ? 'Mme' : 'M.'} ${fam}`)}, et remis en main propre pour servir et valoir ce que de droit.`, '', `Fait à ${set.city}, le ${frLong(seen)}`);
+}
+
+// ---------------------------------------------------------------- Spanish
+const esNames = {
+  female: ['María del Carmen', 'Rosario', 'Dolores', 'Consuelo', 'Pilar', 'Esperanza', 'Paz', 'Luz Marina', 'Guadalupe', 'Inmaculada', 'Milagros', 'Soledad', 'Amparo', 'Remedios'],
+  male: ['José Antonio', 'Francisco Javier', 'Jesús', 'Ángel', 'Salvador', 'Rosendo', 'Leonardo', 'Fermín', 'Inocencio', 'Pastor', 'Severiano', 'Moisés', 'Primitivo'],
+  surname: ['García', 'Martínez', 'Sánchez', 'Romero', 'Navarro', 'Prieto', 'Calvo', 'Cano', 'Rubio', 'Moreno', 'Blanco', 'Delgado', 'Castillo', 'Serrano', 'Pardo', 'Del Río', 'De la Fuente', 'Iglesias', 'Cordero', 'Bravo'],
+};
+function esPerson(r, female = r.chance(0.55), not = []) {
+  const first = pickOther(r, esNames.surname, ...not);
+  return { female, given: pickOther(r, female ? esNames.female : esNames.male, ...not), first, second: pickOther(r, esNames.surname, first, ...not), dob: birth(r) };
+}
+const esFull = (p) => `${p.given} ${p.first} ${p.second}`;
+const esMobile = (r) => r.pick([`6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `6${r.digits(8, false)}`, `6${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`, `+34 6${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`]);
+const esDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} de ${monthNames.es[dob.m - 1]} de ${dob.y}`, `${pad(dob.d)}-${monthAbbrev('es', dob.m)}-${dob.y}`]);
+const esPlaces = [
+  { street: 'C/ Sierpes', cp: '41004', town: 'Sevilla', prov: 'Sevilla' },
+  { street: 'Avda. de la Constitución', cp: '18012', town: 'Granada', prov: 'Granada' },
+  { street: 'C/ Real', cp: '11100', town: 'San Fernando', prov: 'Cádiz' },
+  { street: 'Plaza de la Merced', cp: '29012', town: 'Málaga', prov: 'Málaga' },
+  { street: 'C/ Cruz Conde', cp: '14001', town: 'Córdoba', prov: 'Córdoba' },
+  { street: 'Paseo de la Estación', cp: '23008', town: 'Jaén', prov: 'Jaén' },
+];
+const esFloor = (r) => r.pick(['', `, ${r.int(1, 8)}º ${r.pick(['A', 'B', 'C', 'Izda.', 'Dcha.'])}`, `, bajo ${r.pick(['A', 'B'])}`, `, esc. ${r.int(1, 3)}, ${r.int(1, 6)}º ${r.int(1, 4)}ª`]);
+
+// A Spanish official medical certificate (certificado médico oficial) for a driving or sports
+// licence: the certifying text names the person, the document number and the home.
+function certificadoOficialES(r, doc) {
+  const p = esPerson(r);
+  p.dob = birth(r, 1950, 2006);
+  const pl = r.pick(esPlaces);
+  const ddn = r.chance(0.3) ? ids.nie(r) : ids.dni(r);
+  const hon = p.female ? r.pick(['Dña.', 'Doña', 'D.ª']) : r.pick(['D.', 'Don']);
+  doc.l('CONSEJO GENERAL DE COLEGIOS OFICIALES DE MÉDICOS DE ESPAÑA', 'CERTIFICADO MÉDICO OFICIAL', `Serie ${r.pick(['A', 'B'])} Nº ${r.digits(7)}`, '');
+  doc.l('Colegio Oficial de Médicos de la provincia de ' + pl.prov, '');
+  doc.l(`El/la doctor/a en Medicina y Cirugía D.ª Beatriz Olmedo Ruano, colegiado/a n.º ${r.digits(4)}${r.digits(5)}, con ejercicio profesional en Centro de Reconocimiento de Conductores Alameda,`);
+  doc.l('', 'CERTIFICA:', `Que ${hon} ${doc.p('name', esFull(p))}, con ${ddn.length === 9 && /^[XYZ]/.test(ddn) ? 'NIE' : 'DNI'} ${doc.p('id', ddn)}, nacid${p.female ? 'a' : 'o'} el ${doc.p('dob', esDob(r, p.dob))} y con domicilio en ${doc.p('address', `${pl.street}, ${r.int(1, 90)}${esFloor(r)}`)}, ${doc.p('address', pl.cp, true)} ${pl.town}, ha sido reconocid${p.female ? 'a' : 'o'} en el día de la fecha con el resultado siguiente:`);
+  doc.c('Agudeza visual binocular con corrección: 0,9', 'Campo visual por confrontación: normal', 'Audiometría: pérdida combinada 18 %', 'TA 132/84 mmHg; glucemia capilar 104 mg/dL', 'Tiempo de reacción y coordinación bimanual: aptos');
+  doc.l('', `Y para que conste a petición de ${hon === 'Don' || hon === 'D.' ? 'el interesado' : 'la interesada'} ${doc.m(p.given)} ${doc.m(p.first)}, y a efectos de ${r.pick(['obtención del permiso de conducir B', 'prórroga del permiso de conducir C1', 'licencia de armas tipo E'])}, expido el presente en ${pl.town}, a ${when(r).d} de ${monthNames.es[when(r).m - 1]} de 2026.`);
+  if (r.chance(0.5)) doc.l('', `Teléfono de contacto: ${doc.p('phone', esMobile(r))}`);
+}
+
+// An appointment letter from a Spanish hospital, with the window address; the patient by title and
+// first surname in the salutation.
+function cartaCitacionES(r, doc) {
+  const p = esPerson(r);
+  const pl = r.pick([
+    { street: 'C/ Nueva', cp: '18600', town: 'Motril' },
+    { street: 'Avda. de Andalucía', cp: '18300', town: 'Loja' },
+    { street: 'C/ Ancha', cp: '18500', town: 'Guadix' },
+    { street: 'Plaza Mayor', cp: '18800', town: 'Baza' },
+    { street: 'C/ Cortijo de las Rosas', cp: '18690', town: 'Almuñécar' },
+  ]);
+  const when1 = when(r);
+  const nuhsa = `AN${r.digits(10)}`;
+  const sr = p.female ? r.pick(['Sra. Dña.', 'Sra.', 'Dña.']) : r.pick(['Sr. D.', 'Sr.', 'D.']);
+  doc.l('Servicio Andaluz de Salud - Hospital Universitario Virgen de las Nieves', 'Servicio de Aparato Digestivo - Consultas Externas', 'Avda. de las Fuerzas Armadas, 2 - 18014 Granada    Tel. 958 020 000', '');
+  doc.l(`                                             ${sr} ${doc.p('name', r.chance(0.5) ? upper(esFull(p)) : esFull(p))}`);
+  doc.l(`                                             ${doc.p('address', `${pl.street}, ${r.int(1, 120)}${esFloor(r)}`)}`);
+  doc.l(`                                             ${doc.p('address', pl.cp, true)} ${doc.p('address', upper(pl.town))} (GRANADA)`, '');
+  doc.l(cells(r, 'NHC', doc.p('id', r.digits(7)), 'NUHSA', doc.p('id', nuhsa), 'Fecha de emisión', dmy(before(when1, 12))), '');
+  doc.l(`Estimad${p.female ? 'a Sra.' : 'o Sr.'} ${doc.m(p.first)}:`, '');
+  doc.l(`Le comunicamos que tiene concertada una cita en la consulta de Enfermedad Inflamatoria Intestinal para el día ${frLongEs(when1)} a las ${r.int(8, 13)}:${r.pick(['00', '15', '30', '45'])} horas, con el Dr. Tomás Aguilera Ros.`);
+  doc.l('Deberá acudir en ayunas para la extracción previa. Traiga esta carta y su tarjeta sanitaria.', '');
+  doc.l('Resultados de su última analítica, para que los lleve a la consulta:');
+  doc.c(`Calprotectina fecal 420 µg/g (< 50)`, 'PCR 18 mg/L (< 5)', `Ferritina 14 ng/mL (${D(dmy(before(when1, 20)))})`, "Diagnóstico: enfermedad de Crohn ileal (A2 L1 B1)");
+  doc.l('', `Si no puede acudir, llame al 958 020 123 o anule la cita en ClicSalud+. Le enviaremos un recordatorio al ${doc.p('phone', esMobile(r))}.`, '', 'Atentamente,', 'Unidad de Citaciones');
+}
+const frLongEs = (x) => `${x.d} de ${monthNames.es[x.m - 1]} de ${x.y}`;
+
+// A Spanish emergency-department report: the patient in "SURNAMES, Given" order in the header,
+// the relative who came with them, given names alone in the story.
+function informeUrgenciasES(r, doc) {
+  const p = esPerson(r);
+  p.dob = birth(r, 1930, 1960);
+  const kin = esPerson(r, r.chance(0.6), [p.given]);
+  kin.first = r.chance(0.5) ? p.first : kin.first;
+  const rel = kin.female ? r.pick(['hija', 'sobrina', 'nuera']) : r.pick(['hijo', 'yerno', 'sobrino']);
+  const pl = r.pick(esPlaces);
+  const seen = when(r);
+  const sr = p.female ? 'la Sra.' : 'el Sr.';
+  doc.l('Hospital Universitario Reina Sofía - Servicio de Urgencias', 'INFORME DE ALTA DE URGENCIAS', '');
+  doc.l(`Paciente: ${doc.p('name', `${upper(p.first)} ${upper(p.second)}, ${upper(p.given)}`)}${gap(r)}NHC: ${doc.p('id', r.digits(6))}${gap(r)}Episodio: ${doc.p('id', `U${r.digits(8)}`)}`);
+  doc.l(`F. nacimiento: ${doc.p('dob', dmy(p.dob))}  Edad: ${ageOn(p.dob)} años  Sexo: ${p.female ? 'Mujer' : 'Hombre'}  DNI: ${doc.p('id', ids.dni(r))}`);
+  doc.l(`Domicilio: ${doc.p('address', `${pl.street}, ${r.int(1, 80)}${esFloor(r)}`)} ${doc.p('address', pl.cp, true)} ${doc.p('address', pl.town)}  Teléfono: ${doc.p('phone', r.chance(0.5) ? esMobile(r) : `957 ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`)}`);
+  doc.l(`Acompañante: ${kin.female ? 'Dña.' : 'D.'} ${doc.p('name', `${kin.given} ${kin.first}`)} (${rel})`, '');
+  doc.l(`Fecha de llegada: ${dmy(seen)} ${pad(r.int(0, 23))}:${pad(r.int(0, 59))}    Triaje Manchester: ${r.pick(['amarillo', 'naranja'])}`, '');
+  doc.l('MOTIVO DE CONSULTA: disnea y edemas en miembros inferiores.');
+  doc.l(`ENFERMEDAD ACTUAL: ${p.female ? 'Mujer' : 'Varón'} de ${ageOn(p.dob)} años que acude acompañad${p.female ? 'a' : 'o'} por su ${rel} ${doc.m(kin.given)}. ${upper(sr[0]) + sr.slice(1)} ${doc.m(p.first)} refiere aumento de disnea de una semana hasta hacerse de mínimos esfuerzos, ortopnea de 3 almohadas. ${doc.m(p.given)} ha abandonado la furosemida por "orinar mucho".`);
+  doc.l('ANTECEDENTES:');
+  doc.c(`FA permanente anticoagulada; ${r.pick(['enfermedad de Addison en tratamiento con hidrocortisona', 'enfermedad de Parkinson', 'síndrome de Down (hermano, sin relevancia)'])}`.replace('síndrome de Down (hermano, sin relevancia)', 'hipotiroidismo autoinmune (tiroiditis de Hashimoto)'));
+  doc.l('PRUEBAS COMPLEMENTARIAS:');
+  doc.c('NT-proBNP 6.820 pg/mL', 'Creatinina 1,42 mg/dL, FG 38 mL/min/1,73 m²', 'Sodio 131 mmol/L, potasio 5,1 mmol/L', 'Rx tórax: cardiomegalia, derrame pleural bilateral', `Troponina T us 32 ng/L (previa 29 ng/L el ${D(dmy(before(seen, 14)))})`);
+  doc.l('JUICIO CLÍNICO: insuficiencia cardiaca descompensada por abandono terapéutico.', `Se explica a ${doc.m(p.given)} y a su ${rel} la importancia del tratamiento.`, '', 'Facultativo: Dr. Ignacio Lucena Pozo');
+}
+
+// A Mexican social-security referral (IMSS referencia-contrarreferencia): NSS with its check digit
+// and the family-member code, CURP, the home by street, colonia and postal code.
+function referenciaIMSS(r, doc) {
+  const f = r.chance(0.55);
+  const pat = { paternal: r.pick(['Hernández', 'Ramírez', 'Flores', 'Cruz', 'Reyes', 'Morales', 'Ortiz', 'Gutiérrez']), maternal: r.pick(['Juárez', 'Mendoza', 'Vázquez', 'Aguilar', 'Rosales', 'Luna']), given: r.pick(f ? ['Guadalupe', 'María de Jesús', 'Rosa Isela', 'Esperanza', 'Luz María'] : ['Juan Carlos', 'Jesús', 'Alfredo', 'Ángel', 'Salvador']) };
+  const dob = birth(r, 1950, 2000);
+  const nss = ids.nssMx(r);
+  const curp = ids.curp(r, dob, f, pat);
+  const resp = `${r.pick(['Martha', 'Ricardo', 'Alejandra', 'Fernando'])} ${pat.paternal} ${r.pick(['Salas', 'Ibarra', 'Campos'])}`;
+  const col = r.pick([['Col. Santa Teresita', '44600', 'Guadalajara', 'Jal.'], ['Col. Independencia', '64720', 'Monterrey', 'N.L.'], ['Col. Agrícola Oriental', '08500', 'Iztacalco', 'CDMX'], ['Col. Bellavista', '72500', 'Puebla', 'Pue.']]);
+  const agregado = `${f ? '2' : '1'}${f ? 'F' : 'M'}${dob.y}${r.pick(['OR', 'PE', 'SA'])}`;
+  doc.l('INSTITUTO MEXICANO DEL SEGURO SOCIAL', 'REFERENCIA - CONTRARREFERENCIA  4-30-8/98', `UMF No. ${r.int(2, 90)}    Delegación ${col[3]}`, '');
+  doc.l(`Nombre del paciente${tab}${doc.p('name', upper(`${pat.paternal} ${pat.maternal} ${pat.given}`))}`);
+  doc.l(`NSS${tab}${doc.p('id', `${nss.slice(0, 2)} ${nss.slice(2, 4)} ${nss.slice(4, 6)} ${nss.slice(6, 10)} ${nss[10]}`)}${tab}Agregado${tab}${agregado}${tab}CURP${tab}${doc.p('id', curp)}`);
+  doc.l(`Fecha de nacimiento${tab}${doc.p('dob', esDob(r, dob))}${tab}Edad${tab}${ageOn(dob)}${tab}Sexo${tab}${f ? 'F' : 'M'}`);
+  doc.l(`Domicilio${tab}${doc.p('address', `Calle ${r.pick(['Fresno', 'Hidalgo', 'Niños Héroes', 'Rosas', 'Pino Suárez'])} ${r.int(10, 3999)}${r.chance(0.4) ? ` int. ${r.int(1, 20)}` : ''}`)}, ${doc.p('address', col[0])}, C.P. ${doc.p('address', col[1], true)}, ${col[2]}, ${col[3]}`);
+  doc.l(`Teléfono${tab}${doc.p('phone', r.pick([`${r.pick(['33', '81', '55', '222'])} ${r.digits(4, false)} ${r.digits(4, false)}`, `${r.pick(['33', '81', '55'])}-${r.digits(4, false)}-${r.digits(4, false)}`]))}${tab}Familiar responsable${tab}${doc.p('name', resp)}`, '');
+  doc.l(`Servicio al que se envía: ${r.pick(['Endocrinología', 'Nefrología', 'Medicina Interna'])}    HGZ No. ${r.int(1, 50)}    Fecha ${dmy(when(r))}`);
+  doc.l('Resumen clínico:');
+  doc.c('Diabetes mellitus tipo 2 de 12 años de evolución con mal control', 'HbA1c 10,8 %  Glucosa en ayuno 246 mg/dL', 'Creatinina 1,9 mg/dL  TFG 34 mL/min  Microalbuminuria 420 mg/g', `EGO (${D(dmy(when(r)))}): proteínas ++, glucosa +++`);
+  doc.l(`Motivo: valoración de nefropatía diabética. ${doc.m(pat.given)} acude con su familiar ${doc.m(resp.split(' ')[0])}.`, '', 'Médico familiar: Dra. Yolanda Chávez Ortega    Matrícula 9912345');
+}
+
+// An Argentine school health certificate (CABA): the pupil, the adult responsible and their DNI,
+// the home with floor and flat, the examinations.
+function cuil(r, female, dni) {
+  const pre = female ? '27' : '20';
+  const body = pre + dni;
+  const w = [5, 4, 3, 2, 7, 6, 5, 4, 3, 2];
+  const rest = 11 - ([...body].reduce((s, d, i) => s + Number(d) * w[i], 0) % 11);
+  if (rest === 10) return cuil(r, female, String(Number(dni) + 1).padStart(8, '0'));
+  return `${pre}-${dni}-${rest === 11 ? 0 : rest}`;
+}
+function certificadoEscolarAR(r, doc) {
+  const f = r.chance(0.5);
+  const fam = r.pick(['Fernández', 'González', 'Rodríguez', 'Gómez', 'Díaz', 'Sosa', 'Benítez', 'Acosta']);
+  const kid = { given: r.pick(f ? ['Valentina', 'Martina', 'Paz', 'Luz', 'Esperanza', 'Sol'] : ['Bautista', 'Santino', 'Thiago', 'Benjamín', 'León', 'Lautaro']), dob: birth(r, 2012, 2020) };
+  const adultF = r.chance(0.7);
+  const adult = { given: r.pick(adultF ? ['Romina', 'Carolina', 'Natalia', 'Soledad'] : ['Diego', 'Hernán', 'Pablo', 'Matías']), family: adultF && r.chance(0.5) ? r.pick(['Pereyra', 'Molina', 'Ledesma']) : fam };
+  const kidDni = `${r.int(50, 58)}${r.digits(6, false)}`;
+  const adultDni = `${r.int(24, 38)}${r.digits(6, false)}`;
+  const addr = `${r.pick(['Av. Rivadavia', 'Av. San Martín', 'Bogotá', 'Acoyte', 'Av. La Plata'])} ${r.int(100, 9999)}${r.chance(0.6) ? `, piso ${r.int(1, 12)} dto. ${r.pick(['A', 'B', 'C', 'D'])}` : ''}`;
+  doc.l('GOBIERNO DE LA CIUDAD DE BUENOS AIRES - Ministerio de Salud / Ministerio de Educación', 'CERTIFICADO ÚNICO DE SALUD (CUS)', '');
+  doc.l('Datos del/la estudiante');
+  doc.l(cells(r, 'Apellido/s', doc.p('name', upper(fam)), 'Nombre/s', doc.p('name', kid.given)));
+  doc.l(cells(r, 'DNI', doc.p('id', `${kidDni.slice(0, 2)}.${kidDni.slice(2, 5)}.${kidDni.slice(5)}`), 'Fecha de nacimiento', doc.p('dob', dmy(kid.dob))));
+  doc.l(`Domicilio ${doc.p('address', addr)}, ${doc.p('address', r.pick(['Caballito', 'Flores', 'Parque Chacabuco', 'Boedo']))}, CABA  CP ${doc.p('address', `C14${r.digits(2, false)}${r.pick(['AAB', 'ABE', 'BCD'])}`, true)}`);
+  doc.l(`Escuela N° ${r.int(1, 25)} D.E. ${r.int(1, 21)}    Grado ${r.int(1, 7)}°`, '');
+  doc.l(`Adulto responsable: ${doc.p('name', `${adult.given} ${adult.family}`)}  CUIL ${doc.p('id', cuil(r, adultF, adultDni))}  Vínculo: ${adultF ? 'madre' : 'padre'}  Tel. ${doc.p('phone', r.pick([`11 ${r.int(2, 6)}${r.digits(3, false)}-${r.digits(4, false)}`, `(011) 15-${r.digits(4, false)}-${r.digits(4, false)}`, `+54 9 11 ${r.digits(4, false)}-${r.digits(4, false)}`]))}`, '');
+  doc.l('Examen clínico');
+  doc.c('Peso 31 kg (P50)  Talla 134 cm (P50)  IMC 17,3', 'TA 100/60 mmHg', 'Agudeza visual: OD 10/10  OI 8/10', 'Examen odontológico: 2 caries, derivado', 'Examen fonoaudiológico: normal', 'Vacunas: esquema completo según calendario nacional');
+  doc.l('', `${doc.m(kid.given)} se encuentra en condiciones de realizar actividad física escolar.`, `Fecha ${dmy(when(r))}    Médica: Dra. Lucía Barreiro, MN 123456`);
+}
+
 const templates = {
   en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ],
   pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR],
+  fr: [transportFR, vignetteLaboBE, demandeIrmVD, referenceClscQC, certificatConstatAfrique],
+  es: [certificadoOficialES, cartaCitacionES, informeUrgenciasES, referenciaIMSS, certificadoEscolarAR],
 };
 
 export const generateReview5 = ({ seed = 48151623, perLanguage = 20 } = {}) => generateForms('review5', templates, { seed, perLanguage, Doc });

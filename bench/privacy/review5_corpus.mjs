@@ -888,11 +888,199 @@ function certificadoEscolarAR(r, doc) {
   doc.l('', `${doc.m(kid.given)} se encuentra en condiciones de realizar actividad física escolar.`, `Fecha ${dmy(when(r))}    Médica: Dra. Lucía Barreiro, MN 123456`);
 }
 
+// ---------------------------------------------------------------- Hindi (and Hindi with English)
+// Given names that are words too (सूरज sun, दीपक lamp, ज्योति light, रेखा line, पूजा worship,
+// प्रेम love, राजा king, हीरा diamond), and family names that are titles or words (देवी, कुमार,
+// प्रसाद). ज्योति also stands in eye results ("नेत्र ज्योति"), which must be kept.
+const hiNames = {
+  female: [['सुनीता', 'Sunita'], ['ज्योति', 'Jyoti'], ['रेखा', 'Rekha'], ['पूजा', 'Pooja'], ['गंगा', 'Ganga'], ['सोना', 'Sona'], ['लक्ष्मी', 'Laxmi'], ['उर्मिला', 'Urmila'], ['शबनम', 'Shabnam'], ['मुन्नी', 'Munni'], ['कमला', 'Kamla'], ['प्रियंका', 'Priyanka']],
+  male: [['सूरज', 'Suraj'], ['दीपक', 'Deepak'], ['प्रेम', 'Prem'], ['राजा', 'Raja'], ['हीरा', 'Heera'], ['रामप्रसाद', 'Ramprasad'], ['मुकेश', 'Mukesh'], ['इरफ़ान', 'Irfan'], ['संतोष', 'Santosh'], ['बबलू', 'Bablu'], ['शिवकुमार', 'Shivkumar'], ['अशोक', 'Ashok']],
+  family: [['यादव', 'Yadav'], ['वर्मा', 'Verma'], ['मौर्य', 'Maurya'], ['पासवान', 'Paswan'], ['निषाद', 'Nishad'], ['कुशवाहा', 'Kushwaha'], ['अंसारी', 'Ansari'], ['मिश्रा', 'Mishra'], ['चौधरी', 'Chaudhary'], ['पाल', 'Pal'], ['गुप्ता', 'Gupta'], ['राजभर', 'Rajbhar']],
+};
+function hiPerson(r, female = r.chance(0.5), not = []) {
+  let g;
+  do g = r.pick(female ? hiNames.female : hiNames.male);
+  while (not.includes(g[0]));
+  const f = r.pick(hiNames.family);
+  return { female, dev: g[0], lat: g[1], famDev: f[0], famLat: f[1], dob: birth(r) };
+}
+const inMobile = (r) => {
+  const n = `${r.int(6, 9)}${r.digits(9, false)}`;
+  return r.pick([n, `${n.slice(0, 5)} ${n.slice(5)}`, `+91 ${n.slice(0, 5)} ${n.slice(5)}`, `+91-${n}`, `0${n}`]);
+};
+const aadhaarShown = (a) => `${a.slice(0, 4)} ${a.slice(4, 8)} ${a.slice(8)}`;
+const abha = (r) => `91-${r.digits(4, false)}-${r.digits(4, false)}-${r.digits(4, false)}`;
+const hiDob = (r, dob) => r.pick([dmy(dob), dmy(dob, '-'), `${dob.d} ${monthNames.hi[dob.m - 1]} ${dob.y}`, `${pad(dob.d)}-${monthAbbrev('en', dob.m)}-${dob.y}`]);
+// Villages of eastern Uttar Pradesh and Bihar: village, post office, block or tehsil, district, PIN.
+const hiVillages = [
+  { dev: ['भानपुर', 'सराय', 'सलोन', 'रायबरेली'], lat: ['Bhanpur', 'Sarai', 'Salon', 'Rae Bareli'], pin: '229127', state: ['उ.प्र.', 'U.P.'] },
+  { dev: ['मझौली', 'चौरी', 'भदोही', 'भदोही'], lat: ['Majhauli', 'Chauri', 'Bhadohi', 'Bhadohi'], pin: '221401', state: ['उ.प्र.', 'U.P.'] },
+  { dev: ['पकड़ीदयाल', 'ढाका', 'ढाका', 'पूर्वी चंपारण'], lat: ['Pakridayal', 'Dhaka', 'Dhaka', 'East Champaran'], pin: '845418', state: ['बिहार', 'Bihar'] },
+  { dev: ['भगवानपुर', 'सिसवा', 'निचलौल', 'महराजगंज'], lat: ['Bhagwanpur', 'Siswa', 'Nichlaul', 'Maharajganj'], pin: '273163', state: ['उ.प्र.', 'U.P.'] },
+  { dev: ['बरहज', 'बरहज', 'बरहज', 'देवरिया'], lat: ['Barhaj', 'Barhaj', 'Barhaj', 'Deoria'], pin: '274601', state: ['उ.प्र.', 'U.P.'] },
+];
+
+// A later field of a village address (post office, block) that bears the village's own name is
+// a mention of it.
+const vpart = (doc, v, i, script = 'lat') => (v[script][i] === v[script][0] ? doc.m(v[script][i]) : v[script][i]);
+
+// A vaccination certificate as the national portal prints it, English beside Hindi: the masked
+// Aadhaar, the health-account number and address, the beneficiary reference.
+function vaccinationCertIN(r, doc) {
+  const p = hiPerson(r);
+  p.dob = birth(r, 1950, 2006);
+  const a = ids.aadhaar(r);
+  const d1 = { d: r.int(1, 28), m: r.int(1, 12), y: 2021 };
+  const d2 = { d: r.int(1, 28), m: r.int(1, 12), y: 2022 };
+  doc.l('भारत सरकार  Government of India    स्वास्थ्य एवं परिवार कल्याण मंत्रालय  Ministry of Health & Family Welfare', 'कोविड-19 टीकाकरण का अंतिम प्रमाण पत्र  Final Certificate for COVID-19 Vaccination', `प्रमाणपत्र आईडी / Certificate ID: ${doc.p('id', r.digits(11))}`, '');
+  doc.l('लाभार्थी विवरण / Beneficiary Details');
+  const shown = r.chance(0.5) ? `${p.lat} ${p.famLat}` : upper(`${p.lat} ${p.famLat}`);
+  doc.l(`लाभार्थी का नाम / Beneficiary Name${tab}${doc.p('name', shown)}`);
+  doc.l(`आयु / Age${tab}${ageOn(p.dob)}${tab}लिंग / Gender${tab}${p.female ? 'Female' : 'Male'}`);
+  doc.l(`आईडी सत्यापित / ID Verified${tab}Aadhaar # ${doc.p('id', `XXXXXXXX${a.slice(8)}`)}`);
+  doc.l(`विशिष्ट स्वास्थ्य आईडी (यूएचआईडी) / Unique Health ID (UHID)${tab}${doc.p('id', abha(r))}`);
+  if (r.chance(0.6)) doc.l(`ABHA Address${tab}${doc.p('email', `${ascii(p.lat)}${ascii(p.famLat)}${r.int(10, 99)}@abdm`)}`);
+  doc.l(`लाभार्थी संदर्भ आईडी / Beneficiary Reference ID${tab}${doc.p('id', r.digits(14))}`, '');
+  doc.l('टीकाकरण विवरण / Vaccination Details');
+  doc.c(`टीके का नाम / Vaccine Name${tab}COVISHIELD`, `खुराक की संख्या / Dose Number${tab}2/2`, `टीकाकरण की तिथि / Date of Dose${tab}${D(`${pad(d2.d)} ${monthAbbrev('en', d2.m)} ${d2.y}`)} (Batch no. ${r.pick(['4121Z', '4120Z', '4126Z'])}${r.digits(3)})`, `पहली खुराक / First Dose${tab}${D(`${pad(d1.d)} ${monthAbbrev('en', d1.m)} ${d1.y}`)}`);
+  doc.l(`टीका लगाने वाला / Vaccinated By${tab}${r.pick(['Sushila Yadav', 'Anita Kumari', 'Ramesh Chandra'])} (ANM)`, `टीकाकरण केंद्र / Vaccination at${tab}${r.pick(['CHC Salon, Rae Bareli', 'PHC Chauri, Bhadohi', 'District Hospital Deoria'])}`);
+}
+
+// A medical certificate for leave (अवकाश हेतु चिकित्सा प्रमाण पत्र) of a government hospital,
+// in running Hindi text: the employee and the father or husband, the office, the thumb line.
+function leaveCertificateHI(r, doc) {
+  const p = hiPerson(r);
+  p.dob = birth(r, 1966, 1998);
+  const rel = hiPerson(r, false, [p.dev]);
+  const hon = p.female ? r.pick(['श्रीमती', 'सुश्री', 'कु.']) : r.pick(['श्री', 'श्री']);
+  const relWord = p.female ? (hon === 'श्रीमती' ? 'पत्नी' : 'पुत्री') : 'पुत्र';
+  const start = when(r);
+  doc.l('कार्यालय मुख्य चिकित्सा अधीक्षक, जिला चिकित्सालय, रायबरेली', 'अवकाश हेतु चिकित्सा प्रमाण पत्र', `क्रमांक: ${doc.p('id', `${r.int(100, 999)}/${r.int(10, 99)}/2026`)}`, '');
+  doc.l(
+    `प्रमाणित किया जाता है कि ${hon} ${doc.p('name', `${p.dev} ${p.famDev}`)} ${relWord} श्री ${doc.p('name', `${rel.dev} ${p.famDev}`)}, पद ${r.pick(['सहायक अध्यापक', 'लेखपाल', 'सफ़ाई कर्मचारी', 'कनिष्ठ सहायक'])}, कार्यालय ${r.pick(['प्राथमिक विद्यालय भानपुर', 'तहसील सलोन', 'विकास खंड कार्यालय'])}, जिनके हस्ताक्षर/अंगूठा निशान नीचे अंकित हैं, दिनांक ${dmy(start)} से रोग से पीड़ित हैं तथा उपचाराधीन हैं।`,
+  );
+  doc.l('', 'रोग का विवरण:');
+  doc.c(r.pick(['आंत्र ज्वर (टाइफाइड), विडाल टेस्ट पॉजिटिव 1:320', 'डेंगू बुखार, प्लेटलेट 62,000 /cumm', 'पीलिया (हेपेटाइटिस ए), सीरम बिलीरुबिन 6.8 mg/dL']), 'रक्तचाप 110/70 mmHg, नाड़ी 96 प्रति मिनट');
+  doc.l('', `मेरी राय में ${doc.m(p.dev)} को स्वास्थ्य लाभ हेतु दिनांक ${dmy(start)} से ${dmy(later(start, 14))} तक (${r.int(10, 15)} दिन) के अवकाश की आवश्यकता है।`);
+  doc.l('', `पहचान चिह्न: ${r.pick(['दाहिनी भौंह पर तिल', 'बाएँ हाथ पर कटे का निशान', 'ठोड़ी पर पुराना घाव का निशान'])}`, `आवेदक के हस्ताक्षर: ${doc.m(`${p.dev} ${p.famDev}`)}`, `निवास: ग्राम ${doc.p('address', r.pick(hiVillages).dev[0])}    मोबाइल: ${doc.p('phone', inMobile(r))}`, '', 'चिकित्साधिकारी: डॉ. आर. के. श्रीवास्तव, एम.बी.बी.एस.');
+}
+
+// An ultrasound clinic's prenatal form (Form F), English with Hindi: the woman, her husband, the
+// full postal address with the contact number, her declaration, the findings.
+function formFSonography(r, doc) {
+  const w = hiPerson(r, true);
+  w.dob = birth(r, 1992, 2005);
+  const h = hiPerson(r, false, [w.dev]);
+  h.famDev = w.famDev;
+  h.famLat = w.famLat;
+  const v = r.pick(hiVillages);
+  const lmp = when(r);
+  doc.l('FORM F  [See proviso to section 4(3), rule 9(4) and rule 10(1A)]', 'Shivam Ultrasound & Diagnostic Centre, Station Road, Deoria (U.P.)    Regn. No. PNDT/DEO/2019/014', '');
+  doc.l('SECTION A: To be filled in for all diagnostic procedures/tests');
+  doc.l(`3. Patient's name ${doc.p('name', `Smt. ${w.lat} ${w.famLat}`.replace('Smt. ', ''))}    Age ${ageOn(w.dob)} Yrs`.replace(`3. Patient's name `, `3. Patient's name Smt. `));
+  doc.l(`4. Total number of living children ${r.int(0, 3)}    (a) Number of living sons with age ${r.int(0, 2)}    (b) Number of living daughters with age ${r.int(0, 2)}`);
+  doc.l(`5. Husband's/Wife's/Father's/Mother's Name ${doc.p('name', `Shri ${h.lat} ${h.famLat}`.replace('Shri ', ''))}`.replace("Name ", 'Name Shri '));
+  doc.l(`6. Full postal address of the patient with contact number, if any: ${`Vill. ${doc.p('address', v.lat[0])}`}, Post ${vpart(doc, v, 1)}, Teh. ${vpart(doc, v, 2)}, Distt. ${v.lat[3]} (${v.state[1]}) - ${doc.p('address', v.pin, true)}  Mob. ${doc.p('phone', inMobile(r))}`);
+  doc.l(`7. Referred by: Dr. Kavita Singh, MS (Obs & Gyn), Deoria    8. Last menstrual period: ${dmy(lmp)}`, '');
+  doc.l('SECTION B: To be filled in for performing non-invasive diagnostic procedures/tests only');
+  doc.l('10. Indication: to estimate gestational age (dating); anomaly scan');
+  doc.c('Single live intrauterine fetus, cephalic presentation', 'BPD 45 mm, FL 31 mm, AC 142 mm: GA 19 weeks 2 days', 'FHR 148 bpm, regular', 'Placenta posterior, upper segment, grade I; liquor adequate (AFI 13 cm)', 'No gross congenital anomaly seen');
+  doc.l('', 'SECTION C: Declaration by the person undergoing the procedure');
+  doc.l(`मैं, ${doc.m(`${w.dev} ${w.famDev}`)} पत्नी ${doc.p('name', `${h.dev} ${h.famDev}`)}, घोषणा करती हूँ कि मैं अपने गर्भस्थ शिशु का लिंग नहीं जानना चाहती।`, `I, ${doc.m(`${w.lat} ${w.famLat}`)}, declare that by undergoing this test I do not want to know the sex of my foetus.   Signature/Thumb impression ________`);
+  doc.l('', 'Name of the person conducting the procedure: Dr. Manoj Tripathi, MD (Radiodiagnosis)    Date ' + dmy(later(lmp, 2)));
+}
+
+// A small-town pathology lab report: the header runs name, relation, age and sex on one line; the
+// patient's name is stamped again in Hindi; results with units and ranges.
+function pathLabReportIN(r, doc) {
+  const p = hiPerson(r);
+  const rel = hiPerson(r, false, [p.dev]);
+  const v = r.pick(hiVillages);
+  const t = when(r);
+  const relMark = p.female ? r.pick(['W/O', 'W/o', 'D/o']) : r.pick(['S/O', 'S/o']);
+  const hon = p.female ? r.pick(['Mrs.', 'Smt.', 'Ms.', 'Kumari']) : r.pick(['Mr.', 'Shri', 'Master']);
+  doc.l('JEEVAN PATHOLOGY & DIAGNOSTIC CENTRE', 'Near Roadways Bus Stand, Bhadohi (U.P.)  Ph. 05414-225 318  (Computerised Lab)', '');
+  doc.l(`Patient Name : ${hon} ${doc.p('name', upper(`${p.lat} ${p.famLat}`))} ${relMark} ${doc.p('name', upper(`${rel.lat} ${p.famLat}`))}    Age/Sex : ${ageOn(p.dob)} Yrs/${p.female ? 'F' : 'M'}    Lab No. : ${doc.p('id', `${pad(t.m)}${pad(t.d)}/${r.int(10, 999)}`)}`);
+  doc.l(`Address : ${`Vill. ${doc.p('address', v.lat[0])}`}, Post ${vpart(doc, v, 1)}, Distt. ${v.lat[3]}    Mobile : ${doc.p('phone', inMobile(r))}    Ref. By : Dr. S. N. Dubey (MBBS)`);
+  doc.l(`Sample Coll. On : ${dmy(t)} 09:40 AM    Reported On : ${dmy(t)} 05:15 PM`);
+  doc.l(`रोगी का नाम : ${doc.p('name', `${p.dev} ${p.famDev}`)}`, '');
+  doc.l('TEST NAME                 RESULT        UNIT          BIOLOGICAL REF. RANGE', 'HAEMATOLOGY');
+  doc.c('HAEMOGLOBIN               8.6           gm/dl         11.5 - 16.5', 'TOTAL LEUCOCYTE COUNT     11,400        /cumm         4000 - 11000', 'PLATELET COUNT            1.12          lakh/cumm     1.5 - 4.5', 'ESR (Westergren)          48            mm/1st hr     0 - 20');
+  doc.l('SEROLOGY');
+  doc.c("WIDAL TEST  S. Typhi 'O'  1:160 (Reactive)   S. Typhi 'H'  1:80", 'MALARIA ANTIGEN (Pf/Pv)   NEGATIVE', `SERUM BILIRUBIN (TOTAL)   1.4           mg/dl         0.2 - 1.2`);
+  doc.l('', '*** End of Report ***', 'Dr. Neha Agrahari, MD (Pathology)    Not valid for medico-legal purpose');
+}
+
+// A school health screening card (राष्ट्रीय बाल स्वास्थ्य कार्यक्रम): child, both parents,
+// school, village; the findings that send the child on to the early-intervention centre.
+function rbskCardHI(r, doc) {
+  const f = r.chance(0.5);
+  const kid = hiPerson(r, f);
+  kid.dob = birth(r, 2012, 2019);
+  const father = hiPerson(r, false, [kid.dev]);
+  const mother = hiPerson(r, true, [kid.dev]);
+  father.famDev = kid.famDev;
+  mother.famDev = kid.famDev;
+  const v = r.pick(hiVillages);
+  doc.l('राष्ट्रीय बाल स्वास्थ्य कार्यक्रम (RBSK)', 'विद्यालय स्वास्थ्य जाँच कार्ड - मोबाइल हेल्थ टीम, ब्लॉक ' + vpart(doc, v, 2, 'dev'), '');
+  doc.l(`आरबीएसके आईडी${gap(r)}${doc.p('id', `RB${r.digits(2)}${r.digits(8)}`)}${gap(r)}जाँच दिनांक${gap(r)}${dmy(when(r))}`);
+  doc.l(cells(r, 'बच्चे का नाम', doc.p('name', `${kid.dev} ${kid.famDev}`), 'लिंग', f ? 'बालिका' : 'बालक', 'जन्म तिथि', doc.p('dob', hiDob(r, kid.dob))));
+  doc.l(cells(r, 'पिता का नाम', doc.p('name', `${father.dev} ${father.famDev}`), 'माता का नाम', doc.p('name', `${mother.dev} ${mother.famDev}`)));
+  doc.l(cells(r, 'विद्यालय', `प्राथमिक विद्यालय ${r.pick(['नंबर 1', 'कन्या', 'पूर्व माध्यमिक'])}`, 'कक्षा', String(r.int(1, 8))));
+  doc.l(`पता: ग्राम ${doc.p('address', v.dev[0])}, पोस्ट ${vpart(doc, v, 1, 'dev')}, जिला ${v.dev[3]}${gap(r)}अभिभावक का मोबाइल: ${doc.p('phone', inMobile(r))}`, '');
+  doc.l('जाँच के परिणाम (4 D)');
+  doc.c('लंबाई 121 सेमी, वज़न 19 किग्रा (कम वज़न, -2 SD)', 'हीमोग्लोबिन 8.9 ग्राम/डीएल (एनीमिया - मध्यम)', 'नेत्र ज्योति: दाहिनी 6/18, बाईं 6/12 (दृष्टि दोष)', 'दाँत: तीन दाँतों में सड़न', 'हृदय: मर्मर ध्वनि (murmur) - जन्मजात हृदय रोग की आशंका');
+  doc.l('', `रेफ़रल: ज़िला प्रारंभिक हस्तक्षेप केंद्र (DEIC) ${v.dev[3]}. ${doc.m(kid.dev)} के साथ ${doc.m(mother.dev)} या ${doc.m(father.dev)} को आना है।`, '', 'टीम: डॉ. अमित सिंह (आयुष), डॉ. फ़रहाना (आयुष), ANM पुष्पा');
+}
+
+// A certificate from an insurance-scheme dispensary for an insured worker (कर्मचारी राज्य बीमा):
+// the insurance number, the employer, the worker by name and father's name.
+function esicCertificateHI(r, doc) {
+  const p = hiPerson(r, r.chance(0.3));
+  p.dob = birth(r, 1970, 2002);
+  const father = hiPerson(r, false, [p.dev]);
+  const ipno = `${r.pick(['69', '31', '23'])}${r.digits(8, false)}`;
+  const start = when(r);
+  doc.l('कर्मचारी राज्य बीमा निगम - औषधालय, औद्योगिक क्षेत्र, भदोही', 'प्रथम प्रमाण पत्र / FIRST CERTIFICATE  (विनियम 53)', '');
+  doc.l(`बीमा संख्या / Insurance No.${gap(r)}${doc.p('id', ipno)}`);
+  doc.l(`बीमाकृत व्यक्ति का नाम${gap(r)}${doc.p('name', `${p.dev} ${p.famDev}`)}${gap(r)}Name in English${gap(r)}${doc.p('name', upper(`${p.lat} ${p.famLat}`))}`);
+  doc.l(`पिता/पति का नाम${gap(r)}${doc.p('name', `${father.dev} ${p.famDev}`)}${gap(r)}आयु ${ageOn(p.dob)} वर्ष`);
+  doc.l(`नियोजक का नाम व कोड${gap(r)}${r.pick(['ओबीटी कारपेट्स प्रा. लि.', 'भदोही कालीन निर्यात गृह', 'शर्मा वूलन मिल्स'])}, 6900${r.digits(9)}`);
+  doc.l(`पता${gap(r)}मकान नं. ${doc.p('address', `${r.int(1, 300)}/${r.int(1, 40)}`, true)}, मोहल्ला ${doc.p('address', r.pick(['जमुंद', 'पचभैया', 'अजीमुल्लाह चक']))}, भदोही    मोबाइल ${doc.p('phone', inMobile(r))}`, '');
+  doc.l(`मैं प्रमाणित करता हूँ कि मैंने ${p.female ? 'श्रीमती' : 'श्री'} ${doc.m(`${p.dev} ${p.famDev}`)} की दिनांक ${dmy(start)} को जाँच की, जिनके हस्ताक्षर/अंगूठे का निशान नीचे है, और मेरी राय में वे निम्नलिखित रोग के कारण काम करने में असमर्थ हैं:`);
+  doc.c(r.pick(['दाहिने हाथ की अंगुली में कट, करघे पर चोट (3 टाँके)', 'तीव्र दस्त रोग, निर्जलीकरण (मध्यम)', 'कमर दर्द, L4-L5 डिस्क प्रोलैप्स की आशंका']), 'तापमान 100.4 °F, रक्तचाप 126/80 mmHg');
+  doc.l(`अगली जाँच की तिथि: ${dmy(later(start, 3))}`, `बीमाकृत व्यक्ति के हस्ताक्षर: ${doc.m(p.lat)}`, '', 'बीमा चिकित्सा अधिकारी: डॉ. विनोद कुमार मिश्र');
+}
+
+// A blood bank requisition (रक्त माँग पत्र) with the relative who gives blood in replacement.
+function bloodRequisitionHI(r, doc) {
+  const p = hiPerson(r, true);
+  p.dob = birth(r, 1988, 2006);
+  const husband = hiPerson(r, false, [p.dev]);
+  husband.famDev = p.famDev;
+  const rel = r.pick(['भाई', 'पति', 'देवर', 'जेठ']);
+  const donor = rel === 'पति' ? husband : hiPerson(r, false, [p.dev, husband.dev]);
+  if (rel !== 'भाई') donor.famDev = p.famDev;
+  const v = r.pick(hiVillages);
+  doc.l('जिला महिला चिकित्सालय, महराजगंज - ब्लड बैंक', 'रक्त माँग पत्र / BLOOD REQUISITION FORM', '');
+  doc.l(`मरीज़ का नाम / Patient's Name: ${doc.p('name', `${p.dev} ${p.famDev}`)}  (${doc.p('name', `${p.lat} ${p.famLat}`)})    आयु/लिंग: ${ageOn(p.dob)}/${p.female ? 'F' : 'M'}`);
+  doc.l(`पिता/पति का नाम: ${doc.p('name', `${husband.dev} ${husband.famDev}`)}    वार्ड: ${r.pick(['प्रसूति', 'सामान्य महिला', 'आपातकालीन'])}    बेड नं.: ${r.int(1, 40)}    सी.आर. नं.: ${doc.p('id', `${r.digits(5)}/26`)}`);
+  doc.l(`पता: ग्राम ${doc.p('address', v.dev[0])}, तहसील ${vpart(doc, v, 2, 'dev')}`);
+  doc.c('निदान: प्रसवोत्तर रक्तस्राव (PPH), गंभीर एनीमिया', 'हीमोग्लोबिन 5.8 ग्राम/डीएल', 'रक्त समूह: B Rh पॉजिटिव', 'पूर्व में रक्त चढ़ाया गया: नहीं');
+  doc.l('आवश्यकता: PRBC 2 यूनिट    तत्काल (Emergency)', '');
+  doc.l('रक्तदाता (रिप्लेसमेंट डोनर) का विवरण');
+  const donorName = `${donor.dev} ${donor.famDev}`;
+  doc.l(cells(r, 'नाम', rel === 'पति' ? doc.m(donorName) : doc.p('name', donorName), 'मरीज़ से संबंध', rel, 'मोबाइल', doc.p('phone', inMobile(r))));
+  doc.l(cells(r, 'Donor ID', doc.p('id', `BB/MRJ/${r.digits(5)}`), 'Aadhaar', doc.p('id', aadhaarShown(ids.aadhaar(r)))), '');
+  doc.l('माँग करने वाले चिकित्सक: डॉ. सरिता गौड़ (स्त्री रोग विशेषज्ञ)    दिनांक ' + dmy(when(r)));
+}
+
 const templates = {
   en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ],
   pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR],
   fr: [transportFR, vignetteLaboBE, demandeIrmVD, referenceClscQC, certificatConstatAfrique],
   es: [certificadoOficialES, cartaCitacionES, informeUrgenciasES, referenciaIMSS, certificadoEscolarAR],
+  hi: [vaccinationCertIN, leaveCertificateHI, formFSonography, pathLabReportIN, rbskCardHI, esicCertificateHI, bloodRequisitionHI],
 };
 
 export const generateReview5 = ({ seed = 48151623, perLanguage = 20 } = {}) => generateForms('review5', templates, { seed, perLanguage, Doc });

@@ -1075,12 +1075,236 @@ function bloodRequisitionHI(r, doc) {
   doc.l('माँग करने वाले चिकित्सक: डॉ. सरिता गौड़ (स्त्री रोग विशेषज्ञ)    दिनांक ' + dmy(when(r)));
 }
 
+// ---------------------------------------------------------------- Traditional Chinese (Taiwan, Hong Kong)
+const twPeople = [
+  ['林淑芬', 'LIN, SHU-FEN', true], ['陳冠廷', 'CHEN, KUAN-TING', false], ['黃志偉', 'HUANG, CHIH-WEI', false], ['張雅婷', 'CHANG, YA-TING', true],
+  ['蔡宜蓁', 'TSAI, YI-CHEN', true], ['吳俊賢', 'WU, CHUN-HSIEN', false], ['劉美玉', 'LIU, MEI-YU', true], ['許家豪', 'HSU, CHIA-HAO', false],
+  ['鄭春嬌', 'CHENG, CHUN-CHIAO', true], ['王永福', 'WANG, YUNG-FU', false], ['歐陽明珠', 'OUYANG, MING-CHU', true], ['周建宏', 'CHOU, CHIEN-HUNG', false],
+];
+const twPerson = (r, not = []) => {
+  for (;;) {
+    const x = r.pick(twPeople);
+    if (!not.includes(x[0])) return { han: x[0], roman: x[1], female: x[2], dob: birth(r) };
+  }
+};
+const surnameOf = (han) => (han.startsWith('歐陽') ? han.slice(0, 2) : han[0]);
+const roc = (x) => x.y - 1911;
+const rocDate = (x) => `民國${roc(x)}年${x.m}月${x.d}日`;
+const twMobile = (r) => r.pick([`09${r.digits(2, false)}-${r.digits(3, false)}-${r.digits(3, false)}`, `09${r.digits(8, false)}`, `09${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `+886 9${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`]);
+const twAddr = (r) => {
+  const a = r.pick([['臺北市中山區', '松江路', '104'], ['新北市板橋區', '文化路一段', '220'], ['臺中市北屯區', '崇德路二段', '406'], ['高雄市三民區', '建國二路', '807'], ['臺南市東區', '崇學路', '701']]);
+  const lane = r.chance(0.5) ? `${r.int(2, 300)}巷` : '';
+  const alley = lane && r.chance(0.4) ? `${r.int(1, 30)}弄` : '';
+  return { zip: `${a[2]}${pad(r.int(1, 99))}`, text: `${a[0]}${a[1]}${lane}${alley}${r.int(1, 300)}號${r.chance(0.6) ? `${r.int(2, 15)}樓` : ''}${r.chance(0.3) ? `之${r.int(1, 5)}` : ''}` };
+};
+
+// A preventive-care result letter from a Taipei city hospital, mailed to the person: the window
+// block with postcode, address and name, then the letter to 臺端 by surname and title.
+function checkupLetterTW(r, doc) {
+  const p = twPerson(r);
+  p.dob = birth(r, 1950, 1985);
+  const addr = twAddr(r);
+  const seen = when(r);
+  const title = p.female ? '女士' : '先生';
+  doc.l('臺北市立聯合醫院 中興院區 家庭醫學科', '10341 臺北市大同區鄭州路145號　電話：(02)2552-3234', '');
+  doc.l(doc.p('address', addr.zip, true), doc.p('address', addr.text), `${doc.p('name', p.han)}　${title}　${r.pick(['收', '啟', '君 收'])}`, '');
+  doc.l(`發文日期：中華民國${roc(seen)}年${seen.m}月${later(seen, 10).d}日`, `病歷號碼：${doc.p('id', r.digits(8))}`, '');
+  doc.l(`主旨：臺端於${roc(seen)}年${seen.m}月${seen.d}日接受成人預防保健服務，檢查結果如說明，請查照。`, '說明：');
+  doc.l(`一、${doc.m(surnameOf(p.han))}${title}您好，您（出生日期 ${doc.p('dob', `${roc(p.dob)}/${pad(p.dob.m)}/${pad(p.dob.d)}`)}）本次檢查結果如下：`);
+  doc.c('　　血壓 142/90 mmHg（偏高）', '　　空腹血糖 118 mg/dL（參考值 70-99）', '　　總膽固醇 226 mg/dL；低密度脂蛋白 152 mg/dL', '　　腎絲球過濾率 eGFR 68 mL/min/1.73m²', '　　B型肝炎表面抗原：陰性；C型肝炎抗體：陰性');
+  doc.l('二、建議臺端於三個月內至家庭醫學科門診追蹤血壓及血糖。', `三、如有疑問，請於上班時間來電洽詢，或以手機 ${doc.p('phone', twMobile(r))} 預約簡訊通知。`, '', '醫師：蘇怡安');
+}
+
+// A certificate of illness and disability for hiring a foreign caregiver: the patient, the
+// employer who applies (a relative), the Barthel score.
+function caregiverCertTW(r, doc) {
+  const p = twPerson(r);
+  p.dob = birth(r, 1930, 1950);
+  const emp = twPerson(r, [p.han]);
+  const empHan = r.chance(0.6) ? `${surnameOf(p.han)}${emp.han.slice(surnameOf(emp.han).length)}` : emp.han;
+  const addr = twAddr(r);
+  doc.l('衛生福利部臺中醫院', '病症暨失能診斷證明書（申請聘僱外籍家庭看護工用）', '');
+  doc.l(`病人姓名${tab}${doc.p('name', p.han)}${tab}性別${tab}${p.female ? '女' : '男'}${tab}出生日期${tab}${doc.p('dob', rocDate(p.dob))}`);
+  doc.l(`身分證統一編號${tab}${doc.p('id', ids.taiwan(r, p.female))}${tab}病歷號碼${tab}${doc.p('id', r.digits(7))}`);
+  doc.l(`戶籍地址${tab}${doc.p('address', addr.text)}`);
+  doc.l(`申請人（雇主）姓名${tab}${doc.p('name', empHan)}${tab}與被看護者關係${tab}${r.pick(['子', '女', '媳', '孫'])}${tab}聯絡電話${tab}${doc.p('phone', twMobile(r))}`, '');
+  doc.l('診斷：');
+  doc.c('一、腦梗塞後遺症合併右側偏癱', '二、失智症（CDR 2）', '三、第二型糖尿病');
+  doc.l('巴氏量表（Barthel Index）評估：');
+  doc.c('進食 5　移位 5　個人衛生 0　如廁 0　洗澡 0', '平地行走 0　上下樓梯 0　穿脫衣服 5　大便控制 5　小便控制 0', '總分：20 分（嚴重依賴）');
+  doc.l(`醫囑：病人${doc.m(p.han)}經專業評估，需全日24小時照護。`, `開立日期：${rocDate(when(r))}　　醫師：林柏宏（神經內科）`);
+}
+
+// A Taiwanese birth certificate in Chinese and English, as hospitals issue it for a child born
+// abroad of its parents' papers: the mother and father in romanised and Han form, the birth time.
+function birthCertTW(r, doc) {
+  const mom = twPerson(r);
+  while (!mom.female) Object.assign(mom, twPerson(r));
+  mom.dob = birth(r, 1986, 2000);
+  const dad = twPerson(r, [mom.han]);
+  while (dad.female) Object.assign(dad, twPerson(r, [mom.han]));
+  const born = when(r);
+  const addr = twAddr(r);
+  doc.l('高雄長庚紀念醫院', '出生證明書　CERTIFICATE OF BIRTH', `證明書字號 No.：${doc.p('id', `${roc(born)}${r.pick(['產', '婦'])}字第${r.digits(5)}號`)}`, '');
+  doc.l(`母親姓名 Name of Mother：${doc.p('name', mom.han)}　${doc.p('name', mom.roman)}`);
+  doc.l(`國民身分證統一編號 / 護照號碼 ID/Passport No.：${doc.p('id', ids.taiwan(r, true))}`);
+  doc.l(`出生日期 Date of Birth：${doc.p('dob', `${mom.dob.y}年${pad(mom.dob.m)}月${pad(mom.dob.d)}日`)}`);
+  doc.l(`父親姓名 Name of Father：${doc.p('name', dad.han)}　${doc.p('name', dad.roman)}`);
+  doc.l(`戶籍地址 Registered Address：${doc.p('address', addr.text)}`, '');
+  doc.l('嬰兒資料 Particulars of the Infant');
+  const f = r.chance(0.5);
+  doc.l(`出生時間 Time of Birth：${doc.p('dob', `${born.y}年${born.m}月${born.d}日`)} ${r.pick(['上午', '下午'])}${r.int(1, 11)}時${r.int(0, 59)}分`, `性別 Sex：${f ? '女 Female' : '男 Male'}　　胎別 Single/Multiple：單胞胎 Single`);
+  doc.c('出生體重 Birth Weight：3,120 公克 g', '身長 Length：50 公分 cm　　頭圍 Head circumference：34 公分 cm', '妊娠週數 Gestation：39 週 weeks', 'Apgar score：1分鐘 8　5分鐘 9');
+  doc.l('接生者 Attendant：黃婉婷 醫師　　出生地點 Place of Birth：高雄長庚紀念醫院');
+}
+
+// A Hong Kong private hospital's final bill: the patient's English and Chinese names, the person
+// the bill is sent to and the flat address in Hong Kong order.
+const hkPeople = [
+  ['張詠儀', 'CHEUNG', 'Wing Yee', 'Winnie', true], ['陳國強', 'CHAN', 'Kwok Keung', 'Peter', false], ['黃美寶', 'WONG', 'Mei Po', 'Mabel', true],
+  ['李志明', 'LEE', 'Chi Ming', 'Jason', false], ['梁淑芬', 'LEUNG', 'Suk Fan', 'Fanny', true], ['何家輝', 'HO', 'Ka Fai', 'Kelvin', false],
+  ['區慧敏', 'AU', 'Wai Man', 'Vivian', true], ['麥振邦', 'MAK', 'Chun Pong', 'Raymond', false],
+];
+const hkPerson = (r, not = []) => {
+  for (;;) {
+    const x = r.pick(hkPeople);
+    if (!not.includes(x[0])) return { han: x[0], family: x[1], given: x[2], english: x[3], female: x[4], dob: birth(r) };
+  }
+};
+const hkMobile = (r) => r.pick([`${r.pick(['5', '6', '9'])}${r.digits(3, false)} ${r.digits(4, false)}`, `${r.pick(['5', '6', '9'])}${r.digits(7, false)}`, `+852 ${r.pick(['5', '6', '9'])}${r.digits(3, false)} ${r.digits(4, false)}`]);
+const hkAddr = (r) =>
+  r.pick([
+    () => `Flat ${r.pick(['A', 'B', 'C', 'D'])}, ${r.int(2, 40)}/F, Block ${r.int(1, 12)}, ${r.pick(['Kornhill', 'Taikoo Shing', 'Mei Foo Sun Chuen', 'Laguna City'])}`,
+    () => `Rm ${r.int(1, 30)}${pad(r.int(1, 20))}, ${r.pick(['Choi Hung Estate Kam Hung House', 'Lek Yuen Estate Fook Hoi House', 'Shek Kip Mei Estate Mei Sang House'])}`,
+    () => `${r.int(1, 200)} ${r.pick(['Hong On Street', 'Tai Hang Road', 'Fuk Wing Street', 'Ma Tau Wai Road'])}, ${r.int(2, 20)}/F`,
+  ])();
+function finalBillHK(r, doc) {
+  const p = hkPerson(r);
+  const payer = r.chance(0.5) ? hkPerson(r, [p.han]) : null;
+  if (payer) payer.family = p.family;
+  const addr = hkAddr(r);
+  const district = r.pick(['Quarry Bay, Hong Kong', 'Sham Shui Po, Kowloon', 'Sha Tin, New Territories', 'Kowloon Bay, Kowloon']);
+  const adm = when(r);
+  doc.l("ST. TERESA'S HOSPITAL 聖德肋撒醫院", '327 Prince Edward Road West, Kowloon    Tel: 2200 3434', 'FINAL BILL 最終賬單', '');
+  doc.l(`Bill to 致：${payer ? `${payer.female ? 'Ms' : 'Mr'} ${doc.p('name', `${payer.family} ${payer.given}`)}` : `${p.female ? 'Ms' : 'Mr'} ${doc.p('name', `${p.family} ${p.given}`)}`}`, doc.p('address', addr), district, '');
+  doc.l(`Patient Name 病人姓名：${payer || r.chance(0.5) ? doc.p('name', `${p.family}, ${upper(p.given)} ${upper(p.english)}`) : doc.m(`${p.family}, ${upper(p.given)}`)} ${doc.p('name', p.han)}`);
+  doc.l(`HKID：${doc.p('id', ids.hkid(r))}${gap(r)}Sex/Age：${p.female ? 'F' : 'M'}/${ageOn(p.dob)}${gap(r)}Adm. No.：${doc.p('id', `A${r.digits(2)}${r.digits(6)}`)}${gap(r)}Room：${r.int(5, 9)}${r.pick(['A', 'B'])}-${r.int(1, 30)}`);
+  doc.l(`Admission：${dmy(adm)} 21:40${gap(r)}Discharge：${dmy(later(adm, 3))} 11:00${gap(r)}Attending Doctor：Dr. YIP Hon Sum`, '');
+  doc.c('Diagnosis 診斷：Acute appendicitis 急性闌尾炎', 'Operation 手術：Laparoscopic appendicectomy 腹腔鏡闌尾切除術');
+  doc.l(['Date', 'Item', 'Qty', 'Amount (HK$)'].join(tab));
+  doc.c(`${D(dmy(adm))}${tab}Laboratory - CBC (WBC 15.8 x10^9/L), CRP 72 mg/L${tab}1${tab}1,260.00`, `${D(dmy(adm))}${tab}CT abdomen and pelvis with contrast${tab}1${tab}8,900.00`, `${D(dmy(later(adm, 1)))}${tab}Histopathology - appendix: acute suppurative appendicitis${tab}1${tab}1,850.00`);
+  doc.l(`${dmy(later(adm, 1))}${tab}Operating theatre charges${tab}1${tab}18,400.00`, `${tab}Room charges (Semi-private)${tab}3${tab}6,600.00`, `TOTAL${tab}${tab}${tab}37,010.00`, '');
+  doc.l(`Deposit received：HK$20,000.00    Balance due：HK$17,010.00`, `Contact：${doc.p('phone', hkMobile(r))}${r.chance(0.5) ? `    Email：${doc.p('email', mail(r, p.english, p.family, ['gmail.com', 'yahoo.com.hk', 'netvigator.com']))}` : ''}`);
+}
+
+// A Hong Kong accident and emergency record with the gum label at the top (English name, Chinese
+// name, HKID, case number), the contact person, the doctor's notes by surname.
+function aeRecordHK(r, doc) {
+  const p = hkPerson(r);
+  let kin = hkPerson(r, [p.han]);
+  while (kin.female === p.female) kin = hkPerson(r, [p.han]);
+  const seen = when(r);
+  const title = p.female ? r.pick(['Ms', 'Mrs']) : 'Mr';
+  const cap1 = (w) => w[0] + w.slice(1).toLowerCase();
+  doc.l(`${doc.p('name', `${p.family}, ${upper(p.given)}`)}  ${doc.p('name', p.han)}`);
+  doc.l(`${p.female ? 'F' : 'M'} ${ageOn(p.dob)}Y${gap(r)}HKID: ${doc.p('id', ids.hkid(r))}`, `AE No: ${doc.p('id', `AEH${r.digits(8)}(${r.int(0, 9)})`)}${gap(r)}DOB: ${doc.p('dob', `${pad(p.dob.d)}-${monthAbbrev('en', p.dob.m)}-${p.dob.y}`)}`, '');
+  doc.l('Kwong Wah Hospital  廣華醫院  Accident & Emergency Department', `Attendance: ${dmy(seen)} 02:14    Triage: Category 3 (Urgent)`);
+  doc.l(`Contact person 聯絡人: ${doc.p('name', `${kin.han}`)} (${p.female ? 'husband 丈夫' : 'wife 妻子'})  Tel: ${doc.p('phone', hkMobile(r))}`);
+  doc.l(`Address: ${doc.p('address', hkAddr(r))}, ${r.pick(['Mong Kok', 'Yau Ma Tei', 'Tai Kok Tsui'])}`, '');
+  doc.l(`Hx: ${title} ${doc.m(cap1(p.family))} c/o sudden onset palpitations and dizziness for 2 hours. No chest pain. ${p.female ? 'Husband' : 'Wife'} ${doc.m(kin.given)} says ${p.female ? 'she' : 'he'} had similar episode last month.`);
+  doc.c('BP 102/64 mmHg, P 168/min irregular, SpO2 97% RA, GCS 15/15', 'ECG: atrial fibrillation with rapid ventricular response', 'K 3.3 mmol/L, Mg 0.68 mmol/L, TSH 0.02 mIU/L, fT4 41 pmol/L', "Impression: new AF, ? thyrotoxicosis (Graves' disease)");
+  doc.l(`Mx: diltiazem IV, KCl replacement, admit MED. ${doc.m(p.english)} (patient prefers this name) informed.`, '', 'Dr. TSANG Hiu Lam, MO (A&E)');
+}
+
+// ---------------------------------------------------------------- Simplified Chinese
+const cnPeople = [['王建国', false], ['李秀英', true], ['张伟', false], ['刘桂兰', true], ['陈志刚', false], ['杨丽娟', true], ['赵红梅', true], ['黄国平', false], ['周海燕', true], ['吴德明', false], ['司马文静', true], ['孙强', false]];
+const cnPerson = (r, not = []) => {
+  for (;;) {
+    const x = r.pick(cnPeople);
+    if (!not.includes(x[0])) return { han: x[0], female: x[1], dob: birth(r) };
+  }
+};
+const cnMobile = (r) => {
+  const n = `1${r.pick(['38', '39', '58', '87', '36', '99'])}${r.digits(8, false)}`;
+  return r.pick([n, `${n.slice(0, 3)} ${n.slice(3, 7)} ${n.slice(7)}`, `${n.slice(0, 3)}-${n.slice(3, 7)}-${n.slice(7)}`, `+86 ${n}`]);
+};
+const cnPlaces = [
+  { area: '320106', addr: (r) => `江苏省南京市鼓楼区${r.pick(['湖南路', '中山北路', '虎踞路'])}${r.int(1, 300)}号${r.int(1, 30)}幢${r.int(101, 1806)}室`, zip: '210009', born: '江苏省南京市' },
+  { area: '430104', addr: (r) => `湖南省长沙市岳麓区${r.pick(['麓山南路', '桐梓坡路'])}${r.int(1, 500)}号${r.pick(['金地', '湘江世纪城'])}小区${r.int(1, 20)}栋${r.int(1, 4)}单元${r.int(101, 2502)}`, zip: '410006', born: '湖南省长沙市' },
+  { area: '510107', addr: (r) => `四川省成都市武侯区${r.pick(['红牌楼街道', '玉林街道'])}${r.pick(['玉林南路', '佳灵路'])}${r.int(1, 200)}号附${r.int(1, 20)}号`, zip: '610041', born: '四川省眉山市' },
+  { area: '411326', addr: (r) => `河南省南阳市淅川县${r.pick(['上集镇', '厚坡镇'])}${r.pick(['张营村', '王河村'])}${r.int(1, 12)}组${r.int(1, 90)}号`, zip: '474450', born: '河南省南阳市' },
+];
+
+// The front page of an inpatient record (住院病案首页): dense fields, several to a line, the contact
+// person, current and registered addresses with their postcodes.
+function caseFrontPageCN(r, doc) {
+  const p = cnPerson(r);
+  const kin = cnPerson(r, [p.han]);
+  const pl = r.pick(cnPlaces);
+  const adm = when(r);
+  const sp = () => r.pick(['　', '  ', '    ']);
+  doc.l('住 院 病 案 首 页', `医疗机构　中南大学湘雅医院　（组织机构代码：44488401-X）`, `医疗付费方式：${r.pick(['1. 城镇职工基本医疗保险', '2. 城镇居民基本医疗保险', '3. 新型农村合作医疗'])}`, '');
+  doc.l(`健康卡号 ${doc.p('id', r.digits(10))}${sp()}第 ${r.int(1, 4)} 次住院${sp()}病案号 ${doc.p('id', r.digits(7))}`);
+  doc.l(`姓名 ${doc.p('name', p.han)}${sp()}性别 ${p.female ? '2. 女' : '1. 男'}${sp()}出生日期 ${doc.p('dob', `${p.dob.y} 年 ${pad(p.dob.m)} 月 ${pad(p.dob.d)} 日`)}${sp()}年龄 ${ageOn(p.dob)} 岁${sp()}国籍 中国`);
+  doc.l(`出生地 ${pl.born}${sp()}籍贯 ${pl.born.replace('省', '').replace('市', '')}${sp()}民族 汉族`);
+  doc.l(`身份证号 ${doc.p('id', ids.shenfenzheng(r, p.dob, p.female, pl.area))}${sp()}职业 ${r.pick(['工人', '退休', '农民', '个体经营者'])}${sp()}婚姻 2. 已婚`);
+  const cur = pl.addr(r);
+  doc.l(`现住址 ${doc.p('address', cur)}${sp()}电话 ${doc.p('phone', cnMobile(r))}${sp()}邮编 ${doc.p('address', pl.zip, true)}`);
+  doc.l(`户口地址 ${r.chance(0.5) ? '同现住址' : doc.p('address', pl.addr(r))}${sp()}邮编 ${doc.m(pl.zip)}`);
+  doc.l(`工作单位及地址 ${r.pick(['长沙市第一中学', '湘江建设集团有限公司', '无'])}${sp()}单位电话 ${r.pick(['0731-84567890', '-'])}`);
+  doc.l(`联系人姓名 ${doc.p('name', kin.han)}${sp()}关系 ${r.pick(['配偶', '子', '女', '兄弟'])}${sp()}地址 同上${sp()}电话 ${doc.p('phone', cnMobile(r))}`);
+  doc.l(`入院途径 2. 门诊${sp()}入院时间 ${adm.y} 年 ${pad(adm.m)} 月 ${pad(adm.d)} 日 09 时${sp()}入院科别 心血管内科${sp()}病房 ${r.int(1, 30)} 病区`, '');
+  doc.l('出院诊断　　　　　　　　　　　　　　　　疾病编码　　入院病情');
+  doc.c('主要诊断：急性前壁心肌梗死　　　　　　　I21.0　　　1', '其他诊断：2型糖尿病　　　　　　　　　　E11.9　　　1', '其他诊断：高脂血症　　　　　　　　　　　E78.5　　　1');
+  doc.l('损伤、中毒的外部原因：无　　药物过敏：无', '科主任：罗建华　　主任医师：黄伟东　　住院医师：向婷　　责任护士：曾丽');
+}
+
+// A medical certificate of death (居民死亡医学证明（推断）书): the deceased's papers and addresses,
+// the relative who can be reached, the chain of causes.
+function deathCertCN(r, doc) {
+  const p = cnPerson(r);
+  p.dob = birth(r, 1930, 1960);
+  const kin = cnPerson(r, [p.han]);
+  const pl = r.pick(cnPlaces);
+  const died = when(r);
+  doc.l('居民死亡医学证明（推断）书', `编号：${doc.p('id', `${pl.area}${r.digits(8)}`)}`, '');
+  doc.l(`死者姓名${tab}${doc.p('name', p.han)}${tab}性别${tab}${p.female ? '女' : '男'}${tab}民族${tab}汉族${tab}国家或地区${tab}中国`);
+  doc.l(`有效身份证件类别${tab}身份证${tab}证件号码${tab}${doc.p('id', ids.shenfenzheng(r, p.dob, p.female, pl.area))}`);
+  doc.l(`出生日期${tab}${doc.p('dob', `${p.dob.y}年${p.dob.m}月${p.dob.d}日`)}${tab}年龄${tab}${ageOn(p.dob)}${tab}婚姻状况${tab}${r.pick(['已婚', '丧偶'])}`);
+  doc.l(`死亡日期${tab}${died.y}年${died.m}月${died.d}日 ${r.int(0, 23)}时${r.int(0, 59)}分${tab}死亡地点${tab}医疗卫生机构`);
+  const home = pl.addr(r);
+  doc.l(`户籍地址${tab}${doc.p('address', home)}`, `常住地址${tab}${r.chance(0.5) ? '同户籍地址' : doc.p('address', pl.addr(r))}`);
+  doc.l(`可联系的家属姓名${tab}${doc.p('name', kin.han)}${tab}联系电话${tab}${doc.p('phone', cnMobile(r))}`, `家属住址或工作单位${tab}${r.chance(0.5) ? doc.m(home) : r.pick(['南京市鼓楼区人民医院', '长沙市雨花区政府'])}`, '');
+  doc.l('致死的主要疾病诊断　　　　　　　　　　　　　　　发病至死亡大概间隔时间');
+  doc.c(`（a）直接死亡原因：${r.pick(['呼吸衰竭', '多器官功能衰竭', '心源性休克'])}　　　　　3天`, `（b）引起（a）的疾病或情况：${r.pick(['重症肺炎', '帕金森病', '急性心肌梗死'])}　　　　　2周`, `其他疾病诊断：${r.pick(['阿尔茨海默病', '2型糖尿病', '慢性阻塞性肺疾病'])}`);
+  doc.l('生前主要疾病最高诊断单位：三级医院　　诊断依据：临床＋理化', '医师签名：毛晓东　　医疗卫生机构盖章', `填表日期：${died.y}年${died.m}月${later(died, 1).d}日`);
+}
+
+// A diagnosis certificate (诊断证明书) for sick leave, in running text, collected by a relative.
+function diagnosisCertCN(r, doc) {
+  const p = cnPerson(r);
+  p.dob = birth(r, 1960, 2002);
+  const kin = cnPerson(r, [p.han]);
+  const pl = r.pick(cnPlaces);
+  const adm = when(r);
+  const out = later(adm, r.int(5, 12));
+  doc.l('四川大学华西医院', '诊 断 证 明 书', '');
+  doc.l(`姓名：${doc.p('name', p.han)}　性别：${p.female ? '女' : '男'}　年龄：${ageOn(p.dob)}岁　住院号：${doc.p('id', r.digits(10))}　科别：骨科`);
+  doc.l('');
+  doc.l(`兹证明患者${doc.m(p.han)}（身份证号：${doc.p('id', ids.shenfenzheng(r, p.dob, p.female, pl.area))}）于${adm.y}年${adm.m}月${adm.d}日至${out.y}年${out.m}月${out.d}日在我院骨科住院治疗。`);
+  doc.l('诊断：');
+  doc.c('1. 腰椎间盘突出症（L4/5）', '2. 腰椎管狭窄症', `术后复查MRI（${D(`${out.y}年${out.m}月${out.d}日`)}）：L4/5椎间盘已摘除，硬膜囊无受压`);
+  doc.l(`建议：出院后全休一个月，避免弯腰负重，一个月后门诊复查。`, '', `（本证明由患者${kin.female ? r.pick(['妻子', '女儿']) : r.pick(['丈夫', '儿子'])}${doc.p('name', kin.han)}代领，联系电话${doc.p('phone', cnMobile(r))}）`, '', `医师：蒋文彬　　${out.y}年${out.m}月${out.d}日（医院诊断证明专用章）`);
+}
+
 const templates = {
   en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ],
   pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR],
   fr: [transportFR, vignetteLaboBE, demandeIrmVD, referenceClscQC, certificatConstatAfrique],
   es: [certificadoOficialES, cartaCitacionES, informeUrgenciasES, referenciaIMSS, certificadoEscolarAR],
   hi: [vaccinationCertIN, leaveCertificateHI, formFSonography, pathLabReportIN, rbskCardHI, esicCertificateHI, bloodRequisitionHI],
+  'zh-CN': [caseFrontPageCN, deathCertCN, diagnosisCertCN],
+  'zh-TW': [checkupLetterTW, caregiverCertTW, birthCertTW, finalBillHK, aeRecordHK],
 };
 
 export const generateReview5 = ({ seed = 48151623, perLanguage = 20 } = {}) => generateForms('review5', templates, { seed, perLanguage, Doc });

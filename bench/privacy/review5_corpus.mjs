@@ -5,13 +5,17 @@
 // (`build/bench/privacy/bench_privacy --misses build/bench/privacy/review5.json`); the held-out set
 // stays unread. Each template is one kind of document of one country, laid out as it is printed
 // there: dental claim forms and explanations of benefits, disability claim statements, parental
-// consent forms, memory-clinic letters, medical certificates of cause of death, injury claims,
-// discharge instructions with a running page header, death declarations, vaccination certificates,
-// reports for a benefits assessment, surgical consents, sick notes, driving-licence certificates,
-// emergency-unit records. Names stand without labels in addressee blocks, salutations, running
-// text and page headers; in "Last, First Middle" and "SURNAME Given" order, as initials, with a
-// maiden name, after honorifics and relation markers; relatives, subscribers, informants, carers
-// and people responsible for a patient are named beside the patient.
+// and surgical consents, memory-clinic, screening and hospital letters, discharge summaries and
+// instructions with a running page header, specialist referrals, death certificates and
+// declarations, injury claims, vaccination, sick-leave, driving-licence, occupational, school and
+// birth certificates, transport prescriptions, lab requests under an insurance sticker, radiology
+// requests, home-support referrals, certificates of injuries, blood-bank requisitions, prenatal
+// scan forms, small-lab reports, hospital bills, emergency records with a gum label, case front
+// pages. Names stand without labels in addressee blocks, salutations, running text and page
+// headers; in "Last, First Middle" and "SURNAME Given" order, as initials, with a maiden or social
+// name, after honorifics and relation markers, in Han and romanised form; relatives, subscribers,
+// informants, carers, employers who apply for a carer and people responsible for a patient are
+// named beside the patient.
 //
 // Personal items are what identifies the patient or another private person (relatives, the
 // insured or subscriber, informants, carers, parents). Clinicians, hospitals, laboratories,
@@ -131,7 +135,7 @@ function dentalClaimUS(r, doc) {
   sub.dob = birth(r, 1960, 1990);
   const dependent = r.chance(0.6);
   const kid = dependent ? { ...enPerson(r, r.chance(0.5), [sub.given]), family: sub.family, dob: birth(r, 2008, 2019) } : sub;
-  const city = r.pick([['Round Rock', 'TX', '78664'], ['Kissimmee', 'FL', '34741'], ['Lakewood', 'CO', '80226'], ['Spokane Valley', 'WA', '99206'], ['Murfreesboro', 'TN', '37130']]);
+  const city = r.pick([['Round Rock', 'TX', '78664', '512'], ['Kissimmee', 'FL', '34741', '407'], ['Aurora', 'CO', '80012', '303'], ['Spokane Valley', 'WA', '99206', '509'], ['Murfreesboro', 'TN', '37130', '615']]);
   const street = `${r.int(100, 9899)} ${r.pick(['Rosewood Ln', 'Bell Ct', 'N Hope Ave', 'Grant St', 'Kingfisher Dr', 'Marsh Hollow Rd'])}${r.chance(0.3) ? ` Apt ${r.int(1, 40)}` : ''}`;
   const memberId = `${r.pick(['W', 'U', 'H'])}${r.digits(9)}`;
   const group = r.pick([`${r.digits(6)}-00${r.int(1, 9)}`, r.digits(7)]);
@@ -164,7 +168,7 @@ function dentalClaimUS(r, doc) {
   doc.c('34a. Diagnosis Code(s): A K02.52  B K04.01  C K05.10', '35. Remarks: #19 irreversible pulpitis, cold test lingering > 30 s; #3 recurrent decay under amalgam');
   doc.l('', 'BILLING DENTIST OR DENTAL ENTITY', `48. ${r.pick(['Lone Star Family Dentistry PLLC, 2100 E Palm Valley Blvd, Round Rock TX 78664', 'Front Range Smiles, 7400 W Alameda Ave, Lakewood CO 80226'])}    49. NPI 1${r.digits(9, false)}`);
   doc.l(`53. I hereby certify that the procedures as indicated by date are in progress or have been completed.   Treating Dentist: Dr. ${r.pick(['Anh Vu DDS', 'Marisol Ortega DMD', 'Peter Haldane DDS'])}`);
-  if (r.chance(0.5)) doc.l(`Patient contact: ${doc.p('phone', usPhone(r, ['512', '407', '303', '509', '615']))}`);
+  if (r.chance(0.5)) doc.l(`Patient contact: ${doc.p('phone', usPhone(r, [city[3]]))}`);
 }
 
 // A memory-clinic letter from an old-age psychiatrist to the GP, copied to the patient: the name in
@@ -374,6 +378,101 @@ function accClaimNZ(r, doc) {
   doc.c(r.pick(['S4340 Sprain of ankle, lateral ligament', 'S234. Fracture of distal radius, closed', 'N143. Lumbar sprain']), 'X-ray: no fracture seen' + (r.chance(0.5) ? `, reported ${D(dmy(later(hurt, 1)))}` : ''));
   doc.l(`Fit for selected work from ${dmy(later(hurt, 7))}    Days off work 7`, '', 'Treatment provider: Dr Hemi Walker, Ōtara Family Health, 10 Fair Mall, Ōtara. HPI 12ABCD');
   doc.l('', `Patient declaration: I, ${doc.m(`${p.given} ${p.family}`)}, authorise ACC to collect medical and other records.`);
+}
+
+// A bowel screening result letter to the person screened: the name only in the window block and the
+// salutation, the address over four lines.
+function bowelScreeningLetterUK(r, doc) {
+  const p = enPerson(r);
+  p.dob = birth(r, 1951, 1970);
+  const title = enTitle(r, p);
+  const place = r.pick([
+    [`${r.int(1, 60)} Rosemary Lane`, 'Alton', 'Hampshire', `GU34 ${r.int(1, 9)}${r.pick(['EP', 'HT', 'QA'])}`],
+    [`${r.pick(['Hope Cottage', 'Bell House', 'The Old Forge', 'Kingsmead'])}, ${r.pick(['Church Street', 'Mill Road', 'The Street'])}`, 'Bishops Waltham', 'Southampton', `SO32 ${r.int(1, 9)}${r.pick(['AB', 'EF', 'GN'])}`],
+    [`Flat ${r.int(1, 24)}, ${r.pick(['Marsh Court', 'Swan House', 'Foxglove Place'])}`, `${r.int(2, 90)} Winchester Road`, 'Basingstoke', `RG21 ${r.int(1, 9)}${r.pick(['UE', 'XD', 'YL'])}`],
+  ]);
+  const nhs = ids.nhs(r);
+  const kit = when(r);
+  const appt = later(kit, r.int(8, 14));
+  const initials = r.chance(0.5) ? `${p.given[0]} ${p.middle[0]}` : p.given[0];
+  doc.l('NHS Bowel Cancer Screening Programme', 'Southern Programme Hub, Royal Surrey County Hospital, Egerton Road, Guildford GU2 7XX    Freephone 0800 707 60 60', '');
+  doc.l(`${title} ${doc.p('name', `${initials} ${p.family}`)}`, doc.p('address', place[0]), doc.p('address', place[1]), ['Hampshire', 'Southampton'].includes(place[2]) ? place[2] : doc.p('address', place[2]), doc.p('address', place[3], true), '');
+  doc.l(`NHS number: ${doc.p('id', nhsShown(nhs))}`, `Screening episode: ${doc.p('id', `${r.digits(8)}`)}`, `Date: ${enDob(r, later(kit, 4))}`, '');
+  doc.l(`Dear ${title} ${doc.m(casual(p.family))}`, '', 'Your bowel screening test result', '');
+  doc.l(`Thank you for completing your home test kit, which our laboratory received on ${enDob(r, kit)}.`);
+  doc.c(`Result: abnormal - faecal haemoglobin ${r.int(121, 480)} ug Hb/g faeces (the level for referral is 120)`);
+  doc.l(`This does not mean you have cancer, but you need a further test. We have booked you a telephone assessment with a Specialist Screening Practitioner on ${dmy(appt)} at ${r.int(9, 15)}:${r.pick(['00', '30'])}. They will ring you on ${doc.p('phone', r.chance(0.5) ? ukMobile(r) : `01420 ${r.digits(6, false)}`)}.`);
+  doc.l('If you would like someone to be with you for the call, such as a relative or friend, that is fine.', '');
+  doc.l('We have told your GP, Dr M. Hussain, about this result.', '', 'Yours sincerely', '', 'Programme Hub Director');
+}
+
+// A Queensland public hospital's discharge summary to the GP, the next of kin, the patient's given
+// name alone in the story.
+function medicareAU(r) {
+  const body = String(r.int(2, 6)) + r.digits(7, false);
+  const w = [1, 3, 7, 9, 1, 3, 7, 9];
+  const c = [...body].reduce((s, d, i) => s + Number(d) * w[i], 0) % 10;
+  return `${body}${c}${r.int(1, 5)}`;
+}
+function dischargeSummaryQLD(r, doc) {
+  const p = enPerson(r);
+  p.dob = birth(r, 1940, 1975);
+  const { he, He, his, him } = pron(p);
+  const nok = enPerson(r, r.chance(0.5), [p.given, p.family]);
+  if (r.chance(0.5)) nok.family = p.family;
+  const rel = nok.female ? r.pick(['daughter', 'wife', 'sister']) : r.pick(['son', 'husband', 'brother']);
+  const sub = r.pick([['Highfields', '4352'], ['Pittsworth', '4356'], ['Gatton', '4343'], ['Crows Nest', '4355'], ['Oakey', '4401']]);
+  const mc = medicareAU(r);
+  const adm = when(r);
+  const out = later(adm, r.int(3, 7));
+  const title = enTitle(r, p);
+  doc.l('Queensland Health - Darling Downs Health', 'Toowoomba Hospital, Pechey Street, Toowoomba QLD 4350', 'DISCHARGE SUMMARY', '');
+  doc.l('To: Dr Alistair Brennan, Range Medical Centre, 12 James Street, Toowoomba QLD 4350   Fax (07) 4632 1122', '');
+  doc.l(`Patient: ${title} ${doc.p('name', `${p.given} ${p.middle} ${upper(p.family)}`)}${gap(r)}URN: ${doc.p('id', r.digits(6))}${gap(r)}DOB: ${doc.p('dob', dmy(p.dob))}`);
+  doc.l(`Medicare: ${doc.p('id', `${mc.slice(0, 4)} ${mc.slice(4, 9)} ${mc[9]}`)} / ${r.int(1, 4)}${gap(r)}Address: ${doc.p('address', `${r.int(1, 120)} ${r.pick(['Banksia Court', 'Hope Street', 'Kingfisher Drive', 'Rosella Crescent', 'Bellbird Close'])}`)}, ${doc.p('address', sub[0])} QLD ${doc.p('address', sub[1], true)}`);
+  doc.l(`Phone: ${doc.p('phone', r.pick([`04${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`, `(07) 46${r.digits(2, false)} ${r.digits(4, false)}`]))}${gap(r)}Next of kin: ${doc.p('name', `${nok.given} ${nok.family}`)} (${rel}) ${doc.p('phone', `04${r.digits(2, false)} ${r.digits(3, false)} ${r.digits(3, false)}`)}`);
+  doc.l(`Admitted: ${dmy(adm)}    Discharged: ${dmy(out)}    Unit: General Medicine    Consultant: Dr Priyanka Raman`, '');
+  doc.l('Principal diagnosis:');
+  doc.c(r.pick(['Community-acquired pneumonia, left lower lobe', 'Acute exacerbation of COPD', 'Urosepsis with acute kidney injury']));
+  doc.l('Comorbidities:');
+  doc.c(r.pick(["Addison's disease on hydrocortisone and fludrocortisone", "Parkinson's disease", "Hodgkin lymphoma 2009, in remission"]), 'Type 2 diabetes, hypertension');
+  doc.l('', `History: ${doc.m(p.given)} is a ${ageOn(p.dob)} year old retired ${r.pick(['teacher', 'grazier', 'nurse', 'train driver'])} who lives with ${his} ${rel === 'son' || rel === 'daughter' ? 'partner' : rel}. ${He} presented with three days of fever and confusion; ${his} ${rel} ${doc.m(nok.given)} found ${him} on the floor.`);
+  doc.l('Investigations:');
+  doc.c('WCC 16.2 x10^9/L, CRP 188 mg/L', `Creatinine 164 umol/L on admission, 92 umol/L on ${D(dmy(out))}`, 'Blood cultures: Escherichia coli, sensitive to ceftriaxone', 'CXR: no consolidation');
+  doc.l('', 'Discharge medications: cefalexin 500 mg qid for 5 days (new); metformin withheld until renal function reviewed.');
+  doc.l(`Follow-up: GP review within one week, please repeat UEC. ${doc.m(nok.given)} will drive ${doc.m(p.given)} to the appointment.`, '', 'Dr Tom Vella, Resident Medical Officer, for Dr Priyanka Raman');
+}
+
+// A British Columbia referral form to a specialist: "Last, First, Middle" name, the personal health
+// number with its check digit, the alternate contact.
+function phnBC(r) {
+  const w = [2, 4, 8, 5, 10, 9, 7, 3];
+  for (;;) {
+    const body = r.digits(8, false);
+    const sum = [...body].reduce((s, d, i) => s + ((Number(d) * w[i]) % 11), 0);
+    const c = 11 - (sum % 11);
+    if (c < 10) return `9${body}${c}`;
+  }
+}
+function referralBC(r, doc) {
+  const p = enPerson(r);
+  const alt = enPerson(r, r.chance(0.5), [p.given]);
+  const phn = phnBC(r);
+  const place = r.pick([['Vancouver', 'V5N', '604'], ['Burnaby', 'V5H', '604'], ['Surrey', 'V3W', '778'], ['Richmond', 'V6Y', '604'], ['Abbotsford', 'V2S', '604']]);
+  const pc = `${place[1]} ${r.int(1, 9)}${r.pick(['K', 'S', 'T', 'W'])}${r.int(1, 9)}`;
+  const street = `${r.int(100, 9999)} ${r.pick(['Kingsway', 'E 41st Ave', 'Rosemont Dr', 'Bell Rd', 'Marsh Pl', 'King George Blvd'])}${r.chance(0.4) ? `, Unit ${r.int(101, 2404)}` : ''}`;
+  const sent = when(r);
+  doc.l('SPECIALIST REFERRAL', 'To: Dr Harjit Sandhu, Gastroenterology, 2775 Laurel St, Vancouver BC V5Z 1M9    Fax 604-875-5447', 'From: Dr Eleanor Chu, Fraser Street Family Practice    MSP 12345    Fax 604-321-0099', `Date: ${iso(sent)}    Urgency: [ ] Urgent  [X] Semi-urgent  [ ] Routine`, '');
+  doc.l("Patient's Name (Last, First, Middle)");
+  doc.l(doc.p('name', `${upper(p.family)}, ${p.given} ${p.middle}`));
+  doc.l(cells(r, 'PHN', doc.p('id', `${phn.slice(0, 4)} ${phn.slice(4, 7)} ${phn.slice(7)}`), 'DOB (YYYY-MM-DD)', doc.p('dob', iso(p.dob)), 'Gender', p.female ? 'F' : 'M'));
+  doc.l(`Address${gap(r)}${doc.p('address', street)}, ${place[0]} BC ${doc.p('address', pc, true)}`);
+  doc.l(cells(r, 'Home phone', doc.p('phone', `${place[2]}-${r.int(200, 989)}-${r.digits(4, false)}`), 'Cell', doc.p('phone', `${r.pick(['604', '778', '236'])}-${r.int(200, 989)}-${r.digits(4, false)}`), 'OK to leave message', 'Yes'));
+  doc.l(`Alternate contact${gap(r)}${doc.p('name', `${alt.given} ${alt.family}`)}${gap(r)}Relationship${gap(r)}${alt.female ? r.pick(['spouse', 'daughter']) : r.pick(['spouse', 'son'])}${gap(r)}Phone${gap(r)}${doc.p('phone', `${r.pick(['604', '778'])}-${r.int(200, 989)}-${r.digits(4, false)}`)}`);
+  doc.l(`Interpreter required: ${r.pick(['No', 'Yes - Punjabi', 'Yes - Cantonese'])}`, '');
+  doc.l('Reason for referral: iron deficiency anaemia, ?coeliac disease vs IBD, please assess for scopes');
+  doc.c('Hb 98 g/L (120-160), MCV 74 fL, ferritin 6 ug/L', 'tTG-IgA 86 U/mL (<15)', `Fecal calprotectin 210 ug/g (${D(iso(later(sent, -0 || 0)))})`, "Family history: Crohn's disease (brother)");
+  doc.l(`Current medications: ferrous fumarate 300 mg daily.    ${doc.m(p.given)} is aware of this referral and prefers ${r.pick(['morning', 'afternoon'])} appointments.`);
 }
 
 // ---------------------------------------------------------------- Portuguese
@@ -591,6 +690,56 @@ function boletimUPABR(r, doc) {
   doc.l('Queixa principal: dor torácica há 2 horas, em aperto, irradiando para membro superior esquerdo');
   doc.c('PA 168/102 mmHg  FC 98 bpm  FR 20 irpm  SpO2 95%  HGT 212 mg/dL', `ECG (${D(`${pad(r.int(0, 23))}:${pad(r.int(0, 59))}`)}): supradesnivelamento de ST em D2, D3 e aVF`, 'Troponina I 2,8 ng/mL (VR < 0,04)', 'CK-MB 48 U/L');
   doc.l(`Conduta: AAS 300 mg, clopidogrel 300 mg, enoxaparina; regulação para hemodinâmica. ${doc.m(social ?? p.given.split(' ')[0])} e ${doc.m(comp.given.split(' ')[0])} orientados.`, '', 'Médico plantonista: Dr. Caio Mendonça Arruda  CRM 19.502');
+}
+
+// A Brazilian occupational health certificate (ASO) on admission to a job: the worker's CPF, RG and
+// PIS number, the company (not personal), the examinations and fitness.
+function pisNumber(r) {
+  const body = `1${r.digits(9, false)}`;
+  const w = [3, 2, 9, 8, 7, 6, 5, 4, 3, 2];
+  const rest = 11 - ([...body].reduce((s, d, i) => s + Number(d) * w[i], 0) % 11);
+  return body + (rest >= 10 ? 0 : rest);
+}
+function asoBR(r, doc) {
+  const p = ptPerson(r);
+  p.dob = birth(r, 1970, 2006);
+  const pis = pisNumber(r);
+  const pl = r.pick(brPlaces);
+  doc.l('ATESTADO DE SAÚDE OCUPACIONAL - ASO', '(NR-7 - Programa de Controle Médico de Saúde Ocupacional)', '');
+  doc.l(`Tipo de exame: [X] Admissional  [ ] Periódico  [ ] Retorno ao trabalho  [ ] Mudança de função  [ ] Demissional`, '');
+  doc.l(`Empresa: ${r.pick(['Construtora Horizonte Ltda', 'Frigorífico Vale Verde S/A', 'Transportadora Rápido Sul Ltda'])}    CNPJ 12.${r.digits(3)}.${r.digits(3)}/0001-${r.digits(2)}`);
+  doc.l(`Funcionário(a): ${doc.p('name', upper(fullPt(p)))}`);
+  doc.l(`CPF: ${doc.p('id', cpfShown(ids.cpf(r)))}   RG: ${doc.p('id', rgShown(ids.rg(r)))}   PIS/PASEP: ${doc.p('id', `${pis.slice(0, 3)}.${pis.slice(3, 8)}.${pis.slice(8, 10)}-${pis[10]}`)}   Nasc.: ${doc.p('dob', ptDob(r, p.dob))}`);
+  const job = r.pick([['Pedreiro', 'Obras'], ['Auxiliar de produção', 'Desossa'], ['Motorista de caminhão', 'Logística'], ['Operador de empilhadeira', 'Expedição']]);
+  doc.l(`Função: ${job[0]}   Setor: ${job[1]}`, '');
+  doc.l('Riscos ocupacionais: ruído contínuo, poeira mineral (sílica), trabalho em altura', '');
+  doc.l('Exames complementares');
+  doc.c(`Audiometria tonal (${D(dmy(when(r)))}): limiares auditivos dentro da normalidade bilateralmente`, 'Espirometria: CVF 98 % do previsto, VEF1/CVF 0,82 - normal', 'Hemograma: Hb 14,6 g/dL, leucócitos 7.200/mm³, plaquetas 236.000/mm³', 'Glicemia de jejum 91 mg/dL', 'Acuidade visual: 20/20 AO');
+  doc.l('', 'Conclusão: [X] APTO   [ ] INAPTO para a função', '', 'Médico examinador: Dr. Flávio Antunes Ribeiro - CRM 14.205 - Medicina do Trabalho');
+  doc.l(`Declaro ter recebido a 2ª via deste ASO.  ${pl.city}, ${dmy(when(r))}`, `Assinatura do(a) funcionário(a): ${doc.m(fullPt(p))}    Celular: ${doc.p('phone', brMobile(r, pl.ddd))}`);
+}
+
+// A Portuguese hospital's clinical letter to the family doctor: the patient in the subject line with
+// her file and user numbers, by title and first name in the text, the daughter who cares for her.
+function informacaoClinicaPT(r, doc) {
+  const p = ptPerson(r);
+  p.dob = birth(r, 1935, 1955);
+  const kid = ptPerson(r, r.chance(0.7), [p.given]);
+  kid.family = p.family;
+  const town = r.pick([['4200', 'Porto', 'Paranhos'], ['4435', 'Rio Tinto', 'Rio Tinto'], ['4425', 'Maia', 'Águas Santas'], ['4470', 'Maia', 'Moreira']]);
+  const first = p.given.split(' ')[0];
+  const hon = p.female ? r.pick(['a Sr.ª D.', 'a D.', 'a Senhora D.']) : r.pick(['o Sr.', 'o Sr. ', 'o Senhor']);
+  const adm = when(r);
+  doc.l('Unidade Local de Saúde de São João, E.P.E.', 'Serviço de Cardiologia - Alameda Prof. Hernâni Monteiro, 4200-319 Porto    Tel. 225 512 100', '');
+  doc.l('Exma. Sr.ª Dr.ª Ana Lúcia Magalhães', 'USF Arca d\'Água', 'Rua de Faria Guimarães, 944', '4200-293 Porto', '');
+  doc.l(`Assunto: Informação clínica - ${p.female ? 'Sr.ª D.' : 'Sr.'} ${doc.p('name', fullPt(p))}    Processo n.º ${doc.p('id', r.digits(8))}    N.º Utente ${doc.p('id', r.digits(9))}`, '');
+  doc.l('Cara Colega,', '');
+  doc.l(
+    `Venho informar que ${hon} ${doc.m(first)}, de ${ageOn(p.dob)} anos, residente na ${doc.p('address', `${r.pick(['Rua do Amial', 'Rua Costa Cabral', 'Travessa de Cidres', 'Rua da Rosa'])}, ${r.int(1, 900)}`)}, ${doc.p('address', `${town[0]}-${r.digits(3, false)}`, true)} ${doc.p('address', town[2])}, esteve internad${p.female ? 'a' : 'o'} neste Serviço de ${dmy(adm)} a ${dmy(later(adm, 6))}, por insuficiência cardíaca descompensada.`,
+  );
+  doc.c('Ecocardiograma: FEVE 30 %, insuficiência mitral moderada', 'NT-proBNP 8 420 pg/mL na admissão, 2 110 pg/mL à alta', 'Creatinina 1,3 mg/dL; potássio 4,9 mmol/L', 'Diagnóstico secundário: doença de Parkinson');
+  doc.l(`Durante o internamento, ${doc.m(first)} esteve sempre acompanhad${p.female ? 'a' : 'o'} pel${kid.female ? 'a filha' : 'o filho'}, ${doc.p('name', `${kid.given} ${kid.family}`)}, cuidador${kid.female ? 'a' : ''} principal (telemóvel ${doc.p('phone', ptMobile(r))}), a quem foram dadas as indicações sobre a pesagem diária.`);
+  doc.l('Peço o favor de reavaliar a função renal dentro de uma semana. Tem consulta de Cardiologia marcada para daqui a um mês.', '', 'Com os melhores cumprimentos,', '', 'Dr. Bernardo Sá Lopes Tavares', 'Interno de Formação Específica de Cardiologia');
 }
 
 // ---------------------------------------------------------------- French
@@ -1298,8 +1447,8 @@ function diagnosisCertCN(r, doc) {
 }
 
 const templates = {
-  en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ],
-  pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR],
+  en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ, bowelScreeningLetterUK, dischargeSummaryQLD, referralBC],
+  pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR, asoBR, informacaoClinicaPT],
   fr: [transportFR, vignetteLaboBE, demandeIrmVD, referenceClscQC, certificatConstatAfrique],
   es: [certificadoOficialES, cartaCitacionES, informeUrgenciasES, referenciaIMSS, certificadoEscolarAR],
   hi: [vaccinationCertIN, leaveCertificateHI, formFSonography, pathLabReportIN, rbskCardHI, esicCertificateHI, bloodRequisitionHI],

@@ -475,6 +475,38 @@ function referralBC(r, doc) {
   doc.l(`Current medications: ferrous fumarate 300 mg daily.    ${doc.m(p.given)} is aware of this referral and prefers ${r.pick(['morning', 'afternoon'])} appointments.`);
 }
 
+// A GP practice's patient record summary as its clinical system prints it for the patient: the
+// header with name, date of birth and NHS number, next of kin, dated problems and results.
+function gpRecordSummaryUK(r, doc) {
+  const p = enPerson(r);
+  p.dob = birth(r, 1945, 1985);
+  const nok = enPerson(r, !p.female, [p.given]);
+  if (r.chance(0.6)) nok.family = p.family;
+  const nhs = ids.nhs(r);
+  const town = r.pick([['Wrexham', 'LL13'], ['Mold', 'CH7'], ['Buckley', 'CH7'], ['Flint', 'CH6'], ['Holywell', 'CH8']]);
+  const street = `${r.int(1, 150)} ${r.pick(['Kings Mills Road', 'Rose Street', 'Grant Avenue', 'Bellevue Road', 'Swan Lane', 'Fox Close'])}`;
+  const ddmon = (x) => `${pad(x.d)}-${monthAbbrev('en', x.m)}-${x.y}`;
+  const printed = when(r);
+  doc.l('Summary', `${r.pick(['Mr', 'Mrs', 'Ms', 'Miss']).replace(/^M(rs|s|iss)$/, p.female ? 'M$1' : 'Mr').replace(/^Mr$/, p.female ? 'Mrs' : 'Mr')} ${doc.p('name', `${p.given} ${upper(p.family)}`)}${gap(r)}Born ${doc.p('dob', ddmon(p.dob))} (${ageOn(p.dob)}y)${gap(r)}${p.female ? 'Female' : 'Male'}${gap(r)}NHS No. ${doc.p('id', nhsShown(nhs))}`);
+  doc.l(`Usual GP: Dr Bethany Lewis${gap(r)}Registered: Borras Park Surgery${gap(r)}Printed: ${ddmon(printed)}`, '');
+  doc.l('Demographics');
+  doc.l(`Address${tab}${doc.p('address', street)}, ${doc.p('address', town[0])}, ${doc.p('address', `${town[1]} ${r.int(1, 9)}${r.pick(['AB', 'PQ', 'DW', 'HT'])}`, true)}`);
+  doc.l(`Home${tab}${doc.p('phone', `01978 ${r.digits(6, false)}`)}${tab}Mobile${tab}${doc.p('phone', ukMobile(r))}`);
+  doc.l(`Next of kin${tab}${doc.p('name', `${nok.given} ${nok.family}`)} (${nok.female ? r.pick(['Wife', 'Daughter']) : r.pick(['Husband', 'Son'])})`);
+  if (r.chance(0.6)) doc.l(`Email${tab}${doc.p('email', mail(r, p.given, p.family, ['btinternet.com', 'gmail.com', 'hotmail.co.uk']))}`);
+  doc.l('', 'Active Problems');
+  const y1 = { d: r.int(1, 28), m: r.int(1, 12), y: r.int(2005, 2015) };
+  const y2 = { d: r.int(1, 28), m: r.int(1, 12), y: r.int(2016, 2024) };
+  doc.c(`${D(ddmon(y1))}${tab}Hypothyroidism`, `${D(ddmon(y2))}${tab}${r.pick(["Bell's palsy - left", "Graves' disease", 'Type 2 diabetes mellitus'])}`);
+  doc.l('Past Problems');
+  doc.c(`${D(ddmon({ ...y1, y: y1.y - 6 }))}${tab}${r.pick(['Appendicectomy', 'Fractured left wrist', 'Glandular fever'])}`);
+  doc.l('', 'Recent Test Results');
+  const t = before(printed, 10);
+  doc.c(`${D(ddmon(t))}${tab}Serum TSH level${tab}3.1 mU/L${tab}[0.3 - 4.2]`, `${D(ddmon(t))}${tab}Serum free T4 level${tab}14.2 pmol/L${tab}[12 - 22]`, `${D(ddmon(t))}${tab}Haemoglobin A1c level - IFCC standardised${tab}52 mmol/mol${tab}[20 - 41]`, `${D(ddmon(t))}${tab}eGFR using creatinine (CKD-EPI)${tab}>90 mL/min/1.73m2`);
+  doc.l('', 'Current Repeat Medication', 'Levothyroxine sodium 100microgram tablets - one daily', 'Metformin 500mg modified-release tablets - two with evening meal');
+  doc.l('', `Consultation ${ddmon(before(printed, 3))} - Dr Bethany Lewis`, `${doc.m(p.given)} attended with ${doc.m(nok.given)}. Feeling well. Foot check done.`);
+}
+
 // ---------------------------------------------------------------- Portuguese
 const ptNames = {
   female: ['Maria das Graças', 'Conceição', 'Aparecida', 'Rosa', 'Luz', 'Glória', 'Vitória', 'Esperança', 'Luciana', 'Jussara', 'Benedita', 'Inês', 'Filipa', 'Margarida', 'Rosângela'],
@@ -1037,6 +1069,27 @@ function certificadoEscolarAR(r, doc) {
   doc.l('', `${doc.m(kid.given)} se encuentra en condiciones de realizar actividad física escolar.`, `Fecha ${dmy(when(r))}    Médica: Dra. Lucía Barreiro, MN 123456`);
 }
 
+// A Spanish informed consent for surgery: the patient or the representative in running text, the
+// representative's relation and document, both signatures.
+function consentimientoES(r, doc) {
+  const p = esPerson(r);
+  p.dob = birth(r, 1930, 1960);
+  const rep = esPerson(r, r.chance(0.6), [p.given]);
+  const spouse = r.chance(0.5);
+  if (!spouse) rep.first = p.first;
+  const byRep = r.chance(0.5);
+  const hon = (x) => (x.female ? r.pick(['Dña.', 'D.ª']) : 'D.');
+  doc.l('Hospital Clínico Universitario de Valladolid', 'DOCUMENTO DE CONSENTIMIENTO INFORMADO PARA ARTROPLASTIA TOTAL DE CADERA', '');
+  doc.l(`NHC: ${doc.p('id', r.digits(6))}    CIP: ${doc.p('id', `CL${upper(ascii(p.first)).slice(0, 2)}${upper(ascii(p.second)).slice(0, 2)}${pad(p.dob.y % 100)}${pad(p.dob.m)}${pad(p.dob.d)}${r.digits(4)}`)}    Cama: ${r.int(100, 799)}`, '');
+  doc.l(`Yo, ${hon(p)} ${doc.p('name', esFull(p))}, de ${ageOn(p.dob)} años de edad, con DNI ${doc.p('id', ids.dni(r))} y domicilio en ${doc.p('address', `C/ ${r.pick(['Santiago', 'Miguel Íscar', 'Gamazo', 'Rosa Chacel'])}, ${r.int(1, 60)}${esFloor(r)}`)}, ${doc.p('address', `470${pad(r.int(1, 15))}`, true)} Valladolid,`);
+  if (byRep) doc.l(`y/o ${hon(rep)} ${doc.p('name', esFull(rep))}, con DNI ${doc.p('id', ids.dni(r))}, en calidad de ${spouse ? (rep.female ? 'esposa' : 'esposo') : rep.female ? 'hija' : 'hijo'} (representante legal),`);
+  doc.l('DECLARO que el Dr. Álvaro Garrido Manzano me ha explicado que es conveniente proceder, en mi situación, a una artroplastia total de cadera derecha.');
+  doc.c('Diagnóstico: coxartrosis derecha grado IV de Kellgren-Lawrence', `Analítica preoperatoria: Hb 12,8 g/dL, INR 1,05, creatinina 0,9 mg/dL (${D(dmy(when(r)))})`, 'Riesgo anestésico ASA II');
+  doc.l('Me ha informado de los riesgos: infección, luxación, trombosis venosa, diferencia de longitud de los miembros.', `He comprendido la información y CONSIENTO. En Valladolid, a ${frLongEs(when(r))}.`, '');
+  doc.l(`Fdo.: El/la paciente ${doc.m(`${p.given} ${p.first}`)}${byRep ? `        Fdo.: El/la representante ${doc.m(`${rep.given} ${rep.first} ${rep.second}`)}` : ''}        Fdo.: El médico`);
+  doc.l(`Teléfono de contacto de la familia: ${doc.p('phone', esMobile(r))}`);
+}
+
 // ---------------------------------------------------------------- Hindi (and Hindi with English)
 // Given names that are words too (सूरज sun, दीपक lamp, ज्योति light, रेखा line, पूजा worship,
 // प्रेम love, राजा king, हीरा diamond), and family names that are titles or words (देवी, कुमार,
@@ -1224,6 +1277,53 @@ function bloodRequisitionHI(r, doc) {
   doc.l('माँग करने वाले चिकित्सक: डॉ. सरिता गौड़ (स्त्री रोग विशेषज्ञ)    दिनांक ' + dmy(when(r)));
 }
 
+// A district hospital's discharge letter in running Hindi: the patient with the father or husband,
+// the village; advice lines that use words which are also names (सूरज, the sun) are kept.
+function dischargeLetterHI(r, doc) {
+  const p = hiPerson(r);
+  p.dob = birth(r, 1950, 1990);
+  const rel = hiPerson(r, false, [p.dev]);
+  const att = hiPerson(r, r.chance(0.5), [p.dev, rel.dev]);
+  const v = r.pick(hiVillages);
+  const adm = when(r);
+  const hon = p.female ? 'श्रीमती' : 'श्री';
+  const relWord = p.female ? 'पत्नी' : 'पुत्र';
+  doc.l('जिला चिकित्सालय, देवरिया (उ.प्र.) - मेडिसिन विभाग', 'डिस्चार्ज पत्र / छुट्टी पत्र', '');
+  doc.l(`आई.पी.डी. नं.: ${doc.p('id', `${r.digits(5)}/${adm.y}`)}${gap(r)}बेड नं.: ${r.int(1, 40)}${gap(r)}वार्ड: पुरुष/महिला मेडिसिन`);
+  doc.l(
+    `मरीज़ ${hon} ${doc.p('name', `${p.dev} ${p.famDev}`)} ${relWord} श्री ${doc.p('name', `${rel.dev} ${p.famDev}`)}, उम्र ${ageOn(p.dob)} वर्ष, निवासी ग्राम ${doc.p('address', v.dev[0])}, पोस्ट ${vpart(doc, v, 1, 'dev')}, जिला ${v.dev[3]}, मोबाइल ${doc.p('phone', inMobile(r))} को दिनांक ${dmy(adm)} को तेज़ बुखार, खाँसी और साँस फूलने की शिकायत के साथ भर्ती किया गया।`,
+  );
+  doc.l(att.female ? `${doc.m(p.dev)} के साथ उनकी ${r.pick(['बहू', 'बेटी'])} ${doc.p('name', `${att.dev} ${p.famDev}`)} भर्ती के दौरान रहीं।` : `${doc.m(p.dev)} के साथ उनके ${r.pick(['बेटे', 'भाई'])} ${doc.p('name', `${att.dev} ${p.famDev}`)} भर्ती के दौरान रहे।`, '');
+  doc.l('जाँचें:');
+  doc.c('हीमोग्लोबिन 10.2 ग्राम/डीएल, टी.एल.सी. 14,600 /cumm', 'छाती का एक्स-रे: दाहिने फेफड़े के निचले भाग में निमोनिया', 'बलगम जाँच (CBNAAT): टी.बी. नहीं पाई गई', `ब्लड शुगर (रैंडम) 212 mg/dL (${D(dmy(later(adm, 1)))})`);
+  doc.l('निदान:');
+  doc.c('निमोनिया (दाहिना फेफड़ा), टाइप 2 डायबिटीज़');
+  doc.l(`इलाज के बाद ${doc.m(p.dev)} की हालत में सुधार है, दिनांक ${dmy(later(adm, 6))} को छुट्टी दी जाती है।`, '', 'सलाह:');
+  doc.c('1. दवाइयाँ समय पर लें, इंसुलिन की मात्रा पर्ची के अनुसार', '2. रोज़ सुबह सूरज की धूप में 20 मिनट बैठें', '3. 7 दिन बाद मेडिसिन ओ.पी.डी. में दिखाएँ');
+  doc.l('', 'चिकित्सक: डॉ. अनुराग शुक्ला (एम.डी. मेडिसिन)');
+}
+
+// A dental OPD card of a medical college, English with the name in Hindi too: initials for the
+// given names, the guardian by relation marker.
+function dentalCardIN(r, doc) {
+  const p = hiPerson(r);
+  const rel = hiPerson(r, false, [p.dev]);
+  const v = r.pick(hiVillages);
+  const seen = when(r);
+  p.dob = birth(r, 1960, 2008);
+  const young = ageOn(p.dob) < 22;
+  const hon = p.female ? (young ? 'Km.' : r.pick(['Smt.', 'Mrs.'])) : r.pick(['Sri', 'Mr.']);
+  const relMark = p.female ? (young ? 'D/o' : 'W/o') : 'S/o';
+  doc.l('BANARAS HINDU UNIVERSITY - FACULTY OF DENTAL SCIENCES, VARANASI', 'OUT PATIENT CARD / बाह्य रोगी कार्ड', '');
+  doc.l(`Regn. No.${tab}${doc.p('id', `DEN/${seen.y}/${r.digits(6)}`)}${tab}Date${tab}${dmy(seen)}${tab}Fee Rs. 10/-`);
+  doc.l(`Name${tab}${hon} ${doc.p('name', `${p.lat[0]}. ${upper(p.famLat)}`)}${tab}${relMark}${tab}${doc.p('name', `${rel.lat} ${p.famLat}`)}${tab}Age/Sex${tab}${ageOn(p.dob)}/${p.female ? 'F' : 'M'}`);
+  doc.l(`नाम${tab}${doc.p('name', `${p.dev} ${p.famDev}`)}`);
+  doc.l(`Address${tab}Vill. ${doc.p('address', v.lat[0])}, P.O. ${vpart(doc, v, 1)}, Distt. ${v.lat[3]}${tab}Mob.${tab}${doc.p('phone', inMobile(r))}`, '');
+  doc.l('C/O: pain and swelling lower right back tooth since 5 days');
+  doc.c('O/E: deep carious 46, tender on percussion, vestibular swelling', 'IOPA 46: periapical radiolucency, widened PDL space', 'RBS 148 mg/dL, BP 130/84 mmHg');
+  doc.l('Dx: acute apical abscess 46', 'Rx: Cap. Amoxicillin 500 mg TDS x 5 days, Tab. Ibuprofen 400 mg SOS; RCT 46 advised', '', 'Dept. of Conservative Dentistry - Dr. P. Tiwari (JR III)');
+}
+
 // ---------------------------------------------------------------- Traditional Chinese (Taiwan, Hong Kong)
 const twPeople = [
   ['林淑芬', 'LIN, SHU-FEN', true], ['陳冠廷', 'CHEN, KUAN-TING', false], ['黃志偉', 'HUANG, CHIH-WEI', false], ['張雅婷', 'CHANG, YA-TING', true],
@@ -1359,10 +1459,50 @@ function aeRecordHK(r, doc) {
   doc.l(`${p.female ? 'F' : 'M'} ${ageOn(p.dob)}Y${gap(r)}HKID: ${doc.p('id', ids.hkid(r))}`, `AE No: ${doc.p('id', `AEH${r.digits(8)}(${r.int(0, 9)})`)}${gap(r)}DOB: ${doc.p('dob', `${pad(p.dob.d)}-${monthAbbrev('en', p.dob.m)}-${p.dob.y}`)}`, '');
   doc.l('Kwong Wah Hospital  廣華醫院  Accident & Emergency Department', `Attendance: ${dmy(seen)} 02:14    Triage: Category 3 (Urgent)`);
   doc.l(`Contact person 聯絡人: ${doc.p('name', `${kin.han}`)} (${p.female ? 'husband 丈夫' : 'wife 妻子'})  Tel: ${doc.p('phone', hkMobile(r))}`);
-  doc.l(`Address: ${doc.p('address', hkAddr(r))}, ${r.pick(['Mong Kok', 'Yau Ma Tei', 'Tai Kok Tsui'])}`, '');
+  doc.l(`Address: ${doc.p('address', hkAddr(r))}, ${r.pick(['Mong Kok', 'Yau Ma Tei', 'Jordan'])}`, '');
   doc.l(`Hx: ${title} ${doc.m(cap1(p.family))} c/o sudden onset palpitations and dizziness for 2 hours. No chest pain. ${p.female ? 'Husband' : 'Wife'} ${doc.m(kin.given)} says ${p.female ? 'she' : 'he'} had similar episode last month.`);
   doc.c('BP 102/64 mmHg, P 168/min irregular, SpO2 97% RA, GCS 15/15', 'ECG: atrial fibrillation with rapid ventricular response', 'K 3.3 mmol/L, Mg 0.68 mmol/L, TSH 0.02 mIU/L, fT4 41 pmol/L', "Impression: new AF, ? thyrotoxicosis (Graves' disease)");
   doc.l(`Mx: diltiazem IV, KCl replacement, admit MED. ${doc.m(p.english)} (patient prefers this name) informed.`, '', 'Dr. TSANG Hiu Lam, MO (A&E)');
+}
+
+// An insurer's claim form, attending physician's part, from a Hong Kong clinic in English: the
+// insured and the patient (a child) by romanised names, the policy number, then "Mr Chan" and the
+// English name in the text.
+function claimStatementHK(r, doc) {
+  const parent = hkPerson(r);
+  const child = hkPerson(r, [parent.han]);
+  child.family = parent.family;
+  child.han = `${parent.han[0]}${child.han.slice(1)}`;
+  child.dob = birth(r, 2012, 2020);
+  const seen = when(r);
+  const mr = parent.female ? 'Mrs' : 'Mr';
+  const cap1 = (w) => w[0] + w.slice(1).toLowerCase();
+  doc.l('AIA International Limited - Group Medical Insurance', 'CLAIM FORM - OUTPATIENT / SPECIALIST    Part B: Attending Physician\'s Statement', '');
+  doc.l('Part A (completed by the insured member)');
+  doc.l(`Name of Employee/Insured Member: ${doc.p('name', `${parent.family} ${parent.given}${r.chance(0.5) ? `, ${parent.english}` : ''}`)}${gap(r)}Policy No.: ${doc.p('id', `GM${r.digits(7)}`)}${gap(r)}Member No.: ${doc.p('id', `${r.digits(6)}-${r.int(1, 4)}`)}`);
+  doc.l(`Name of Patient: ${doc.p('name', `${child.family} ${child.given} ${child.english}`)}  (${doc.p('name', child.han)})${gap(r)}Relationship: ${child.female ? 'Daughter' : 'Son'}${gap(r)}Date of Birth: ${doc.p('dob', dmy(child.dob))}`);
+  doc.l(`HKID/Birth Cert. No.: ${doc.p('id', ids.hkid(r))}${gap(r)}Contact Tel.: ${doc.p('phone', hkMobile(r))}`, '');
+  doc.l('Part B (completed by the attending physician)');
+  doc.l(`I saw ${doc.m(child.english)} on ${dmy(seen)}, accompanied by ${child.female ? 'her' : 'his'} ${parent.female ? 'mother' : 'father'}, ${mr} ${doc.m(cap1(parent.family))}.`);
+  doc.c('Presenting complaint: fever 39.2 C for 3 days, sore throat, cervical lymphadenopathy', 'Rapid strep A antigen: positive', 'CBC: WBC 16.4 x10^9/L, neutrophils 82%', 'Diagnosis: acute streptococcal tonsillitis (J03.0)');
+  doc.l('Treatment: amoxicillin 40 mg/kg/day x 10 days; sick leave from school 3 days.', `Is the condition related to any pre-existing illness? No.    Date of first consultation for this condition: ${dmy(seen)}`, '', 'Physician: Dr. LAM Hoi Yan, MBBS (HK), FHKAM (Paediatrics)    Clinic: 1203 Argyle Centre, 688 Nathan Road, Mong Kok    Tel: 2388 1122');
+}
+
+// A Taiwanese labour-insurance injury diagnosis (勞工保險傷病診斷書): the insured worker, the
+// employer unit (not personal), the worker's home and phone, days of rest.
+function laborInsuranceTW(r, doc) {
+  const p = twPerson(r);
+  p.dob = birth(r, 1965, 2002);
+  const addr = twAddr(r);
+  const hurt = when(r);
+  doc.l('勞工保險傷病診斷書', '（本診斷書供勞工保險傷病給付申請用）', '');
+  doc.l(`被保險人姓名${tab}${doc.p('name', p.han)}${tab}性別${tab}${p.female ? '女' : '男'}${tab}出生日期${tab}${doc.p('dob', `${roc(p.dob)}年${pad(p.dob.m)}月${pad(p.dob.d)}日`)}`);
+  doc.l(`身分證統一編號${tab}${doc.p('id', ids.taiwan(r, p.female))}${tab}病歷號碼${tab}${doc.p('id', r.digits(8))}`);
+  doc.l(`投保單位名稱${tab}${r.pick(['大同機械股份有限公司', '台灣營造工程行', '全聯實業股份有限公司'])}${tab}保險證號${tab}${r.digits(8)}`);
+  doc.l(`住址${tab}${doc.p('address', addr.zip, true)} ${doc.p('address', addr.text)}${tab}電話${tab}${doc.p('phone', twMobile(r))}`, '');
+  doc.l(`受傷日期：${rocDate(hurt)}　　初診日期：${rocDate(hurt)}`);
+  doc.c('傷病名稱：右手第二、三指開放性骨折（S62.62）', '手術日期及名稱：閉鎖性復位及鋼針固定', `X光檢查（${D(rocDate(later(hurt, 1)))}）：骨折對位良好`);
+  doc.l(`醫囑：病患${doc.m(p.han)}於${rocDate(hurt)}至本院急診，${rocDate(later(hurt, 1))}接受手術，宜休養六週，不能工作。`, '', '醫師：鄭宇翔（骨科）　醫院地址：臺中市西屯區臺灣大道四段1650號');
 }
 
 // ---------------------------------------------------------------- Simplified Chinese
@@ -1447,13 +1587,13 @@ function diagnosisCertCN(r, doc) {
 }
 
 const templates = {
-  en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ, bowelScreeningLetterUK, dischargeSummaryQLD, referralBC],
+  en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ, bowelScreeningLetterUK, dischargeSummaryQLD, referralBC, gpRecordSummaryUK],
   pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR, asoBR, informacaoClinicaPT],
   fr: [transportFR, vignetteLaboBE, demandeIrmVD, referenceClscQC, certificatConstatAfrique],
-  es: [certificadoOficialES, cartaCitacionES, informeUrgenciasES, referenciaIMSS, certificadoEscolarAR],
-  hi: [vaccinationCertIN, leaveCertificateHI, formFSonography, pathLabReportIN, rbskCardHI, esicCertificateHI, bloodRequisitionHI],
+  es: [certificadoOficialES, cartaCitacionES, informeUrgenciasES, referenciaIMSS, certificadoEscolarAR, consentimientoES],
+  hi: [vaccinationCertIN, leaveCertificateHI, formFSonography, pathLabReportIN, rbskCardHI, esicCertificateHI, bloodRequisitionHI, dischargeLetterHI, dentalCardIN],
   'zh-CN': [caseFrontPageCN, deathCertCN, diagnosisCertCN],
-  'zh-TW': [checkupLetterTW, caregiverCertTW, birthCertTW, finalBillHK, aeRecordHK],
+  'zh-TW': [checkupLetterTW, caregiverCertTW, birthCertTW, finalBillHK, aeRecordHK, claimStatementHK, laborInsuranceTW],
 };
 
 export const generateReview5 = ({ seed = 48151623, perLanguage = 20 } = {}) => generateForms('review5', templates, { seed, perLanguage, Doc });

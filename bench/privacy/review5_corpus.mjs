@@ -196,7 +196,7 @@ function memoryClinicLetterUK(r, doc) {
   doc.c(r.pick(["Alzheimer's disease, mild, with cerebrovascular component", 'Mild cognitive impairment, amnestic type', "Dementia with Lewy bodies, possible (parkinsonism, visual hallucinations)"]));
   doc.l('');
   doc.l(`I saw ${doc.m(p.given)} in clinic today, accompanied by ${his} daughter ${doc.p('name', `${daughter.given} ${casual(daughter.family)}`)}${r.chance(0.5) ? ` (née ${doc.m(casual(p.family))})` : ''}, who lives nearby and visits most days. ${title} ${doc.m(casual(p.family))} has noticed ${his} memory getting worse over about ${r.int(2, 4)} years; ${doc.m(daughter.given)} describes repeated questions, missed appointments and ${r.pick(['a pan left burning on the hob', 'getting lost driving to the shops', 'unpaid bills'])}.`);
-  doc.l(`${He} lives alone since ${his} ${p.female ? 'husband' : 'wife'} died. ${He} is independent with personal care.`, '', 'Investigations:');
+  doc.l(`${He} lives alone since ${his} ${p.female ? 'husband' : 'wife'} died. ${He} is independent with personal care, and ${doc.m(p.given)}'s neighbour helps with shopping.`, '', 'Investigations:');
   doc.c('ACE-III 71/100 (attention 14/18, memory 13/26, fluency 8/14, language 22/26, visuospatial 14/16)', 'MoCA 19/30', `CT head (${D(dmy(before(seen, 9)))}): generalised atrophy, small vessel disease, no mass lesion`, 'B12 412 ng/L, folate 7.1 ug/L, TSH 2.3 mU/L, adjusted calcium 2.41 mmol/L');
   doc.l('', `Plan: I have started donepezil 5 mg at night, increasing to 10 mg after four weeks if tolerated. Please check ${his} pulse; I would stop it if the rate falls below 55. ${doc.m(daughter.given)} has agreed to hold a lasting power of attorney. We discussed driving and ${doc.m(p.given)} will inform the DVLA.`);
   doc.l('', `I will see ${him} again in three months.`, '', 'Yours sincerely', '', 'Dr J. Thistlethwaite', 'Consultant Old Age Psychiatrist', '');
@@ -324,9 +324,11 @@ function dischargeInstructionsUS(r, doc) {
   const mrn = r.digits(9);
   const acct = r.digits(10);
   const dobS = mdy(p.dob, r.chance(0.5));
+  // Some systems print "LAST FIRST MIDDLE" with no comma.
+  const headName = r.chance(0.5) ? `${upper(p.family)}, ${upper(p.given)} ${upper(p.middle)}` : `${upper(p.family)} ${upper(p.given)} ${upper(p.middle[0])}`;
   const out = when(r);
   const header = (page) => {
-    doc.l(`${r.chance(0.5) ? 'Patient: ' : ''}${page === 1 ? doc.p('name', `${upper(p.family)}, ${upper(p.given)} ${upper(p.middle)}`) : doc.m(`${upper(p.family)}, ${upper(p.given)} ${upper(p.middle)}`)}${gap(r)}MRN: ${page === 1 ? doc.p('id', mrn) : doc.m(mrn)}${gap(r)}DOB: ${page === 1 ? doc.p('dob', dobS) : doc.m(dobS)}${gap(r)}Acct #: ${page === 1 ? doc.p('id', acct) : doc.m(acct)}`);
+    doc.l(`${r.chance(0.5) ? 'Patient: ' : ''}${page === 1 ? doc.p('name', headName) : doc.m(headName)}${gap(r)}MRN: ${page === 1 ? doc.p('id', mrn) : doc.m(mrn)}${gap(r)}DOB: ${page === 1 ? doc.p('dob', dobS) : doc.m(dobS)}${gap(r)}Acct #: ${page === 1 ? doc.p('id', acct) : doc.m(acct)}`);
     doc.l(`Mercy Hospital St. Louis - Discharge Instructions${gap(r)}Page ${page} of 2`, '');
   };
   header(1);
@@ -440,7 +442,7 @@ function dischargeSummaryQLD(r, doc) {
   doc.l('Investigations:');
   doc.c('WCC 16.2 x10^9/L, CRP 188 mg/L', `Creatinine 164 umol/L on admission, 92 umol/L on ${D(dmy(out))}`, 'Blood cultures: Escherichia coli, sensitive to ceftriaxone', 'CXR: no consolidation');
   doc.l('', 'Discharge medications: cefalexin 500 mg qid for 5 days (new); metformin withheld until renal function reviewed.');
-  doc.l(`Follow-up: GP review within one week, please repeat UEC. ${doc.m(nok.given)} will drive ${doc.m(p.given)} to the appointment.`, '', 'Dr Tom Vella, Resident Medical Officer, for Dr Priyanka Raman');
+  doc.l(`Follow-up: GP review within one week, please repeat UEC. ${doc.m(nok.given)} will drive ${doc.m(p.given)} to the appointment. ${doc.m(`${p.given}'s`)} regular pharmacy has been sent the medication list.`, '', 'Dr Tom Vella, Resident Medical Officer, for Dr Priyanka Raman');
 }
 
 // A British Columbia referral form to a specialist: "Last, First, Middle" name, the personal health

@@ -719,7 +719,7 @@ function boletimUPABR(r, doc) {
   doc.l(`Nome civil: ${doc.p('name', upper(fullPt(p)))}${social ? `${gap(r)}Nome social: ${doc.p('name', upper(social))}` : ''}`);
   doc.l(`Nasc.: ${doc.p('dob', dmy(p.dob))}  Idade: ${ageOn(p.dob)}a  Sexo: ${p.female ? 'F' : 'M'}  CNS: ${doc.p('id', ids.cns(r))}`);
   doc.l(`Mãe: ${doc.p('name', upper(fullPt(mother)))}`);
-  doc.l(`End.: ${doc.p('address', upper(`${pl.rua}, ${r.int(10, 2000)}`))} - ${doc.p('address', upper(pl.bairro))} - ${doc.p('address', upper(pl.city))}/${pl.uf}  Ref.: ${doc.p('address', r.pick(['próx. ao Mercadinho Bom Preço', 'em frente à Igreja Assembleia de Deus', 'ao lado da Escola Municipal']))}  Tel.: ${doc.p('phone', brMobile(r, pl.ddd))}`);
+  doc.l(`End.: ${doc.p('address', upper(`${pl.rua}, ${r.int(10, 2000)}`))} - ${doc.p('address', upper(pl.bairro))} - ${doc.p('address', upper(pl.city))}/${pl.uf}  Ref.: ${doc.p('address', r.pick(['próx. ao Mercadinho Bom Preço', 'em frente à Igreja Assembleia de Deus', 'ao lado da Escola Estadual Tiradentes']))}  Tel.: ${doc.p('phone', brMobile(r, pl.ddd))}`);
   doc.l(`Acompanhante: ${doc.p('name', fullPt(comp))} (${comp.female ? r.pick(['esposa', 'filha', 'vizinha']) : r.pick(['esposo', 'filho', 'vizinho'])})  Tel.: ${doc.p('phone', brFixo(r, pl.ddd))}`, '');
   doc.l('Queixa principal: dor torácica há 2 horas, em aperto, irradiando para membro superior esquerdo');
   doc.c('PA 168/102 mmHg  FC 98 bpm  FR 20 irpm  SpO2 95%  HGT 212 mg/dL', `ECG (${D(`${pad(r.int(0, 23))}:${pad(r.int(0, 59))}`)}): supradesnivelamento de ST em D2, D3 e aVF`, 'Troponina I 2,8 ng/mL (VR < 0,04)', 'CK-MB 48 U/L');
@@ -776,6 +776,33 @@ function informacaoClinicaPT(r, doc) {
   doc.l('Peço o favor de reavaliar a função renal dentro de uma semana. Tem consulta de Cardiologia marcada para daqui a um mês.', '', 'Com os melhores cumprimentos,', '', 'Dr. Bernardo Sá Lopes Tavares', 'Interno de Formação Específica de Cardiologia');
 }
 
+// A Brazilian live-birth declaration (Declaração de Nascido Vivo): the mother, her residence field by
+// field, the father, the newborn's data.
+function declaracaoNascidoVivoBR(r, doc) {
+  const mom = ptPerson(r, true);
+  mom.dob = birth(r, 1986, 2007);
+  const dad = ptPerson(r, false, [mom.given]);
+  dad.dob = birth(r, 1976, 2004);
+  const pl = r.pick(brPlaces);
+  const born = when(r);
+  doc.l('República Federativa do Brasil - Ministério da Saúde', 'DECLARAÇÃO DE NASCIDO VIVO', `Nº ${r.digits(2)}-${r.digits(8)}-${r.int(0, 9)}`, '');
+  doc.l('I - RECÉM-NASCIDO');
+  doc.l(cells(r, '1 Nome do recém-nascido', r.chance(0.5) ? doc.p('name', `${r.pick(['Miguel', 'Helena', 'Arthur', 'Alice', 'Davi', 'Luz'])} ${dad.family}`) : '(não informado)'));
+  doc.l(cells(r, '2 Data e hora do nascimento', `${doc.p('dob', dmy(born))} ${pad(r.int(0, 23))}:${pad(r.int(0, 59))}`, '3 Sexo', r.pick(['M - Masculino', 'F - Feminino']), '4 Peso ao nascer', `${r.int(2500, 4100)} g`));
+  doc.c(`5 Índice de Apgar: 1º minuto ${r.int(7, 9)}  5º minuto ${r.int(9, 10)}`, '6 Detectada alguma anomalia congênita? Não');
+  doc.l('II - LOCAL DA OCORRÊNCIA', cells(r, '7 Local', '1 - Hospital', 'Estabelecimento', 'Maternidade Municipal - CNES 2456198'), '');
+  doc.l('III - MÃE');
+  doc.l(cells(r, '13 Nome da mãe', doc.p('name', upper(fullPt(mom)))));
+  doc.l(cells(r, '14 Cartão SUS', doc.p('id', cnsShown(ids.cns(r))), '15 Escolaridade', 'Médio completo', '16 Ocupação', r.pick(['Do lar', 'Auxiliar administrativa', 'Cabeleireira']), '17 Data de nascimento', doc.p('dob', dmy(mom.dob))));
+  doc.l(cells(r, '18 Situação conjugal', r.pick(['União consensual', 'Casada', 'Solteira']), '19 Raça/cor', r.pick(['Parda', 'Branca', 'Preta'])));
+  doc.l(cells(r, '20 Residência da mãe: Logradouro', doc.p('address', `${pl.rua}, ${r.int(10, 1900)}`), 'Bairro', doc.p('address', pl.bairro), 'CEP', doc.p('address', cepOf(r, pl), true)));
+  doc.l(cells(r, 'Município', doc.p('address', pl.city), 'UF', pl.uf, 'Telefone', doc.p('phone', brMobile(r, pl.ddd))));
+  doc.l('IV - PAI', cells(r, '21 Nome do pai', doc.p('name', upper(fullPt(dad))), '22 Idade do pai', String(ageOn(dad.dob))));
+  doc.l('', 'V - GESTAÇÃO E PARTO');
+  doc.c(`Número de consultas de pré-natal: ${r.int(6, 11)}`, `Idade gestacional: ${r.int(37, 41)} semanas (DUM)`, 'Tipo de parto: vaginal  Apresentação: cefálica');
+  doc.l('', 'Responsável pelo preenchimento: Enf. Obstetra Tânia Regina Lopes - COREN 224.318');
+}
+
 // ---------------------------------------------------------------- French
 const frNames = {
   female: ['Rose', 'Blanche', 'Marguerite', 'Violette', 'Claire', 'Pascale', 'Odile', 'Sylvie', 'Nathalie', 'Aminata', 'Khadija', 'Maëlys', 'Brigitte', 'Yvette', 'Colette'],
@@ -803,7 +830,7 @@ function transportFR(r, doc) {
   if (insured) insured.family = p.family;
   const nir = ids.nir(r, (insured ?? p).dob, (insured ?? p).female);
   const town = r.pick([['59650', "Villeneuve-d'Ascq"], ['59170', 'Croix'], ['59290', 'Wasquehal'], ['59510', 'Hem'], ['59390', 'Lys-lez-Lannoy']]);
-  const street = `${r.int(1, 180)}${r.pick(['', ' bis', ''])} ${r.pick(['rue Jean Jaurès', 'avenue de Flandre', 'rue du Général de Gaulle', 'allée des Tilleuls', 'chemin du Bas Voisinage', 'résidence Les Peupliers, bât. C'])}`;
+  const street = `${r.int(1, 180)}${r.pick(['', ' bis', ''])} ${r.pick(['rue Jean Jaurès', 'avenue de Flandre', 'rue du Général de Gaulle', 'allée des Tilleuls', 'chemin du Bas Voisinage', 'résidence Parc Fleuri, bât. C'])}`;
   doc.l('PRESCRIPTION MÉDICALE DE TRANSPORT', 'cerfa n° 11574*05', '');
   doc.l('PERSONNE RECEVANT LES SOINS');
   doc.l(`nom et prénom ${doc.p('name', `${p.family} ${cap(p.given)}`)}${r.chance(0.4) && p.female ? ` nom de naissance ${doc.p('name', pickOther(r, frNames.surname, p.family))}` : ''} date de naissance ${doc.p('dob', dmy(p.dob))}`);
@@ -832,7 +859,7 @@ function nissBE(dob, female, r) {
 function vignetteLaboBE(r, doc) {
   const p = frPerson(r);
   const niss = nissBE(p.dob, p.female, r);
-  const street = `${r.pick(['RUE DE LA STATION', 'RUE SAINT-GILLES', 'AVENUE DE L\'OBSERVATOIRE', 'RUE DE TONGRES', 'RUE DES GRANDS PRES', 'QUAI DE ROME'])} ${r.int(1, 250)}${r.chance(0.5) ? ` BTE ${r.int(1, 20)}` : ''}`;
+  const street = `${r.pick(['RUE DE LA STATION', 'RUE SAINT-GILLES', 'AVENUE DE L\'OBSERVATOIRE', 'RUE DE TONGRES', 'RUE HAUTE', 'QUAI DE ROME'])} ${r.int(1, 250)}${r.chance(0.5) ? ` BTE ${r.int(1, 20)}` : ''}`;
   const town = r.pick([['4040', 'HERSTAL'], ['4020', 'JUPILLE'], ['4100', 'SERAING'], ['4420', 'ANS'], ['5000', 'NAMUR'], ['7000', 'MONS']]);
   const taken = when(r);
   doc.l('CHU de Liège - Laboratoire de biologie clinique', 'Avenue de l\'Hôpital 1, 4000 Liège    04 323 22 22', 'DEMANDE D\'ANALYSES', '');
@@ -921,6 +948,52 @@ function certificatConstatAfrique(r, doc) {
   doc.l('À l\'examen, j\'ai constaté :');
   doc.c('une plaie du cuir chevelu pariétale gauche de 4 cm, suturée (6 points)', 'une ecchymose péri-orbitaire droite de 3 x 2 cm', 'une douleur de l\'avant-bras gauche ; radiographie : pas de fracture', 'TA 130/80 mmHg, pouls 92/min, Glasgow 15/15');
   doc.l('', `Ces lésions entraînent une incapacité temporaire totale de travail (ITT) de ${r.int(5, 21)} jours, sauf complications.`, `Certificat établi à la demande de l'intéressé${f ? 'e' : ''}, ${doc.m(`${f ? 'Mme' : 'M.'} ${fam}`)}, et remis en main propre pour servir et valoir ce que de droit.`, '', `Fait à ${set.city}, le ${frLong(seen)}`);
+}
+
+// A French hospital's stay certificate (bulletin de situation) as the admissions office prints it:
+// running text naming the patient and the home, the insured and the insurers on one page.
+function bulletinSituationFR(r, doc) {
+  const p = frPerson(r);
+  const insured = r.chance(0.5) ? frPerson(r, !p.female, [p.given]) : null;
+  if (insured) insured.family = p.family;
+  const nir = ids.nir(r, (insured ?? p).dob, (insured ?? p).female);
+  const place = r.pick([
+    [`${r.int(1, 120)} avenue de Lattre de Tassigny`, '38400', "Saint-Martin-d'Hères"],
+    [`${r.int(1, 80)}, rue des Alliés`, '38100', 'Grenoble'],
+    [`Le Clos Fleuri, ${r.int(1, 40)} chemin de la Poype`, '38330', 'Saint-Ismier'],
+    [`${r.int(1, 60)} bis rue Général Ferrié`, '38600', 'Fontaine'],
+    [`Résidence Coquelicots, appt ${r.int(1, 90)}, ${r.int(1, 30)} allée des Roses`, '38130', 'Échirolles'],
+  ]);
+  const adm = when(r);
+  const e = p.female ? 'e' : '';
+  doc.l('CHU Grenoble Alpes - Site Nord', 'Bureau des admissions - Avenue du Maquis du Grésivaudan, 38700 La Tronche - 04 76 76 75 75', '', 'BULLETIN DE SITUATION', '');
+  doc.l(`N° de séjour : ${doc.p('id', r.digits(9))}    IPP : ${doc.p('id', r.digits(8))}    UF : ${r.pick(['Cardiologie', 'Pneumologie', 'Chirurgie orthopédique'])}`, '');
+  doc.l(`Nous soussignés certifions que ${p.female ? 'Madame' : 'Monsieur'} ${doc.p('name', `${p.family} ${cap(p.given)}`)}${p.female && r.chance(0.5) ? `, née ${doc.p('name', pickOther(r, frNames.surname, p.family))},` : ''} né${e} le ${doc.p('dob', frDob(r, p.dob))}, demeurant ${doc.p('address', place[0])} ${doc.p('address', place[1], true)} ${doc.p('address', upper(place[2]))}, est hospitalisé${e} dans notre établissement depuis le ${frLong(adm)}${r.chance(0.5) ? ` et est sorti${e} le ${frLong(later(adm, r.int(2, 8)))}` : ''}.`);
+  doc.l(`Assuré : ${insured ? doc.p('name', `${p.family} ${cap(insured.given)}`) : p.female ? 'la patiente' : 'le patient'}    N° SS : ${doc.p('id', nirShown(nir))}    Organisme : CPAM de l'Isère    Mutuelle : ${r.pick(['MGEN', 'Harmonie Mutuelle', 'MNT'])} n° adhérent ${doc.p('id', r.digits(8))}`);
+  doc.l(`Personne à prévenir : ${doc.p('name', `${cap(pickOther(r, frNames.female.concat(frNames.male), p.given))} ${pickOther(r, frNames.surname, p.family)}`)} - ${doc.p('phone', frMobile(r))}`, '');
+  doc.c(`Motif d'hospitalisation : ${r.pick(['fracture du col du fémur droit opérée (prothèse intermédiaire)', 'décompensation cardiaque, NT-proBNP 4 850 pg/mL', 'pneumopathie franche lobaire aiguë, CRP 212 mg/L'])}`);
+  doc.l('', 'Document délivré pour faire valoir ce que de droit (employeur, caisse d\'assurance maladie).', `La Tronche, le ${frLong(later(adm, 1))}    Le bureau des admissions`);
+}
+
+// A Moroccan health-insurance care sheet (feuille de soins AMO): the insured member, the
+// beneficiary who is the patient, the address by lotissement and quarter, the doctor's part.
+function feuilleAmoMA(r, doc) {
+  const f = r.chance(0.5);
+  const fam = r.pick(['AMRANI', 'BENNANI', 'OUAZZANI', 'TAZI', 'IDRISSI', 'BERRADA', 'CHRAIBI', 'ZAHIR']);
+  const member = { given: r.pick(['Mohammed', 'Abdelaziz', 'Rachid', 'Youssef', 'Hicham']), cin: `${r.pick(['BK', 'BE', 'AB', 'G', 'J'])}${r.digits(6)}` };
+  const patient = r.pick([['Fatima Zahra', 'conjoint'], ['Khadija', 'conjoint'], ['Salma', 'enfant'], ['Amine', 'enfant'], ['Nour', 'enfant']]);
+  const addr = `${r.pick(['Lot. Al Amal', 'Hay Mohammadi', 'Résidence Nakhil', 'Lotissement Al Wahda'])}, ${r.pick(['Rue', 'Imm.'])} ${r.int(1, 60)}, N° ${r.int(1, 300)}`;
+  const town = r.pick(['Casablanca', 'Salé', 'Kénitra', 'Fès', 'Meknès']);
+  const seen = when(r);
+  doc.l('ROYAUME DU MAROC - CAISSE NATIONALE DE SÉCURITÉ SOCIALE', 'ASSURANCE MALADIE OBLIGATOIRE - FEUILLE DE SOINS', `N° de dossier : ${doc.p('id', r.digits(9))}`, '');
+  doc.l('Cadre réservé à l\'assuré');
+  doc.l(`N° d'immatriculation : ${doc.p('id', r.digits(9))}  Nom et prénom de l'assuré : ${doc.p('name', `${fam} ${member.given}`)}  CIN : ${doc.p('id', member.cin)}`);
+  doc.l(`Adresse : ${doc.p('address', addr)}, ${doc.p('address', town)}  Tél. : ${doc.p('phone', r.pick([`06 ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)} ${r.digits(2, false)}`, `+212 6${r.digits(8, false)}`, `07${r.digits(8, false)}`]))}`);
+  doc.l(`Bénéficiaire : [${patient[1] === 'conjoint' ? 'X' : ' '}] conjoint  [${patient[1] === 'enfant' ? 'X' : ' '}] enfant    Nom et prénom du malade : ${doc.p('name', `${fam} ${patient[0]}`)}    Date de naissance : ${doc.p('dob', dmy(patient[1] === 'enfant' ? birth(r, 2010, 2022) : birth(r, 1970, 1995)))}`, '');
+  doc.l('Cadre réservé au médecin traitant');
+  doc.l(`Date de la consultation : ${dmy(seen)}    Médecin : Dr Samira Alaoui, médecine générale, 12 bd Zerktouni, Casablanca - INPE ${r.digits(9)}`);
+  doc.c(`Diagnostic : ${r.pick(['angine érythémato-pultacée', 'infection urinaire basse, ECBU : E. coli > 10^5 UFC/mL', 'crise d\'asthme modérée, DEP 260 L/min'])}`, 'Actes : C (consultation)  1    Montant : 150,00 DH');
+  doc.l(`Signature de l'assuré : ${doc.m(`${fam} ${member.given}`)}`);
 }
 
 // ---------------------------------------------------------------- Spanish
@@ -1590,8 +1663,8 @@ function diagnosisCertCN(r, doc) {
 
 const templates = {
   en: [dentalClaimUS, memoryClinicLetterUK, parentalConsentUK, eobUS, mccdEW, attendingPhysicianUS, dischargeInstructionsUS, accClaimNZ, bowelScreeningLetterUK, dischargeSummaryQLD, referralBC, gpRecordSummaryUK],
-  pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR, asoBR, informacaoClinicaPT],
-  fr: [transportFR, vignetteLaboBE, demandeIrmVD, referenceClscQC, certificatConstatAfrique],
+  pt: [declaracaoObitoBR, certificadoVacinacaoBR, relatorioINSSBR, tcleCirurgiaBR, citPT, atestadoConducaoPT, boletimUPABR, asoBR, informacaoClinicaPT, declaracaoNascidoVivoBR],
+  fr: [transportFR, vignetteLaboBE, demandeIrmVD, referenceClscQC, certificatConstatAfrique, bulletinSituationFR, feuilleAmoMA],
   es: [certificadoOficialES, cartaCitacionES, informeUrgenciasES, referenciaIMSS, certificadoEscolarAR, consentimientoES],
   hi: [vaccinationCertIN, leaveCertificateHI, formFSonography, pathLabReportIN, rbskCardHI, esicCertificateHI, bloodRequisitionHI, dischargeLetterHI, dentalCardIN],
   'zh-CN': [caseFrontPageCN, deathCertCN, diagnosisCertCN],

@@ -132,6 +132,7 @@ struct Rules {
   Pattern abbreviation_dot = must_compile(R"(\G\.(?=\h*[\p{Lu}\p{Lt}\p{Lo}]))");
   Pattern honorific;
   Pattern relative;  // a relative's word and the comma before their name
+  Pattern relative_named;  // a relative's word right before a given name and a family name
   Pattern glued_han_name;  // a Han name glued to the word before it (患者王小明，男)
   Pattern before_relation;  // up to three Devanagari words before a relation word (सूरज प्रसाद पुत्र)
   Pattern devanagari_word = must_compile(R"([\x{0900}-\x{0963}\x{0966}-\x{097F}]+)");
@@ -216,6 +217,14 @@ struct Rules {
                                                            : R"(|(?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_owners) +
                                                                  R"()\h+(?i:)" + literal_alternatives(table.relative_words) +
                                                                  R"()(?![\p{L}\p{M}\p{N}\-])\h+(?=\p{Lu}\p{Ll}+(?:\h+\p{Lu}\p{Ll}+)*(?![\p{L}\p{M}'’])(?!\h*\p{N})))"));
+    // A relative's word right before a full name, without a comma or an owner (lives alone;
+    // neighbor Hope Rich checks in daily): a given name in mixed case and a family name, not a
+    // disease or a place named after a person (mother Grace Kelly Hospital).
+    const std::string not_a_person =
+        R"((?i:disease|syndrome|sign|palsy|lymphoma|hospital|ward|clinic|centre|center|unit|house|home|street|road|surgery|practice)(?![\p{L}\p{M}]))";
+    relative_named = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_words) +
+                                  R"()(?![\p{L}\p{M}\p{N}\-])\h+\K\p{Lu}\p{Ll}+\h+(?!)" + not_a_person + R"()\p{Lu}[\p{L}\p{M}'’\-]*\p{L}(?![\p{L}\p{M}'’\-]))"
+                                  R"((?!['’]s?\h|\h+)" + not_a_person + ")");
     // "M." for Monsieur leads a name only with its dot and a surname in capitals (M. KOUASSI Mamadou,
     // not a nurse's initial in a table: Inf. M. Cyr): where a page lost its line ends the
     // addressee's title no longer opens a line.
@@ -888,6 +897,36 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     out.push_back({Span{start, start}, Span{start, *e}, name_kind});
     names.push_back(std::move(name));
     from = *e;
+  }
+
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = r.relative_named.find(text, from, text.size());
+    if (!m) return Result::failure(m.error());
+    if (!*m) break;
+    const std::size_t start = (*m)->start;
+    from = (*m)->end;
+    auto end = field_end(text, start, hits, r);
+    if (!end) return Result::failure(end.error());
+    if (*end < (*m)->end) continue;
+    // The name's own words may go on (daughter Mary Anne Smith); a number after the family name (a
+    // phone's) would have ended it at the given name.
+    FoundName name;
+    auto e = take_name(text, start, *end, r, name, true);
+    if (!e) return Result::failure(e.error());
+    if (*e < (*m)->end) {
+      name = FoundName{};
+      for (std::size_t at = start; at < (*m)->end;) {
+        const std::size_t blank = std::min(text.find_first_of(" \t", at), (*m)->end);
+        name.tokens.emplace_back(text.substr(at, blank - at));
+        name.kinds.push_back(NameToken::Word);
+        at = blank;
+        while (at < (*m)->end && (text[at] == ' ' || text[at] == '\t')) ++at;
+      }
+      e = (*m)->end;
+    }
+    out.push_back({Span{start, start}, Span{start, *e}, name_kind});
+    names.push_back(std::move(name));
+    from = std::max(from, *e);
   }
 
   // An addressee without a title (Eleanor Whitfield, then the street and town under it): a line

@@ -291,9 +291,10 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
   for (const auto& w : seen) {
     if (!is_uncased_word(w) && !starts_with_han(w)) family += (family.empty() ? "" : "|") + word_pattern(w);
   }
+  // The family's particles may stand between them (Robin van der Berg).
   if (!family.empty()) {
-    patterns.push_back(std::string(kBefore) + R"((?!(?i:)" + not_given_names() + R"()(?![\p{L}\p{M}]))\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*(?= (?!\p{Ll})(?i:)" +
-                       family + ")" + std::string(kAfter) + ")");
+    patterns.push_back(std::string(kBefore) + R"((?!(?i:)" + not_given_names() + R"()(?![\p{L}\p{M}]))\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*(?=(?: (?i:)" +
+                       literal_alternatives(pii_table().name_particles) + R"())* (?!\p{Ll})(?i:)" + family + ")" + std::string(kAfter) + ")");
   }
   return patterns;
 }

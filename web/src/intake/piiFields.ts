@@ -628,6 +628,14 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
   });
 }
 
+// A relative's full name after their word: no disease nor place named after a person follows it.
+const notAPersonAfter = ['disease', 'syndrome', 'sign', 'palsy', 'lymphoma', 'hospital', 'ward', 'clinic', 'centre', 'center', 'unit', 'house', 'home', 'street', 'road', 'surgery', 'practice'];
+const notAPerson = `(?:${notAPersonAfter.map((w) => `[${w[0].toUpperCase()}${w[0]}]${w.slice(1)}`).join('|')})(?![\\p{L}\\p{M}])`;
+const relativeNamed = new RegExp(
+  `^\\p{Lu}\\p{Ll}+[^\\S\\r\\n]+(?!${notAPerson})\\p{Lu}[\\p{L}\\p{M}'’\\-]*\\p{L}(?![\\p{L}\\p{M}'’\\-])(?!['’]s?\\s|[^\\S\\r\\n]+${notAPerson})`,
+  'u',
+);
+
 // Titled names without a label (an addressee, "Re: Mrs Eleanor WHITFIELD"), a name after a
 // relation marker (D/o, W/o), and a name that leads a line of personal fields. Returns the lines
 // whose first field is a name, under which an address may stand.
@@ -656,6 +664,20 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       if (!/^\p{Lu}\p{Ll}+(?:[^\S\r\n]+\p{Lu}\p{Ll}+)*(?![\p{L}\p{M}'’])(?![^\S\r\n]*\p{N})/u.test(text.slice(next.start))) return;
       const r = takeName(text, next.start, fieldEnd(next.start, labels, gaps, text.length), false, true);
       if (r) add(r[0], r[1], r[0]);
+    });
+    // Or right before a full name, without a comma or an owner (lives alone; neighbor Hope Rich checks
+    // in daily): a given name in mixed case and a family name, not a disease or a place named after a
+    // person.
+    all.forEach((t, k) => {
+      const next = all[k + 1];
+      if (!relativeWords.has(fold(t.text)) || !next) return;
+      const full = relativeNamed.exec(text.slice(next.start));
+      if (!full) return;
+      const fullEnd = next.start + full[0].length;
+      const stop = fieldEnd(next.start, labels, gaps, text.length);
+      if (stop < fullEnd) return;
+      const r = takeName(text, next.start, stop, false, true);
+      add(next.start, r && r[1] > fullEnd ? r[1] : fullEnd, next.start);
     });
     all.forEach((t, k) => {
       // A title may open a bracket: "(Mme Sylvie MARCHAL)".
@@ -923,6 +945,9 @@ const resultAhead = /^(?:\s+\S+){0,3}\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s*\S
 // allowed) and a colon: a result's name (लाल रक्त कोशिकाएं (RBC) : शून्य), not a person's.
 const fieldHead = /^[^\s:：]+(?:[^\S\r\n]+[^\s:：(]+){0,2}(?:[^\S\r\n]*\([^()\n]{1,20}\))?[^\S\r\n]*[:：]/u;
 
+// A capitalised word right before a family name, its particles between them.
+const familyBefore = new RegExp(`(?<![\\p{L}\\p{M}\\p{N}])(\\p{Lu}[\\p{L}\\p{M}]+(?:['’\\-][\\p{L}\\p{M}]+)*)(?: (?:${alternatives([...nameParticles].flatMap((w) => [w, w.toUpperCase(), w[0].toUpperCase() + w.slice(1)]))}))* $`, 'u');
+
 function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatch[], names: ReadonlySet<string>, out: PiiSpan[]): void {
   if (names.size === 0) return;
   const han = [...names].filter((n) => isHan(n[0]));
@@ -943,7 +968,8 @@ function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatc
     out.push({ line: i, start: m.index, end: m.index + m[0].length });
     // A relative's given name before the family's name (sa sœur, Awa Favre): a capitalised word
     // right before it that is no title, particle or heading word.
-    const before = /(?<![\p{L}\p{M}\p{N}])(\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*) $/u.exec(text.slice(0, m.index));
+    // The family's particles may stand between them (Robin van der Berg).
+    const before = familyBefore.exec(text.slice(0, m.index));
     if (before) {
       const w = fold(before[1]);
       if (!nameParticles.has(w) && !honorifics.has(w) && !nameStops.has(w) && !streetLeads.has(w) && !bareNameLabels.has(w)) {

@@ -141,7 +141,12 @@ struct Rules {
   Pattern street_first;  // a street word, the street's name, then the house number
   Pattern street_tail;  // the street's name after the street word, the town, the postcode
   Pattern blank_line = must_compile(R"(\G\h*(?:\r?\n|\z))");
-  Pattern field_number = must_compile(R"(\A\h*\p{N}{1,3}\h*[-–.)]\h*\z)");
+  // A field's number between two headings: before a dash or a dot, or alone after a cell's gap
+  // (8 Nome do Paciente⇥9 Data de Nascimento); after one blank it is a value (Casa nº: 14 Endereço).
+  Pattern field_number = must_compile(R"(\A(?:\h*\p{N}{1,3}\h*[-–.)]\h*|(?:\t|\h{2,})\p{N}{1,3}\h+)\z)");
+  // A field's number before its label, after a dash or a dot, or only a blank where a capital or a
+  // note follows (8 Nome do Paciente, 28 (DDD) Telefone).
+  Pattern field_number_lead = must_compile(R"(\G\h*\p{N}{1,3}(?:\h*[-–.)]|\h(?=\h*[\p{Lu}(]))\h*)");
   // Lines of an address block: a street (house number first) or a postcode, never a measurement;
   // and a town's line, capitalised words (Newcastle upon Tyne, Co. Cork, Dublin 6).
   Pattern street_start = must_compile(R"(\A\p{N}{1,5}[A-Za-z]?,?\h+(?:(?:bis|ter)\h+)?\p{L}{3,})");
@@ -165,7 +170,9 @@ struct Rules {
       R"(\G,?\h+(?:à|a|in|en|em|na|no)\h+\K\p{Lu}[\p{L}\p{M}'’\-]*(?:\h+(?:(?:de|du|des|la|le|les|sur|en|upon|on|del|da|do|dos|das)\h+)?\p{Lu}[\p{L}\p{M}'’\-]*){0,2}(?:\h*\(\p{N}{2,3}\))?)");
   // A line that holds a label and nothing else, perhaps after the field's number (10 - Nome): its
   // value is the next line, as under a label with its colon.
-  Pattern label_line = must_compile(R"(\G\h*(?:\p{N}{1,3}\h*[-–.)]\h*)?\K[\p{L}\p{M}][^\p{N}:：\r\n]{0,48}?(?=\h*(?:\r?\n|\z)))");
+  // A note in brackets may lead the label (28 (DDD) Telefone).
+  Pattern label_line = must_compile(
+      R"(\G\h*(?:\p{N}{1,3}(?:\h*[-–.)]|\h(?=\h*[\p{Lu}(]))\h*)?(?:\([^()\p{N}\r\n]{1,20}\)\h*)?\K[\p{L}\p{M}][^\p{N}:：\r\n]{0,48}?(?=\h*(?:\r?\n|\z)))");
 
   // A tab or a wide gap ends a field's value, as a table cell does.
   Pattern field_gap = must_compile(R"([\t\x{3000}]|\h{2,})");
@@ -1022,7 +1029,9 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     }
   }
 
-  // A shape cut by a label or a gap is no address; what follows it (the tail) stops there.
+  // A shape written into the next label or across a gap ends where its field does, when it is a
+  // shape still (próximo à Igreja Matriz | Ponto de referência:); cut to less, it is none
+  // (7 | Street Address:). What follows it (the tail) stops there.
   auto shapes = [&](const Pattern& p, const Pattern* tail, bool field_start) -> Expected<bool> {
     for (std::size_t from = 0; from < text.size();) {
       auto m = p.find(text, from, text.size());
@@ -1032,8 +1041,13 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
       if (field_start && !at_field_start(text, (*m)->start)) continue;
       auto end = field_end(text, (*m)->start, hits, r);
       if (!end) return Expected<bool>::failure(end.error());
-      if ((*m)->end > *end) continue;
       std::size_t stop = (*m)->end;
+      if (stop > *end) {
+        auto cut = p.find(text, (*m)->start, *end);
+        if (!cut) return Expected<bool>::failure(cut.error());
+        if (!*cut || (*cut)->start != (*m)->start) continue;
+        stop = (*cut)->end;
+      }
       if (tail) {
         // The tail's guards look past the field's end (a result's value after a gap: Meerut
         // Haemoglobin⇥10.6 g/dL); what it takes stops there.
@@ -1286,7 +1300,11 @@ Expected<std::vector<LabelledValue>> column_values(std::string_view text, const 
       kinds.push_back(*k ? **k : nullptr);
       labelled += kinds.back() != nullptr;
       personal_count += personal(kinds.back());
-      values_among_heads = values_among_heads || (!*k && count_digits(cell, r) > 0);
+      // A field's own number is no value (24 Geo campo).
+      auto lead = r.field_number_lead.find(cell, 0, cell.size());
+      if (!lead) return Result::failure(lead.error());
+      const std::string_view body = *lead ? cell.substr((*lead)->end) : cell;
+      values_among_heads = values_among_heads || (!*k && count_digits(body, r) > 0);
     }
     if (values_among_heads || personal_count == 0 || (personal_count < 2 && labelled < heads.size()) || 2 * labelled < heads.size()) continue;
     if (values.size() != heads.size()) continue;

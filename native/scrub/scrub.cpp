@@ -340,9 +340,11 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   if (!result) return result;
   result = worded_date.replace_all(*result, tag_of("dob"));
   if (!result) return result;
-  result = replace_phones(phone, *result, tag_of("phone"));
-  if (!result) return result;
+  // The national shapes before the loose pattern: its four-digit groups would take a Brazilian
+  // mobile's last eight digits and leave its area code and leading 9 ((41) 9 3499 8784).
   result = replace_phones(phone_shapes, *result, tag_of("phone"));
+  if (!result) return result;
+  result = replace_phones(phone, *result, tag_of("phone"));
   if (!result) return result;
   result = email.replace_all(*result, tag_of("email"));
   if (!result) return result;

@@ -1036,13 +1036,15 @@ function cellsOf(text: string, gaps: readonly Range[]): Range[] {
   return out;
 }
 
-// A field's number may stand before a label (10 - Nome).
-const cellFieldNumber = /^\p{N}{1,3}\s*[-–.)]\s*/u;
+// A field's number may stand before a label (10 - Nome, 8 Nome do Paciente), and a note in
+// brackets (28 (DDD) Telefone).
+const cellFieldNumber = /^\p{N}{1,3}(?:\s*[-–.)]|\s(?=\s*[\p{Lu}(]))\s*/u;
+const cellLeadNote = /^\([^()\p{N}\r\n]{1,20}\)\s*/u;
 
 // The kind of a cell that holds one label and nothing else (read with a colon after it): a kind,
 // null for a field that is not personal, undefined for no label.
 function cellLabel(cell: string): PiiKind | null | undefined {
-  const text = `${cell.replace(cellFieldNumber, '')}:`;
+  const text = `${cell.replace(cellFieldNumber, '').replace(cellLeadNote, '')}:`;
   const found = findLabels(text);
   if (found.length !== 1 || found[0].start !== 0 || found[0].end !== text.length || found[0].letter) return undefined;
   return found[0].kind;
@@ -1067,7 +1069,8 @@ function columnValues(lines: readonly FieldLine[], facts: readonly LineFacts[], 
     const kinds = heads.map(([s, e]) => cellLabel(lines[i].text.slice(s, e)));
     const labelled = kinds.filter((k) => k !== undefined).length;
     const personal = kinds.filter((k) => k !== undefined && k !== null).length;
-    const valuesAmongHeads = heads.some(([s, e], c) => kinds[c] === undefined && /\p{N}/u.test(lines[i].text.slice(s, e)));
+    // A field's own number is no value (24 Geo campo).
+    const valuesAmongHeads = heads.some(([s, e], c) => kinds[c] === undefined && /\p{N}/u.test(lines[i].text.slice(s, e).replace(cellFieldNumber, '')));
     if (valuesAmongHeads || personal === 0 || (personal < 2 && labelled < heads.length) || 2 * labelled < heads.length) continue;
     const below = lines[i + 1].text;
     const values = cellsOf(below, facts[i + 1].gaps);

@@ -270,8 +270,8 @@ function wordCharAfter(text: string, at: number): boolean {
   return wordCharAtStart.test(text.slice(at, at + 2));
 }
 
-// A field's number may stand before its label at a line's start (10 - Nome).
-const fieldNumber = /^[^\S\r\n]*\p{N}{1,3}[^\S\r\n]*[-–.)][^\S\r\n]*$/u;
+// A field's number may stand before its label at a line's start (10 - Nome, 8 Nome do Paciente).
+const fieldNumber = /^[^\S\r\n]*\p{N}{1,3}(?:[^\S\r\n]*[-–.)]|[^\S\r\n])[^\S\r\n]*$/u;
 
 function atCellStart(text: string, at: number): boolean {
   let k = at;

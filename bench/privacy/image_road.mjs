@@ -17,6 +17,7 @@
 //   (reports per language of each corpus; Chinese and Hindi ones; reports scanned side by side)
 //   ... --misses          also lists what stayed readable or was lost, on the tuning and review pages only
 //   BENCH_KEEP=dir ...    keeps the tuning and review pages there as drawn and as sent, for a look
+//   BENCH_LANGUAGES=es,pt ...   only the reports of these languages
 //   BENCH_RENDERINGS=scan,photo2,lowres,faint ...   renders the reports in these ways in turn
 //                         (see RENDERINGS below) and adds the figures by rendering
 import { execFile, spawnSync } from 'node:child_process';
@@ -54,6 +55,7 @@ const CONCURRENCY = Number(process.env.BENCH_CONCURRENCY ?? 3);
 const MISSES = process.argv.includes('--misses');
 const KEEP = process.env.BENCH_KEEP ?? '';
 const LATIN = ['en', 'fr', 'es', 'pt'];
+const ONLY = (process.env.BENCH_LANGUAGES ?? '').split(',').filter(Boolean);
 const KINDS = ['name', 'id', 'phone', 'address', 'dob', 'email'];
 const modules = join(webDir, 'node_modules');
 const uploadButton = 'Choose your report (PDF or image)';
@@ -366,7 +368,8 @@ const recordBlackRects = `(() => {
 
 async function main() {
   if (!ensureTesseract()) throw new Error('tesseract is not available');
-  const take = (reports, n) => reports.filter((r, _, all) => all.filter((x) => x.lang === r.lang).indexOf(r) < (LATIN.includes(r.lang) ? n : Math.min(n, OTHER_PER_LANGUAGE)));
+  const take = (reports, n) =>
+    reports.filter((r, _, all) => (ONLY.length === 0 || ONLY.includes(r.lang)) && all.filter((x) => x.lang === r.lang).indexOf(r) < (LATIN.includes(r.lang) ? n : Math.min(n, OTHER_PER_LANGUAGE)));
   const corpora = {
     tuning: take(generateTuning({ perLanguage: 40 }), PER_LANGUAGE),
     review: take(generateReview({ perLanguage: 20 }), REVIEW_PER_LANGUAGE),

@@ -65,6 +65,12 @@ describe('names', () => {
     // A Han name followed by its romanised form; the Han name stops before a title.
     ['姓名：黃美玲 WONG Mei Ling', '姓名：█████████████████'],
     ['病人：王小明先生', '病人：███先生'],
+    // A capital I with an acute accent read as a small i (Íñigo, ÍÑIGUEZ), also when the name
+    // is met again; a lower-case word before no name word stays.
+    ['Paciente: Sr. ifiigo MARTIN ORTEGA   Edad: 26 afios\nifiigo refiere dolor', 'Paciente: Sr. ████████████████████   Edad: 26 afios\n██████ refiere dolor'],
+    ['Paciente: Alvaro ifiiguez Ortufio\tSexo: M', 'Paciente: ███████████████████████\tSexo: M'],
+    ['Nombre: INIGO ALVAREZ iNIGUEZ', 'Nombre: █████████████████████'],
+    ['Patient: in bed, alert\nIn bed', 'Patient: in bed, alert\nIn bed'],
   ])('%j', (text, expected) => {
     expect(blacked(text)).toBe(expected);
   });

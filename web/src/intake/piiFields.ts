@@ -125,8 +125,14 @@ function isNameWord(word: string): boolean {
   const w = word.replace(/[.,;]+$/u, '');
   if (!/^[\p{L}\p{M}'’\-]+$/u.test(w) || !hasLetter.test(w)) return false;
   if (nameStops.has(fold(w)) || streetLeads.has(fold(w))) return false;
-  return upperStart.test(w) || caselessStart.test(w);
+  return upperStart.test(w) || caselessStart.test(w) || accentedIRead.test(w);
 }
+
+// The recogniser reads a capital I with an acute accent as a small i: ÍÑIGO as "iNIGO", Íñigo as
+// "ifiigo", Ítalo as "italo". In capitals the word is plainly a name's; in lower case only
+// before another name word (misreadINameWord).
+const accentedIRead = /^i\p{Lu}{2,}$/u;
+const accentedIReadLower = /^i\p{Ll}{3,}[.,;]?$/u;
 
 // Where the parts of a name are found again: letter runs of two or more outside particles and
 // titles, folded; a Han name whole, and its given name.
@@ -244,7 +250,8 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
     // A stop word of a script without case is also a given name (सीमा, range, and Seema): as the
     // first word of a name it is the name.
     const uncasedFirst = words === 0 && caselessStart.test(t.text) && /^[\p{L}\p{M}]+[.,;]?$/u.test(t.text);
-    if (!isNameWord(t.text) && !uncasedFirst) break;
+    const readAsSmallI = accentedIReadLower.test(t.text) && toks[k + 1] !== undefined && isNameWord(toks[k + 1].text) && !/[,;]$/u.test(t.text);
+    if (!isNameWord(t.text) && !uncasedFirst && !readAsSmallI) break;
     // A word before "का नाम" or "का X :" opens the next field's label (गुड्डी बच्चे का नाम : आरव, आरव
     // बच्चे का वजन : 2.6 किग्रा), where a page lost its line ends.
     if (words > 0 && /^[^\S\r\n]+(?:का|की|के)[^\S\r\n]+(?:(?:नाम|हस्ताक्षर|पता)(?![\p{L}\p{M}])|[^\s:：]+[^\S\r\n]*[:：])/u.test(text.slice(t.end))) break;
@@ -962,7 +969,10 @@ function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatc
       return head !== null && !labels.some((l) => l.start >= m.index && l.start < m.index + head[0].length);
     };
     const hit = [...m[0].matchAll(/[\p{L}\p{M}]+/gu)].some(
-      ([run]) => !isHan(run[0]) && names.has(fold(run)) && (upperStart.test(run) || (caselessStart.test(run) && !headsResult())),
+      ([run]) =>
+        !isHan(run[0]) &&
+        names.has(fold(run)) &&
+        (upperStart.test(run) || accentedIRead.test(run) || accentedIReadLower.test(run) || (caselessStart.test(run) && !headsResult())),
     );
     if (!hit) continue;
     out.push({ line: i, start: m.index, end: m.index + m[0].length });

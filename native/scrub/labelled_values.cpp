@@ -71,8 +71,9 @@ struct Rules {
   Pattern han_after_latin = must_compile(R"(\G\h+(?=\p{Han}))");
   // A blank may stand after a one-character surname (林 美玲), or between every character where a
   // form pads a short name to its column's width (王　明, 黃 美 玲); the sex after the name is no part of it.
-  // A field of four Devanagari words at most and nothing else.
-  Pattern uncased_field = must_compile(R"(\G(?:[\x{0900}-\x{0963}\x{0966}-\x{097F}]+[.०॰]?\h*){1,4}$)");
+  // A field of four Devanagari words at most and nothing else; a title may lead them (श्री) and a
+  // comma end them.
+  Pattern uncased_field = must_compile(R"(\G(?:[\x{0900}-\x{0963}\x{0966}-\x{097F}]+[.०॰]?\h*){1,5},?\h*$)");
   Pattern short_field_head = must_compile(R"(\G[^\s:：]+(?:\h+[^\s:：(]+)?(?:\h*\([^()\n]{1,20}\))?\h*[:：])");
   Pattern field_owner = must_compile(R"(\G\h+(?:का|की|के)\h+(?:(?:नाम|हस्ताक्षर|पता)(?![\p{L}\p{M}])|[^\s:：]+\h*[:：]))");
   Pattern single_han = must_compile(R"(\G(?![男女](?!\p{Han}))\p{Han}(?!\p{Han}))");
@@ -102,9 +103,9 @@ struct Rules {
   // Up to three words, a gloss in brackets after them allowed (लाल रक्त कोशिकाएं (RBC) :), and a colon.
   Pattern heads_field = must_compile(R"(\G[^\s:：]+(?:\h+[^\s:：(]+){0,2}(?:\h*\([^()\n]{1,20}\))?\h*[:：])");
   // A value with a decimal, or a number with a unit, another number or a range after it; a house
-  // number (FAURE Gérard 104 rue ...) has words after it.
+  // number (FAURE Gérard 104 rue ...) has words after it. An age with the sex (45 Y/M) is no result.
   Pattern followed_by_result = must_compile(
-      R"(\G\h+[<>≤≥]?(?:\p{N}+[.,]\p{N}+|\p{N}+(?=\h+(?:\S*[/%µ^]|\p{N}|[<>(\[])|\h*$)))");
+      R"(\G\h+[<>≤≥]?(?:\p{N}+[.,]\p{N}+|\p{N}+(?!\h*(?i:y|yrs?|years?)?\.?\h*/\h*[MF](?![\p{L}\p{M}]))(?=\h+(?:\S*[/%µ^]|\p{N}|[<>(\[])|\h*$)))");
   // A result's name of one word to three, the later ones in lower case or short abbreviations (Total
   // cholesterol, Colesterol HDL, Tempo de protrombina), its value, then a unit or a percent: where a page has lost its line
   // ends, a value stops before it. An age (45 Y/M) is no unit; two capitalised words are as likely a
@@ -390,6 +391,24 @@ bool is_name_abbreviation(std::string_view word, const Rules& r) {
          r.table.name_abbreviations.end();
 }
 
+bool is_surname_particle(std::string_view word, const Rules& r) {
+  if (word.ends_with('.')) word.remove_suffix(1);
+  const std::string lower = lower_case(word);
+  return std::find(r.table.surname_particles.begin(), r.table.surname_particles.end(), lower) != r.table.surname_particles.end();
+}
+
+// Whether the next field's label (one to three words and a colon) or a result stands at `at`, past
+// blanks and a comma, or the text ends there.
+Expected<bool> next_field_or_result(std::string_view text, std::size_t at, const Rules& r) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == ',')) ++at;
+  if (at >= text.size() || text[at] == '\n' || text[at] == '\r') return true;
+  auto head = r.heads_field.find(text, at, text.size());
+  if (!head || *head) return head ? Expected<bool>(true) : Expected<bool>::failure(head.error());
+  auto result = r.result_ahead.find(text, at, text.size());
+  if (!result) return Expected<bool>::failure(result.error());
+  return result->has_value();
+}
+
 // The name at `from`, within [from, end): tokens and where it ends (== from when none).
 // With `comma_ends` a comma ends the name: after a title the next words are a sentence's
 // (Dear Mr Ogilvie, Your results...), not the given names of a surname written first.
@@ -489,10 +508,16 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
       if (*result) break;
     }
     // A Devanagari word that opens an unknown field's label of one or two words and a colon (सीरम
-    // क्रिएटिनिन : 0.7 mg/dL) is the next field's, where a page lost its line ends.
+    // क्रिएटिनिन : 0.7 mg/dL) is the next field's, where a page lost its line ends. Not a label in
+    // two scripts (कुमार Advice:): the Latin word opens the field.
     if (kind == NameToken::Word && words > 0 && is_uncased(text.substr(at, (*m)->end - at), r)) {
       auto head = r.short_field_head.find(text, at, text.size());
       if (!head) return Expected<std::size_t>::failure(head.error());
+      if (*head) {
+        auto cased = r.cased_letter.find(text, at, (*head)->end);
+        if (!cased) return Expected<std::size_t>::failure(cased.error());
+        if (*cased) head->reset();
+      }
       if (*head) {
         // Not where the field is one the table knows: the name's last word stands before it (शर्मा आयु :).
         auto known = r.labels.any_label_between(text, at, (*head)->end);
@@ -514,8 +539,16 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     // line's (हीरा लाल लाल रक्त कोशिकाएं : शून्य).
     if (kind == NameToken::Word && !name.tokens.empty() && name.tokens.back() == text.substr(at, (*m)->end - at)) break;
     // Without capitals a name cannot be told from the words after it: take fewer of them, unless
-    // they fill the field to its end (हरि ओम प्रकाश शर्मा).
-    if (kind == NameToken::Word && ++words > (is_uncased(text.substr(at, (*m)->end - at), r) ? (whole_field ? kMaxUncasedNameWords + 1 : kMaxUncasedNameWords) : kMaxNameWords)) break;
+    // they fill the field to its end (हरि ओम प्रकाश शर्मा), or the next field or a result follows the
+    // fourth, where a page lost its line ends (राम किशोर सिंह चौहान निदान : ...).
+    if (kind == NameToken::Word && is_uncased(text.substr(at, (*m)->end - at), r) && words == kMaxUncasedNameWords && !whole_field) {
+      auto next = next_field_or_result(text, (*m)->end, r);
+      if (!next) return Expected<std::size_t>::failure(next.error());
+      if (!*next) break;
+      ++words;
+    } else if (kind == NameToken::Word && ++words > (is_uncased(text.substr(at, (*m)->end - at), r) ? (whole_field ? kMaxUncasedNameWords + 1 : kMaxUncasedNameWords) : kMaxNameWords)) {
+      break;
+    }
     std::size_t token_end = (*m)->end;
     // "Mohd. Irfan": an abbreviated name word keeps its dot and the name goes on.
     if (kind == NameToken::Word && is_name_abbreviation(text.substr(at, token_end - at), r)) {
@@ -529,8 +562,11 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     ends.push_back(token_end);
     pos = token_end;
   }
-  // A name ends in a word or an initial, never in a particle, and holds at least one word.
-  while (!name.kinds.empty() && name.kinds.back() == NameToken::Particle) {
+  // A name ends in a word or an initial, never in a particle, and holds at least one word; but a
+  // title that also stands as a surname after a given name is the name's (पूजा कुमारी).
+  while (!name.kinds.empty() && name.kinds.back() == NameToken::Particle &&
+         !(name.kinds.size() > 1 && name.kinds[name.kinds.size() - 2] == NameToken::Word &&
+           is_surname_particle(name.tokens.back(), r))) {
     name.kinds.pop_back();
     name.tokens.pop_back();
     ends.pop_back();

@@ -127,6 +127,7 @@ PiiTable parse_table(std::string_view json_text) {
   for (auto& p : j.at("nameParticles").get<std::vector<std::string>>()) {
     (p.ends_with('\'') || p.ends_with("’") ? table.name_prefixes : table.name_particles).push_back(std::move(p));
   }
+  table.surname_particles = j.value("surnameParticles", std::vector<std::string>{});
   table.name_stops = j.at("nameStops").get<std::vector<std::string>>();
   table.honorifics = j.at("honorifics").get<std::vector<std::string>>();
   sort_longest_first(table.honorifics);

@@ -33,6 +33,7 @@ struct PiiTable {
   std::string email_pattern;
   std::vector<std::string> name_particles;  // words of their own
   std::vector<std::string> name_prefixes;   // glued to the word after them (d', d’)
+  std::vector<std::string> surname_particles;  // titles that are also a surname after a given name (कुमारी)
   std::vector<std::string> name_stops;
   std::vector<std::string> honorifics;             // lead a name anywhere
   std::vector<std::string> name_abbreviations;     // name words written with a dot (Mohd.)

@@ -211,7 +211,11 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       if (words === 0) break;
       continue;
     }
-    if (nameParticles.has(b) && words > 0) continue;
+    if (nameParticles.has(b) && words > 0) {
+      // A title that also stands as a surname after a given name is the name's (पूजा कुमारी).
+      if (surnameParticles.has(b)) last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
+      continue;
+    }
     // A title glued to the name by its dot (Mr.Rajesh, Smt.Kamla).
     const titled = /^([\p{L}]+)\.(\p{Lu}[\p{L}\p{M}'’\-]*[,;]?)$/u.exec(t.text);
     if (titled && honorifics.has(fold(titled[1])) && isNameWord(titled[2])) {
@@ -271,6 +275,8 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
   const other = otherForm(text, last, end, scriptOf(text[begin]));
   return [begin, other ? other[1] : last];
 }
+
+const surnameParticles: ReadonlySet<string> = new Set(((table as { surnameParticles?: string[] }).surnameParticles ?? []).map((w) => fold(w)));
 
 // A name's form in the other script, in brackets after it: 陳大文 (CHAN Tai Man), LAU Ka Yee (劉嘉儀),
 // Geeta Pandey (गीता पाण्डेय). A bracket in the same script names something else (林美玲（女儿）), and a

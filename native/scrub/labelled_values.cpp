@@ -175,6 +175,13 @@ struct Rules {
   Pattern label_line = must_compile(
       R"(\G\h*(?:\p{N}{1,3}(?:\h*[-–.)]|\h(?=\h*[\p{Lu}(]))\h*)?(?:\([^()\p{N}\r\n]{1,20}\)\h*)?\K[\p{L}\p{M}][^\p{N}:：\r\n]{0,48}?(?=\h*(?:\r?\n|\z)))");
 
+  // A form's numbered box that names a person, its heading listing the parts of the field (12.
+  // Policyholder/Subscriber Name (Last, First, Middle Initial, Suffix), Address, City, State, Zip
+  // Code; 6. Patient's Name and Address): not a firm's, a clinician's or a plan's name.
+  Pattern name_box = must_compile(
+      R"((?<![\p{L}\p{M}\p{N}.,/#])\p{N}{1,3}[A-Za-z]?\.\h+(?!(?:[\p{L}'’/]+\h+){0,2}?(?i:employer|provider|physician|doctor|dentist|facility|company|plan|practice|clinic|hospital|insurance|billing|referring|agency|school|program|drug|test|product|carrier|payer|lab|laboratory|pharmacy)(?![\p{L}\p{M}])))"
+      R"((?:[\p{L}'’/]+\h+){0,2}?(?i:name|names)(?![\p{L}\p{M}])(?:\h*\([^()\r\n]{1,48}\))?)"
+      R"((?:\h*(?:,|(?i:and)|&)?\h*(?i:address|city|state|zip\h+code|zip|postcode|post\h+code|telephone\h+number|telephone|phone\h+number|phone|country)(?![\p{L}\p{M}]))*)");
   // A tab or a wide gap ends a field's value, as a table cell does.
   Pattern field_gap = must_compile(R"([\t\x{3000}]|\h{2,})");
   // A row of results: a unit, a percent or a decimal number (not the parts of a date, 12.03.1961).
@@ -970,6 +977,47 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     out.push_back({Span{start, start}, Span{start, *e}, name_kind});
     names.push_back(std::move(name));
     from = std::max(from, *e);
+  }
+
+  // A numbered box's name: under its heading, in the next line's cell at the same column (the
+  // boxes of a row stand side by side), or right after the heading where a page lost its line ends.
+  for (std::size_t from = 0; from < text.size();) {
+    auto box = r.name_box.find(text, from, text.size());
+    if (!box) return Result::failure(box.error());
+    if (!*box) break;
+    from = (*box)->end;
+    const std::size_t ls = text.rfind('\n', (*box)->start) == std::string_view::npos ? 0 : text.rfind('\n', (*box)->start) + 1;
+    const std::size_t le = line_end(text, (*box)->start);
+    auto gap = r.field_gap.find(text, (*box)->end, le);
+    if (!gap) return Result::failure(gap.error());
+    std::size_t at = (*box)->end;
+    while (at < le && text[at] == ' ') ++at;
+    std::size_t value = at, stop = *gap ? (*gap)->start : le;
+    if ((at == le || (*gap && (*gap)->start == (*box)->end)) && le < text.size() && at_field_start(text, (*box)->start)) {
+      // The cell of the next line that starts in the box's column, give or take a blank or two.
+      const std::size_t below = le + 1, below_end = line_end(text, below), column = (*box)->start - ls;
+      value = std::string_view::npos;
+      for (std::size_t c = column > 2 ? column - 2 : 0; c <= column + 2 && below + c < below_end; ++c) {
+        const std::size_t p = below + c;
+        if (text[p] != ' ' && text[p] != '\t' && (p == below || text[p - 1] == '\t' || (p >= below + 2 && text[p - 1] == ' ' && text[p - 2] == ' '))) {
+          value = p;
+          break;
+        }
+      }
+      if (value == std::string_view::npos) continue;
+      auto below_gap = r.field_gap.find(text, value, below_end);
+      if (!below_gap) return Result::failure(below_gap.error());
+      stop = *below_gap ? (*below_gap)->start : below_end;
+    }
+    if (value >= stop) continue;
+    auto bounded = field_end(text, value, hits, r);
+    if (!bounded) return Result::failure(bounded.error());
+    FoundName name;
+    auto e = take_name(text, value, std::min(stop, *bounded), r, name);
+    if (!e) return Result::failure(e.error());
+    if (std::count(name.kinds.begin(), name.kinds.end(), NameToken::Word) < 2) continue;
+    out.push_back({Span{value, value}, Span{value, *e}, name_kind});
+    names.push_back(std::move(name));
   }
 
   // An addressee without a title (Eleanor Whitfield, then the street and town under it): a line

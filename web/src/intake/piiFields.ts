@@ -826,6 +826,43 @@ function addressBlocks(lines: readonly FieldLine[], facts: readonly LineFacts[],
   for (const i of nameLines) out.push(...(addressBlock(lines, facts, i) ?? []));
 }
 
+// A form's numbered box that names a person, its heading listing the parts of the field (12.
+// Policyholder/Subscriber Name (Last, First, Middle Initial, Suffix), Address, City, State, Zip
+// Code; 6. Patient's Name and Address): not a firm's, a clinician's or a plan's name.
+const nameBox = new RegExp(
+  `(?<![\\p{L}\\p{M}\\p{N}.,/#])\\p{N}{1,3}[A-Za-z]?\\.[^\\S\\r\\n]+` +
+    `(?!(?:[\\p{L}'’/]+[^\\S\\r\\n]+){0,2}?(?:employer|provider|physician|doctor|dentist|facility|company|plan|practice|clinic|hospital|insurance|billing|referring|agency|school|program|drug|test|product|carrier|payer|lab|laboratory|pharmacy)(?![\\p{L}\\p{M}]))` +
+    `(?:[\\p{L}'’/]+[^\\S\\r\\n]+){0,2}?names?(?![\\p{L}\\p{M}])(?:[^\\S\\r\\n]*\\([^()\\r\\n]{1,48}\\))?` +
+    `(?:[^\\S\\r\\n]*(?:,|and|&)?[^\\S\\r\\n]*(?:address|city|state|zip[^\\S\\r\\n]+code|zip|postcode|post[^\\S\\r\\n]+code|telephone[^\\S\\r\\n]+number|telephone|phone[^\\S\\r\\n]+number|phone|country)(?![\\p{L}\\p{M}]))*`,
+  'giu',
+);
+
+// A numbered box's name: under its heading, in the next line's cell of the same place in its row,
+// or right after the heading where the page's lines run on.
+function nameBoxes(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
+  lines.forEach(({ text }, i) => {
+    for (const m of text.matchAll(nameBox)) {
+      const boxEnd = m.index + m[0].length;
+      const cells = cellsOf(text, facts[i].gaps);
+      const k = cells.findIndex(([s, e]) => s <= m.index && m.index < e);
+      let line = i;
+      let [from, stop] = [skipBlanks(text, boxEnd), fieldEnd(boxEnd, facts[i].labels, facts[i].gaps, text.length)];
+      if (from >= stop && k >= 0 && cells[k][0] === m.index && i + 1 < lines.length) {
+        const below = cellsOf(lines[i + 1].text, facts[i + 1].gaps);
+        if (k > 0 && below.length !== cells.length) continue;
+        if (below[k] === undefined) continue;
+        line = i + 1;
+        [from, stop] = below[k];
+      }
+      const lineText = lines[line].text;
+      const r = takeName(lineText, from, Math.min(stop, fieldEnd(from, facts[line].labels, facts[line].gaps, lineText.length)), false);
+      if (!r || tokens(lineText, r[0], r[1]).filter((t) => !/^\p{Lu}\.?,?$/u.test(t.text)).length < 2) continue;
+      out.push({ line, start: r[0], end: r[1] });
+      for (const part of nameParts(lineText.slice(r[0], r[1]))) names.add(part);
+    }
+  });
+}
+
 // An addressee without a title (Eleanor Whitfield, then the street and town under it): a line that
 // opens a block and holds only a name is the patient's when an address with a street follows it.
 function untitledAddressees(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
@@ -1023,6 +1060,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   labelledValues(lines, facts, names, out);
   columnValues(lines, facts, names, out);
   const nameLines = unlabelledNames(lines, facts, [...out], names, out);
+  nameBoxes(lines, facts, names, out);
   addressBlocks(lines, facts, nameLines, out);
   lines.forEach(({ text }, i) => {
     titledHanNames(i, text, names, out);

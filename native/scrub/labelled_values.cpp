@@ -134,6 +134,7 @@ struct Rules {
   Pattern honorific;
   Pattern relative;  // a relative's word and the comma before their name
   Pattern relative_named;  // a relative's word right before a given name and a family name
+  Pattern named_before;  // a name before what a sentence says of the person (, irmã do paciente; , portador do RG)
   Pattern glued_han_name;  // a Han name glued to the word before it (患者王小明，男)
   Pattern before_relation;  // up to three Devanagari words before a relation word (सूरज प्रसाद पुत्र)
   Pattern devanagari_word = must_compile(R"([\x{0900}-\x{0963}\x{0966}-\x{097F}]+)");
@@ -240,6 +241,18 @@ struct Rules {
     relative_named = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_words) +
                                   R"()(?![\p{L}\p{M}\p{N}\-])\h+\K\p{Lu}\p{Ll}+\h+(?!)" + not_a_person + R"()\p{Lu}[\p{L}\p{M}'’\-]*\p{L}(?![\p{L}\p{M}'’\-]))"
                                   R"((?!['’]s?\h|\h+)" + not_a_person + ")");
+    // A person named before what the sentence says of them (Rosimeire Macedo Martins, irmã do paciente;
+    // Anselmo Siqueira, portador do RG): two capitalised words or more. A relation in brackets names
+    // a person only before a number, a contact's phone (Juan Carlos Castillo (hijo) 55 5872 8745): a
+    // family history writes a disease so (Diabetes Mellitus (mãe)).
+    {
+      const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
+      const std::string rel = literal_alternatives(table.relative_words);
+      const std::string follow = table.name_followers.empty() ? "(?!)" : literal_alternatives(table.name_followers);
+      named_before = must_compile(R"((?<![\p{L}\p{M}\p{N}]))" + cap + R"((?:\h+(?:(?:de|do|da|dos|das|del|la|y|e|van|von|le|di|du)\h+)?)" + cap +
+                                  R"(){1,4}(?=\h*(?:,\h*(?:(?i:)" + rel + R"()\h+(?i:do|da|de|del|du|des|of)|(?i:)" + follow +
+                                  R"())(?![\p{L}\p{M}])|\(\h*(?i:)" + rel + R"()\h*\)\h*[:\-–]?\h*\+?\(?\p{N})))");
+    }
     // "M." for Monsieur leads a name only with its dot and a surname in capitals (M. KOUASSI Mamadou,
     // not a nurse's initial in a table: Inf. M. Cyr): where a page lost its line ends the
     // addressee's title no longer opens a line.
@@ -1017,6 +1030,21 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     if (!e) return Result::failure(e.error());
     if (std::count(name.kinds.begin(), name.kinds.end(), NameToken::Word) < 2) continue;
     out.push_back({Span{value, value}, Span{value, *e}, name_kind});
+    names.push_back(std::move(name));
+  }
+
+  // A person named before what the sentence says of them (…, irmã do paciente; …, portador do RG).
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = r.named_before.find(text, from, text.size());
+    if (!m) return Result::failure(m.error());
+    if (!*m) break;
+    const std::size_t start = (*m)->start;
+    from = (*m)->end;
+    FoundName name;
+    auto e = take_name(text, start, (*m)->end, r, name, true);
+    if (!e) return Result::failure(e.error());
+    if (*e <= start || name.tokens.size() < 2) continue;
+    out.push_back({Span{start, start}, Span{start, *e}, name_kind});
     names.push_back(std::move(name));
   }
 

@@ -21,6 +21,7 @@ import {
   hanTitles,
   honorifics,
   nameParticles,
+  namedBefore,
   nameStops,
   numberSignRead,
   ordinalReading,
@@ -692,6 +693,11 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       const r = takeName(text, next.start, stop, false, true);
       add(next.start, r && r[1] > fullEnd ? r[1] : fullEnd, next.start);
     });
+    // A person named before what the sentence says of them (…, irmã do paciente; …, portador do RG).
+    for (const m of text.matchAll(namedBefore)) {
+      const r = takeName(text, m.index, m.index + m[0].length, false, true);
+      if (r && /\s/u.test(text.slice(r[0], r[1]).trim())) add(r[0], r[1], r[0]);
+    }
     all.forEach((t, k) => {
       // A title may open a bracket: "(Mme Sylvie MARCHAL)".
       const word = t.text.replace(/^[(（[]/u, '');

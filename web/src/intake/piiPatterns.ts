@@ -422,6 +422,19 @@ export const relationMarker = /^(?:[sdwc][/jl1|f]o\.?|nee)$/;
 // A relative named in running text after a comma (his daughter, Margaret Ní Bhriain-Moss, ...).
 export const relativeWords: ReadonlySet<string> = new Set(labelList(extra.relativeWords).map((w) => fold(w)));
 export const relativeOwners: ReadonlySet<string> = new Set(labelList(extra.relativeOwners).map((w) => fold(w)));
+// A person named before what the sentence says of them (Rosimeire Macedo Martins, irmã do paciente;
+// Anselmo Siqueira, portador do RG): two capitalised words or more. A relation in brackets names a
+// person only before a number, a contact's phone (Juan Carlos Castillo (hijo) 55 5872 8745): a family
+// history writes a disease so (Diabetes Mellitus (mãe)).
+const anyCase = (words: readonly string[]) => alternatives(words.flatMap((w) => [w, w[0].toUpperCase() + w.slice(1)]));
+const nameWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
+const relatives = anyCase(labelList(extra.relativeWords));
+export const namedBefore = new RegExp(
+  `(?<![\\p{L}\\p{M}\\p{N}])${nameWord}(?:[^\\S\\r\\n]+(?:(?:de|do|da|dos|das|del|la|y|e|van|von|le|di|du)[^\\S\\r\\n]+)?${nameWord}){1,4}` +
+    `(?=[^\\S\\r\\n]*(?:,[^\\S\\r\\n]*(?:(?:${relatives})[^\\S\\r\\n]+(?:do|da|de|del|du|des|of)|(?:${anyCase(labelList(extra.nameFollowers))}))(?![\\p{L}\\p{M}])` +
+    `|\\([^\\S\\r\\n]*(?:${relatives})[^\\S\\r\\n]*\\)[^\\S\\r\\n]*[:\\-–]?[^\\S\\r\\n]*\\+?\\(?\\p{N}))`,
+  'gu',
+);
 // Up to three Devanagari words before a relation word in a sentence (सूरज प्रसाद पुत्र श्री मोहन लाल): the
 // danda ends a sentence, it is no letter of a word.
 const devanagariLetters = '[\\u0900-\\u0963\\u0966-\\u097F]';

@@ -540,7 +540,7 @@ const brPlaces = [
 const cepOf = (r, pl) => `${pl.cep}${r.digits(2, false)}-${r.digits(3, false)}`;
 
 // A Brazilian death declaration (Declaração de Óbito): numbered blocks, the deceased's parents, the
-// residence field by field, causes in part I and II.
+// residence field by field, the chain of causes and the conditions that contributed.
 function declaracaoObitoBR(r, doc) {
   const p = ptPerson(r);
   p.dob = birth(r, 1930, 1965);

@@ -64,7 +64,8 @@ std::string separator_pattern(const std::vector<std::string>& separators, bool h
     if (s == "\\" || s == "]" || s == "-" || s == "^") cls.push_back('\\');
     cls += s;
   }
-  // A tab or a wide gap separates a label from its value as a colon does (table cells).
+  // A tab or a wide gap separates a label from its value as a colon does (table cells), a note
+  // between them too (Name (PRINT)      BRENDA MOON).
   // A short note in brackets may stand between a label and its colon: "Date of Birth (dd/mm/yyyy):";
   // after a label of another script, so may its Han gloss ("Surname 姓:", "Given Name 名:").
   // Forms also write the colon with a dash after it ("Name:- ").
@@ -73,7 +74,7 @@ std::string separator_pattern(const std::vector<std::string>& separators, bool h
   // separates nothing.
   return "(?:(?:" + std::string(kBlanks) + note + ")?" + std::string(kBlanks) + "(?:(?<=\\h)|(?![\\-–][\\p{L}\\p{N}]))[" + cls +
          "](?:[\\-–](?!\\p{N}))?" +
-         "|(?=[\\t\\x{3000}]|\\h{2}))";
+         "|(?:" + std::string(kBlanks) + note + ")?(?=[\\t\\x{3000}]|\\h{2}))";
 }
 
 // Han labels are written with blanks between their characters too (姓　　名).

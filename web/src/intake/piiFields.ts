@@ -555,6 +555,9 @@ function nameAcrossGap(text: string, r: Range, facts: LineFacts, names: Set<stri
   return [r[0], end];
 }
 
+// Nothing but a field's number (10 - Nome).
+const fieldNumberOnly = /^(?:\p{N}{1,3}\s*[-–.)]?)?$/u;
+
 function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
   lines.forEach(({ text, valueLine }, i) => {
     const { labels, gaps } = facts[i];
@@ -575,7 +578,14 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
         const nextLabel = labels.find((l) => l.start >= from);
         if (from < text.length && (!nextLabel || nextLabel.start > from)) {
           end = fieldEnd(from, labels, gaps.filter((g) => g[0] > from), text.length);
-        } else if (from >= text.length && valueLine !== undefined && lines[valueLine]) {
+        } else if (
+          from >= text.length &&
+          valueLine !== undefined &&
+          lines[valueLine] &&
+          // It opens its line or ends a row of labels; after a cell that is no field of the table it is
+          // that cell's value (Relationship  spouse).
+          fieldNumberOnly.test(text.slice(k > 0 ? joined[k - 1].end : 0, label.start).trim())
+        ) {
           line = valueLine;
           [from, end] = firstField(lines[line].text, facts[line]);
         }

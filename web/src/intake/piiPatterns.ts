@@ -170,7 +170,8 @@ function makeLabel(label: string, personal: boolean, number = false): { core: st
   // After a label of another script, so may its Han gloss ("Surname 姓:", "Given Name 名:").
   const gloss = !han && /[a-z.]$/u.test(fold(label.replace(/:$/, ''))) ? '|[\\u3400-\\u9fff\\uf900-\\ufaff]{1,4}' : '';
   const note = `(?:${blanks}(?:\\([^()\\n]{1,30}\\)${gloss})(?=${separator}))?`;
-  const tail = needsSeparator ? `(?:${note}${separator}|${gapAhead})` : `(?:${note}${separator})?`;
+  // So may it before a column gap ("Name (PRINT)      BRENDA MOON").
+  const tail = needsSeparator ? `(?:${note}${separator}|(?:${blanks}\\([^()\\n]{1,40}\\))?${gapAhead})` : `(?:${note}${separator})?`;
   return {
     core,
     label: {

@@ -70,6 +70,21 @@ bool starts_with_han_text(std::string_view s) {
   return m && *m;
 }
 
+// A Han label that ends its run before a single blank and more Han text counts only where the run starts
+// a field (死者姓名 杨丽娟): at the end of a field's value (关系：配偶 陳大明已簽署) it is a word.
+bool ends_han_value(std::string_view text, Span s) {
+  // A tab or a wide gap after it is a separator of its own.
+  if (s.start == 0 || s.end + 1 >= text.size() || text[s.end] != ' ') return false;
+  if (!starts_with_han_text(text.substr(text::char_start_before(text, s.end)))) return false;
+  if (!starts_with_han_text(text.substr(s.end + 1))) return false;
+  std::size_t run = s.start;
+  while (run > 0 && starts_with_han_text(text.substr(text::char_start_before(text, run)))) run = text::char_start_before(text, run);
+  if (run == 0) return false;
+  const char before = text[run - 1];
+  return !(before == ' ' || before == '\t' || before == '\n' || before == '\r' || text.substr(0, run).ends_with("\u3000") ||
+           text.substr(0, run).ends_with("|") || text.substr(0, run).ends_with("｜") || text.substr(0, run).ends_with("│"));
+}
+
 }  // namespace
 
 LabelSearch::LabelSearch(const PiiTable& table) : table_(table) {
@@ -126,6 +141,12 @@ Expected<bool> LabelSearch::any_label_between(std::string_view text, std::size_t
   return false;
 }
 
+Expected<bool> LabelSearch::label_word_at(std::string_view text, std::size_t at) const {
+  auto m = any_.find(text, at, text.size());
+  if (!m) return Expected<bool>::failure(m.error());
+  return m->has_value() && (*m)->start == at && (*m)->end > at;
+}
+
 Expected<std::vector<LabelHit>> LabelSearch::find(std::string_view text) const {
   using Result = Expected<std::vector<LabelHit>>;
   // Each kind's labels, then its bare labels, then the fields that are not personal.
@@ -163,7 +184,7 @@ Expected<std::vector<LabelHit>> LabelSearch::find(std::string_view text) const {
       const bool excluded = !kind.not_after.empty() && !starts_with_han_text(text.substr(s.start)) &&
                             std::find(kind.not_after.begin(), kind.not_after.end(), previous_word(text, s.start)) !=
                                 kind.not_after.end();
-      if (!excluded) hits.push_back({s, &kind});
+      if (!excluded && (search.single || !ends_han_value(text, s))) hits.push_back({s, &kind});
       search.from = s.end > s.start ? s.end : s.start + 1;
     }
     at = start + text::decode(text, start).length;

@@ -35,6 +35,9 @@ class LabelSearch {
   // Whether a label of any kind, bare or of the other fields, starts in [from, end), seen no
   // further than `end`.
   Expected<bool> any_label_between(std::string_view text, std::size_t from, std::size_t end) const;
+  // Whether a label's words of any kind (other fields included) start at `at`, whatever stands
+  // around them: 家属住址 holds 住址 after 家属.
+  Expected<bool> label_word_at(std::string_view text, std::size_t at) const;
 
  private:
   const PiiTable& table_;

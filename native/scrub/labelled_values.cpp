@@ -84,6 +84,9 @@ struct Rules {
   Pattern han_long_name = must_compile(R"(\G(?:\p{Han}{5,8}(?=\h*(?:[)）]|\z))|\p{Han}{1,8}(?:[·‧・]\p{Han}{1,8}){1,3}))");
   // The number sign too (IPP Num.⇥415077110, B.I. nº⇥336099753130A).
   Pattern label_note = must_compile(R"(\G\([^()\p{N}\r\n]{1,40}\)\h*)");
+  // An address label that goes on in small letters up to its colon (Full postal address of the
+  // patient with contact number, if any: Vill. Barhaj, ...).
+  Pattern label_tail = must_compile(R"(\G(?:\p{Ll}[\p{L}\p{M}'’]*,?\h+){0,9}\p{Ll}[\p{L}\p{M}'’]*,?\h*[:：]\h*)");
   Pattern dot_before_gap =
       must_compile(R"(\G(?:[.:]+|(?i:n\.?[º°]|no|nr|num|número|numéro|numero)\.?:?)(?:[\t\x{3000}]|\h{2,})\h*)");
   Pattern bracket_open = must_compile(R"(\G\h*[(（]\h*)");
@@ -121,7 +124,8 @@ struct Rules {
   // A field's words, then No, Number, ID or Ref, then a code with four digits or more and no unit
   // or range after it.
   Pattern number_field = must_compile(
-      R"((?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[\h/][\p{L}\p{M}&'’.\-]+){0,2}\h(?i:no\.?|number|num\.?|id|ref\.?|reference))"
+      // Not a vaccine's batch or lot.
+      R"((?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[\h/][\p{L}\p{M}&'’.\-]+){0,2}(?i:(?<!batch)(?<!lot))\h(?i:no\.?|number|num\.?|id|ref\.?|reference))"
       R"((?![\p{L}\p{M}\p{N}])\h*[:#]?\h*\K(?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,}(?![\p{L}\p{M}\p{N}]))"
       R"((?!\h*(?:\S*(?:\p{L}/|/\p{L}|µ|%|\^)|[-–]\h*\p{N}|\(|[x×]\h?10)))"
       // Or a hospital's number standing alone, letters then six digits or more (K123456, RXH1234567).
@@ -437,6 +441,10 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
   auto han = r.han_start.find(text, from, end);
   if (!han) return Expected<std::size_t>::failure(han.error());
   if (*han) {
+    // A label right after a label is one label of two (家属住址: the relative's address), no name.
+    auto label = r.labels.label_word_at(text, from);
+    if (!label) return Expected<std::size_t>::failure(label.error());
+    if (*label) return from;
     // A padded name crosses the ideographic blanks that would end its field: one character after
     // each (姓　　名：王　明　性別：男).
     for (std::size_t n = 0; n < 3 && text.substr(end, 3) == "\u3000"; ++n) {
@@ -1506,6 +1514,11 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     auto note = r.label_note.find(text, start, text.size());
     if (!note) return Result::failure(note.error());
     if (*note) start = (*note)->end;
+    if (hit.kind->value == ValueShape::Line) {
+      auto tail = r.label_tail.find(text, start, line_end(text, start));
+      if (!tail) return Result::failure(tail.error());
+      if (*tail) start = (*tail)->end;
+    }
     std::size_t end = line_end(text, start);
     bool next_line = false;
     // A label that ends its line takes its value from the next line.
@@ -1521,7 +1534,12 @@ Expected<Findings> find_labelled_values(std::string_view text) {
       }
     }
     if (hit.kind->value == ValueShape::None) continue;
-    if (i + 1 < hits->size()) end = std::min(end, std::max(start, (*hits)[i + 1].span.start));
+    // The next label after the value's start: one inside a label's tail (contact number) ends nothing.
+    for (std::size_t j = i + 1; j < hits->size(); ++j) {
+      if ((*hits)[j].span.start < start && (*hits)[j].span.end > hit.span.end && (*hits)[j].span.end <= start) continue;
+      end = std::min(end, std::max(start, (*hits)[j].span.start));
+      break;
+    }
     auto gap = r.field_gap.find(text, start, end);
     if (!gap) return Result::failure(gap.error());
     if (*gap) end = (*gap)->start;

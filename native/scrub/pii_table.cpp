@@ -31,7 +31,8 @@ char32_t last_code_point(std::string_view s) {
 
 // Han text has no blanks between words, so a Han label inside a run of it may be a word of a
 // sentence (患者家属已知情): a personal one counts where a field starts (the line's start, after a
-// blank, a tab or a table's bar), or anywhere with its separator after it (姓名：王小明性别：男).
+// blank, a tab or a table's bar), anywhere with its separator after it (姓名：王小明性别：男), or
+// where it ends its run before a blank and more Han text (死者姓名 杨丽娟).
 constexpr std::string_view kHanFieldStart = "(?<![^\\s|｜│])";
 constexpr std::string_view kHanAhead = "(?=[\\x{2E80}-\\x{2FDF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{20000}-\\x{3FFFF}])";
 bool is_han(char32_t c) {
@@ -244,6 +245,10 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
     // An address's own label (Adresse, Endereço) stands in no address: anywhere before a capital.
     if (kind.value == ValueShape::Line && kind.key == "address") {
       out += "|(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=\\p{Lu})";
+      // Or goes on in small letters up to its colon (Full postal address of the patient with
+      // contact number, if any: Vill. Barhaj, ...).
+      out += "|(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) +
+             ")(?=\\h+(?:\\p{Ll}[\\p{L}\\p{M}'’]*,?\\h+){0,9}\\p{Ll}[\\p{L}\\p{M}'’]*,?\\h*:)";
     } else if (kind.value == ValueShape::Line) {
       // A place's name may follow its small word (Município de Luanda, Província do Bengo). The label
       // also stands after a comma (Município de Cacuaco, Província de Luanda; ..., bairro Centro).
@@ -466,7 +471,7 @@ std::string label_alternation(const std::vector<Alternative>& others, const std:
   if (!han_free.empty()) {
     pattern += std::string(others.empty() && han_labels.empty() ? "" : "|") + std::string(kHanAhead) + "(?:" +
                std::string(kHanFieldStart) + "(?<hanstart>))?" + tree(han_free) +
-               "(?:(?&sep)(?<hansep>))?(?(<hanstart>)|(?(<hansep>)|" + (before_digits ? "(?=\\h*\\p{N})" : "(*FAIL)") + "))";
+               "(?:(?&sep)(?<hansep>))?(?(<hanstart>)|(?(<hansep>)|" + (before_digits ? "(?=\\h*\\p{N})" : "(?=\\h+\\p{Han})") + "))";
   }
   return pattern + ")";
 }

@@ -161,6 +161,8 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
   const start = skipBlanks(text, from, end);
   if (start >= end) return null;
   if (isHan(text[start])) {
+    // A label right after a label is one label of two (家属住址: the relative's address), no name.
+    if (findLabels(text.slice(start, start + 12)).some((l) => l.start === 0)) return null;
     hanRun.lastIndex = start;
     const m = hanRun.exec(text);
     if (!m || m.index !== start) return null;
@@ -557,6 +559,7 @@ function nameAcrossGap(text: string, r: Range, facts: LineFacts, names: Set<stri
 
 // Nothing but a field's number (10 - Nome).
 const fieldNumberOnly = /^(?:\p{N}{1,3}\s*[-–.)]?)?$/u;
+const labelTail = /^(?:\p{Ll}[\p{L}\p{M}'’]*,?[^\S\r\n]+){0,9}\p{Ll}[\p{L}\p{M}'’]*,?[^\S\r\n]*[:：][^\S\r\n]*/u;
 
 function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[], names: Set<string>, out: PiiSpan[]): void {
   lines.forEach(({ text, valueLine }, i) => {
@@ -572,7 +575,16 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
       // A note in brackets after a label without its separator (Patient name (Last, First, MI) SMITH, John).
       const note = /^\([^()\p{N}\r\n]{1,40}\)[^\S\r\n]*/u.exec(text.slice(from));
       if (note) from += note[0].length;
-      let end = fieldEnd(from, labels, gaps, text.length);
+      // An address label that goes on in small letters up to its colon (Full postal address of the
+      // patient with contact number, if any: Vill. Barhaj, ...): a label inside that tail ends nothing.
+      let fieldLabels = labels;
+      const tail = valueShape(label.kind) === 'line' ? labelTail.exec(text.slice(from)) : null;
+      if (tail) {
+        const to = from + tail[0].length;
+        fieldLabels = labels.filter((l) => l.start >= to || l.end <= from);
+        from = to;
+      }
+      let end = fieldEnd(from, fieldLabels, gaps, text.length);
       // A label that ends its cell takes the next cell; one that ends its line, the next line's.
       if (end <= from) {
         const nextLabel = labels.find((l) => l.start >= from);
@@ -980,8 +992,9 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   }
 }
 
+// Not a vaccine's batch or lot.
 const numberField =
-  /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))|(?<![\p{L}\p{M}\p{N}\-/.])([A-Z]{1,3}\p{N}{6,10})(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N})/gu;
+  /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}(?<!(?:[Bb]atch|BATCH|[Ll]ot|LOT))[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))|(?<![\p{L}\p{M}\p{N}\-/.])([A-Z]{1,3}\p{N}{6,10})(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N})/gu;
 
 // A person named by their given name alone (You mentioned that Ewan had noticed...): a common given
 // name written as a name after a word all in lower case (not Queen Mary, St Thomas), not a disease

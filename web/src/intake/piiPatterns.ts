@@ -283,6 +283,14 @@ function atCellStart(text: string, at: number): boolean {
 }
 
 const hanFieldStart = (text: string, at: number) => at === 0 || /[\s|｜│]/u.test(text[at - 1]);
+// A Han label that ends a run starting a field, before a single blank and more Han text (死者姓名 杨丽娟); at
+// the end of a field's value (关系：配偶 陳大明) it is a word.
+function endsHanField(text: string, at: number, end: number): boolean {
+  if (!/^ \p{Script=Han}/u.test(text.slice(end, end + 3))) return false;
+  let k = at;
+  while (k > 0 && /\p{Script=Han}/u.test(text[k - 1])) k--;
+  return hanFieldStart(text, k);
+}
 const digitAhead = (text: string, at: number) => /^[^\S\r\n]*\p{N}/u.test(text.slice(at, at + 8));
 const gapAt = (text: string, at: number) => /^(?:\t|\u3000|[^\S\r\n]{2})/u.test(text.slice(at, at + 2));
 
@@ -297,7 +305,7 @@ function labelAt(folded: string, at: number, labels: readonly Label[]): [number,
     // Without its separator, before a gap or the line's end, a label stands at the start of a cell:
     // inside a run of words it is a word ("Francisca Nascimento").
     if (label.needsSeparator && m[0].length === m[1].length && !atCellStart(folded, at)) continue;
-    if (label.fieldStart && m[0].length === m[1].length && !hanFieldStart(folded, at) && !gapAt(folded, at + m[0].length) && !(label.beforeDigits && digitAhead(folded, at + m[0].length))) continue;
+    if (label.fieldStart && m[0].length === m[1].length && !hanFieldStart(folded, at) && !gapAt(folded, at + m[0].length) && !(label.beforeDigits && digitAhead(folded, at + m[0].length)) && !endsHanField(folded, at, at + m[0].length)) continue;
     // A hyphen glued between letters and digits joins a code (HC-889123), it separates no label.
     if (/^[\-–]$/u.test(m[0].slice(m[1].length)) && /^[\p{L}\p{N}]/u.test(folded.slice(at + m[0].length, at + m[0].length + 1))) continue;
     return [at, at + m[0].length];

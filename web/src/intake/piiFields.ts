@@ -115,6 +115,9 @@ const bare = (word: string) => fold(word).replace(/[.,;]+$/u, '');
 // A title before `next`. In capitals and without a dot it is an abbreviation ("MR Brain",
 // "MS Relapsing") unless the name after it is in capitals too.
 function isTitle(word: string, first: boolean, next?: string): boolean {
+  // Forms print the titles for either sex, to be struck through: D./Dña., Sr./Sra., Don/Doña.
+  const pair = /^([^/]+)\/([^/]+)$/u.exec(word);
+  if (pair && !/^\p{L}\/\p{L}$/u.test(word)) return isTitle(pair[1], true) && isTitle(pair[2], true, next);
   const b = bare(word);
   if (/^\p{Lu}{2,}$/u.test(word) && next !== undefined && !/^\p{Lu}[\p{Lu}'’\-]+[,;.]?$/u.test(next)) return false;
   return honorifics.has(b) || (first && shortHonorifics.has(b) && word.endsWith('.'));

@@ -159,12 +159,13 @@ struct Rules {
   // A town and its Indian PIN, in any script (जयपुर - 302015, Lucknow-226010 (U.P.)).
   Pattern pin_line = must_compile(
       R"(\A[\p{L}\p{M}][\p{L}\p{M}.,()'’\h]*?[,\-–]?\h*[1-8१-८]\p{N}{2}\h?\p{N}{3}(?:\h*\([\p{L}\p{M}.\h]{1,16}\))?\z)");
+  // Not a date's year before a table's cell (24-May-2006⇥Hypothyroidism).
   Pattern postcode_anywhere = must_compile(
-      R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|\p{N}{4,6}(?:-\p{N}{3})?\h+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}])))");
+      R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|(?<![\p{L}\p{N}][\-/.])\p{N}{4,6}(?:-\p{N}{3})?[^\S\t\r\n]+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}])))");
   // The postcode that ends an address written after a name in a letter's line: the shapes above, or
   // an Eircode (P25 E6N0) after a comma.
   Pattern letter_postcode = must_compile(
-      R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|\p{N}{4,6}(?:-\p{N}{3})?\h+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}]))"
+      R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|(?<![\p{L}\p{N}][\-/.])\p{N}{4,6}(?:-\p{N}{3})?[^\S\t\r\n]+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}]))"
       R"(|(?<=,\h)(?:[AC-FHKNPRTV-Y]\p{N}{2}|D6W)\h(?=[0-9]{0,3}[AC-FHKNPRTV-Y])[0-9AC-FHKNPRTV-Y]{4}(?![\p{L}\p{N}])))");
   Pattern measurement = must_compile(R"([%‰]|\p{L}/\p{L}|/\p{L}|\p{N}\h*[-–]\h*\p{N}+(?:[.,]\p{N}+)?\h*$)");
   Pattern town_line = must_compile(

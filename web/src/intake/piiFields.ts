@@ -804,7 +804,8 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
 // A line as an address writes it: a house number before a street's name, or a postcode; never
 // a result with its unit.
 const streetStart = /^\d{1,5}[A-Za-z]?,?\s+(?:bis\s+|ter\s+)?\p{L}{3,}/u;
-const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}(?![\p{L}\p{N}])|\d{4,6}(?:-\d{3})?\s+\p{Lu}|\d{5}-\d{3}(?![\p{L}\p{N}]))/u;
+// Not a date's year before a table's cell (24-May-2006⇥Hypothyroidism).
+const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}(?![\p{L}\p{N}])|(?<![\p{L}\p{N}][\-/.])\d{4,6}(?:-\d{3})?[^\S\t\r\n]+\p{Lu}|\d{5}-\d{3}(?![\p{L}\p{N}]))/u;
 // An Eircode after a comma ends an address written after a name in a letter's line (Re: Mr
 // Ciarán Mac Carthaigh, Apt 1 The Maltings, Midleton, Co. Cork, P25 E6N0.).
 const eircodeLast = /,\s(?:[AC-FHKNPRTV-Y]\d{2}|D6W)\s(?=[0-9]{0,3}[AC-FHKNPRTV-Y])[0-9AC-FHKNPRTV-Y]{4}(?![\p{L}\p{N}])[.,]?$/u;

@@ -71,6 +71,10 @@ describe('names', () => {
     ['Paciente: Alvaro ifiiguez Ortufio\tSexo: M', 'Paciente: ███████████████████████\tSexo: M'],
     ['Nombre: INIGO ALVAREZ iNIGUEZ', 'Nombre: █████████████████████'],
     ['Patient: in bed, alert\nIn bed', 'Patient: in bed, alert\nIn bed'],
+    // Dª (D.ª) with its raised a read as 2 or @; a vitamin's D2 in a sentence is no title.
+    ['Sra. D2. Ascension Pefalver Cafete', 'Sra. D2. █████████████████████████'],
+    ['A/A D.@ Remedios CARDENAS', 'A/A D.@ █████████████████'],
+    ['Se pauta vitamina D2. Control en 3 meses', 'Se pauta vitamina D2. Control en 3 meses'],
   ])('%j', (text, expected) => {
     expect(blacked(text)).toBe(expected);
   });
@@ -137,6 +141,12 @@ describe('an address block under a line that names the patient', () => {
 
   it('blacks an address after a name on a cc line', () => {
     expect(blacked('cc: Mr Hamish Hargreaves, 100 Beechwood Avenue, Bristol BS7 8PL')).toBe(`cc: Mr ${'█'.repeat(17)}, ${'█'.repeat(37)}`);
+  });
+
+  it('ends an address at an Eircode whose zero the recogniser read as O', () => {
+    expect(blacked('Re: Mr Ciaran Mac Carthaigh, Apt 1 The Maltings, Midleton, Co. Cork, P25 E6NO.   DOB: 09/10/1966')).toBe(
+      `Re: Mr ${'█'.repeat(20)}, ${'█'.repeat(49)}   DOB: ${'█'.repeat(10)}`,
+    );
   });
 });
 

@@ -112,12 +112,19 @@ function fieldEnd(from: number, labels: readonly LabelMatch[], gaps: readonly Ra
 
 const bare = (word: string) => fold(word).replace(/[.,;]+$/u, '');
 
+// A title with a small a raised (Dª, Sra.ª, D.ª) as the recogniser reads it: the a as 2, @ or ?.
+// With a dot before it no vitamin or grade reads so; "D2." only leads a value or follows a title
+// (Sra. D2. Ascensión), not a sentence's vitamin (vitamina D2. Control...).
+const ordinalTitleRead = /^(?:D|Sr|Sra|Exm|Ilm)\.[29@?©®]\.?$/u;
+const ordinalTitleReadLoose = /^(?:D|Sr|Sra|Exm|Ilm)[29@?©®]\.$/u;
+
 // A title before `next`. In capitals and without a dot it is an abbreviation ("MR Brain",
 // "MS Relapsing") unless the name after it is in capitals too.
-function isTitle(word: string, first: boolean, next?: string): boolean {
+function isTitle(word: string, first: boolean, next?: string, afterTitle = false): boolean {
   // Forms print the titles for either sex, to be struck through: D./Dña., Sr./Sra., Don/Doña.
   const pair = /^([^/]+)\/([^/]+)$/u.exec(word);
   if (pair && !/^\p{L}\/\p{L}$/u.test(word)) return isTitle(pair[1], true) && isTitle(pair[2], true, next);
+  if (ordinalTitleRead.test(word) || ((first || afterTitle) && ordinalTitleReadLoose.test(word))) return true;
   const b = bare(word);
   if (/^\p{Lu}{2,}$/u.test(word) && next !== undefined && !/^\p{Lu}[\p{Lu}'’\-]+[,;.]?$/u.test(next)) return false;
   return honorifics.has(b) || (first && shortHonorifics.has(b) && word.endsWith('.'));
@@ -207,7 +214,7 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
     // A word with a colon after it is the next field's label.
     if (/[:：]$/u.test(t.text)) break;
     const b = bare(t.text);
-    if (begin < 0 && (isTitle(t.text, first && afterLabel, toks[k + 1]?.text) || (first && shortHonorifics.has(b) && t.text.endsWith('.')))) {
+    if (begin < 0 && (isTitle(t.text, first && afterLabel, toks[k + 1]?.text, true) || (first && shortHonorifics.has(b) && t.text.endsWith('.')))) {
       first = false;
       continue;
     }
@@ -808,7 +815,8 @@ const streetStart = /^\d{1,5}[A-Za-z]?,?\s+(?:bis\s+|ter\s+)?\p{L}{3,}/u;
 const postcode = /(?<![\p{L}\p{N}])(?:[A-Z]{1,2}\d[A-Z\d]?\s?\d[A-Z]{2}(?![\p{L}\p{N}])|(?<![\p{L}\p{N}][\-/.])\d{4,6}(?:-\d{3})?[^\S\t\r\n]+\p{Lu}|\d{5}-\d{3}(?![\p{L}\p{N}]))/u;
 // An Eircode after a comma ends an address written after a name in a letter's line (Re: Mr
 // Ciarán Mac Carthaigh, Apt 1 The Maltings, Midleton, Co. Cork, P25 E6N0.).
-const eircodeLast = /,\s(?:[AC-FHKNPRTV-Y]\d{2}|D6W)\s(?=[0-9]{0,3}[AC-FHKNPRTV-Y])[0-9AC-FHKNPRTV-Y]{4}(?![\p{L}\p{N}])[.,]?$/u;
+// No Eircode holds an O: one read there is the recogniser's reading of a zero (P25 E6NO).
+const eircodeLast = /,\s(?:[AC-FHKNPRTV-Y][\dO]{2}|D6W)\s(?=[0-9O]{0,3}[AC-FHKNPRTV-Y])[0-9OAC-FHKNPRTV-Y]{4}(?![\p{L}\p{N}])[.,]?$/u;
 // A town alone in its cell, its state or province after a dash or in brackets (Valinhos - SP).
 const townCell =
   /^\p{Lu}[\p{L}\p{M}'’.\-]*(?:[^\S\r\n]+(?:\p{Lu}[\p{L}\p{M}'’.\-]*|de|da|do|dos|das|del|la|le|les|sur|upon|on))*(?:[^\S\r\n]*[-–/][^\S\r\n]*\p{Lu}{2}|[^\S\r\n]*\(\p{Lu}{2,3}\))?[^\S\r\n]*$/u;

@@ -142,7 +142,8 @@ Expected<bool> LabelSearch::any_label_between(std::string_view text, std::size_t
 }
 
 Expected<bool> LabelSearch::label_word_at(std::string_view text, std::size_t at) const {
-  auto m = any_.find(text, at, text.size());
+  // A label's first characters tell where one starts: a short window spares a search to the end.
+  auto m = any_.find(text, at, std::min(text.size(), at + 32));
   if (!m) return Expected<bool>::failure(m.error());
   return m->has_value() && (*m)->start == at && (*m)->end > at;
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "scrub/name_scripts.h"
 #include "scrub/national_ids.h"
 #include "scrub/pii_table.h"
 #include "text/utf8.h"
@@ -355,7 +356,13 @@ Expected<std::string> scrub_report_text(std::string_view text, const std::vector
   std::vector<std::vector<std::string>> per_name;
   std::vector<bool> whole_names;
   std::set<std::pair<std::vector<std::string>, std::vector<NameToken>>> names_seen;
+  // A name found in one script stands elsewhere in the other (Vijay Sahu, then विजय को ...).
+  std::vector<const FoundName*> found;
   for (const std::vector<FoundName>* names : {&std::as_const(findings->names), &more_names}) {
+    for (const auto& name : *names) found.push_back(&name);
+  }
+  const std::vector<FoundName> other_script = other_script_names(text, found);
+  for (const std::vector<FoundName>* names : {&std::as_const(findings->names), &more_names, &other_script}) {
     for (const auto& name : *names) {
       if (names_seen.emplace(name.tokens, name.kinds).second) {
         per_name.push_back(name_pattern_texts(name));

@@ -34,6 +34,7 @@ import {
   type PiiKind,
 } from './piiPatterns';
 import { identifierSpans } from './identifierShapes';
+import { otherScriptParts } from './nameScripts';
 import table from '../../../native/scrub/pii_labels.json';
 
 export interface FieldLine {
@@ -1109,6 +1110,8 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
     namesBeforeRelations(i, text, facts[i].labels, names, out);
   });
   untitledAddressees(lines, facts, names, out);
+  // A name found in one script stands elsewhere in the other (Vijay Sahu, then विजय को ...).
+  for (const part of otherScriptParts(lines.map((l) => l.text), names)) names.add(part);
   lines.forEach(({ text }, i) => {
     shapeSpans(i, text, out);
     addressShapeSpans(i, text, facts[i], out);

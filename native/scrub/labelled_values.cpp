@@ -127,9 +127,11 @@ struct Rules {
       // Not a vaccine's batch or lot.
       R"((?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[\h/][\p{L}\p{M}&'’.\-]+){0,2}(?i:(?<!batch)(?<!lot))\h(?i:no\.?|number|num\.?|id|ref\.?|reference))"
       R"((?![\p{L}\p{M}\p{N}])\h*[:#]?\h*\K(?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,}(?![\p{L}\p{M}\p{N}]))"
-      R"((?!\h*(?:\S*(?:\p{L}/|/\p{L}|µ|%|\^)|[-–]\h*\p{N}|\(|[x×]\h?10)))"
-      // Or a hospital's number standing alone, letters then six digits or more (K123456, RXH1234567).
-      R"(|(?<![\p{L}\p{M}\p{N}\-/.])[A-Z]{1,3}\p{N}{6,10}(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N}))");
+      R"((?!\h*(?:\S*(?:\p{L}/|/\p{L}|µ|%|\^)|[-–]\h*\p{N}|\(|[x×]\h?10)))");
+  // A hospital's number standing alone, letters then six digits or more (K123456, RXH1234567).
+  Pattern lone_number = must_compile(R"((?<![\p{L}\p{M}\p{N}\-/.])[A-Z]{1,3}\p{N}{6,10}(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N}))");
+  Pattern lot_before;  // a lot's label right before a code (Lot: Y004512)
+  Pattern lot_heading;  // a lot's label among a table's headings
   // A number printed in groups of digits (485 777 3456) after its first word.
   Pattern spaced_number = must_compile(R"(\G\S+(?:\h\p{N}+(?![\p{L}\p{N}.,]))*)");
   Pattern cased_letter = must_compile(R"([\p{Lu}\p{Ll}\p{Lt}])");
@@ -246,6 +248,14 @@ struct Rules {
     relative_named = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.relative_words) +
                                   R"()(?![\p{L}\p{M}\p{N}\-])\h+\K\p{Lu}\p{Ll}+\h+(?!)" + not_a_person + R"()\p{Lu}[\p{L}\p{M}'’\-]*\p{L}(?![\p{L}\p{M}'’\-]))"
                                   R"((?!['’]s?\h|\h+)" + not_a_person + ")");
+    {
+      const std::string lot = table.lot_labels.empty() ? "(?!)" : "(?i:" + literal_alternatives(table.lot_labels) + ")";
+      lot_before = must_compile(R"((?<![\p{L}\p{M}\p{N}]))" + lot + R"((?![\p{L}\p{M}\p{N}])[\h:#.º°]*\z)");
+      // A heading in capitals or capitalised, after a gap or another heading's word, before a gap,
+      // another heading or the line's end.
+      lot_heading = must_compile(R"((?:(?<![^\n])|\t|\h\h|\p{Lu}[\p{L}\p{M}.]*\h)\K(?=\p{Lu}))" + lot +
+                                 R"((?![\p{L}\p{M}\p{N}])(?=\h*(?:\t|\h\h|\r?\n|\z)|\h\p{Lu}))");
+    }
     // A person named before what the sentence says of them (Rosimeire Macedo Martins, irmã do paciente;
     // Anselmo Siqueira, portador do RG): two capitalised words or more. A relation in brackets names
     // a person only before a number, a contact's phone (Juan Carlos Castillo (hijo) 55 5872 8745): a
@@ -736,6 +746,20 @@ Expected<std::size_t> before_result(std::string_view text, std::size_t start, st
 
 // Personal data that stands without a label: names led by an honorific (and the address block
 // under an addressee's name), street addresses and postcodes with their town.
+// Whether the code at `s` is a product's batch: after a lot's label on its line (Lot: Y004512), or
+// in a table with a Lot column above it in its block of lines (Date⇥Vaccin⇥Lot⇥Site, then the rows;
+// on a page without line ends the headings are words in a row).
+Expected<bool> in_lot_field(std::string_view text, Span s, const Rules& r) {
+  const std::size_t ls = text.rfind('\n', s.start) == std::string_view::npos ? 0 : text.rfind('\n', s.start) + 1;
+  auto before = r.lot_before.find(text, ls, s.start);
+  if (!before) return Expected<bool>::failure(before.error());
+  if (*before) return true;
+  const std::size_t blank = text.rfind("\n\n", s.start);
+  auto heading = r.lot_heading.find(text, blank == std::string_view::npos ? 0 : blank, s.start);
+  if (!heading) return Expected<bool>::failure(heading.error());
+  return heading->has_value();
+}
+
 Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, const Rules& r, const std::vector<Hit>& hits,
                                                      std::vector<FoundName>& names) {
   using Result = Expected<std::vector<LabelledValue>>;
@@ -1204,6 +1228,16 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
       if (!*m) break;
       from = (*m)->end > (*m)->start ? (*m)->end : (*m)->start + 1;
       out.push_back({Span{(*m)->start, (*m)->start}, **m, id_kind});
+    }
+    // The lone number's shape is a guess: a vaccine's lot or a batch number has it too.
+    for (std::size_t from = 0; from < text.size();) {
+      auto m = r.lone_number.find(text, from, text.size());
+      if (!m) return Result::failure(m.error());
+      if (!*m) break;
+      from = (*m)->end;
+      auto other = in_lot_field(text, **m, r);
+      if (!other) return Result::failure(other.error());
+      if (!*other) out.push_back({Span{(*m)->start, (*m)->start}, **m, id_kind});
     }
   }
   return out;

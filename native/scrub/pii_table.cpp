@@ -138,6 +138,7 @@ PiiTable parse_table(std::string_view json_text) {
   sort_longest_first(table.relative_words);
   table.relative_owners = j.value("relativeOwners", std::vector<std::string>{});
   table.name_followers = j.value("nameFollowers", std::vector<std::string>{});
+  table.lot_labels = j.value("lotLabels", std::vector<std::string>{});
   table.given_names = j.value("givenNames", std::vector<std::string>{});
   sort_longest_first(table.given_names);
   table.han_compound_surnames = j.at("hanCompoundSurnames").get<std::vector<std::string>>();

@@ -22,6 +22,8 @@ import {
   honorifics,
   nameParticles,
   namedBefore,
+  lotBefore,
+  lotHeading,
   nameStops,
   numberSignRead,
   ordinalReading,
@@ -987,12 +989,10 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   }
   for (const [start, end] of identifierSpans(text)) out.push({ line: i, start, end });
   // A field the table does not know that numbers something (Booking ref: BK123456, DVA No:
-  // NX123456): its code, of four digits or more, is some record's; not a result's value. And a
-  // hospital's number without a label, in a letter's header or a patient's banner.
+  // NX123456): its code, of four digits or more, is some record's; not a result's value.
   for (const m of text.matchAll(numberField)) {
-    const code = m[1] ?? m[2];
-    const start = m.index + m[0].length - code.length;
-    out.push({ line: i, start, end: start + code.length });
+    const start = m.index + m[0].length - m[1].length;
+    out.push({ line: i, start, end: start + m[1].length });
   }
   // The tail of a longer number in a phone's shape takes the whole number with it, so that its
   // first digits are not left readable ("12-555-123-4567", "1234567 890 1234").
@@ -1007,7 +1007,23 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
 
 // Not a vaccine's batch or lot.
 const numberField =
-  /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}(?<!(?:[Bb]atch|BATCH|[Ll]ot|LOT))[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))|(?<![\p{L}\p{M}\p{N}\-/.])([A-Z]{1,3}\p{N}{6,10})(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N})/gu;
+  /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}(?<!(?:[Bb]atch|BATCH|[Ll]ot|LOT))[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))/gu;
+
+// A hospital's number without a label, in a letter's header or a patient's banner: letters then six
+// digits or more (K123456, RXH1234567). The shape is a guess: a vaccine's lot has it too, after a
+// lot's label or under a Lot column in its block of lines (Date⇥Vaccin⇥Lot⇥Site, then the rows).
+const loneNumber = /(?<![\p{L}\p{M}\p{N}\-/.])[A-Z]{1,3}\p{N}{6,10}(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N})/gu;
+function loneNumbers(lines: readonly FieldLine[], out: PiiSpan[]): void {
+  let lotColumn = false;
+  lines.forEach(({ text, gapBefore }, i) => {
+    if (gapBefore) lotColumn = false;
+    for (const m of text.matchAll(loneNumber)) {
+      if (lotColumn || lotHeading.test(text.slice(0, m.index)) || lotBefore.test(text.slice(0, m.index))) continue;
+      out.push({ line: i, start: m.index, end: m.index + m[0].length });
+    }
+    lotColumn = lotColumn || lotHeading.test(text);
+  });
+}
 
 // A person named by their given name alone (You mentioned that Ewan had noticed...): a common given
 // name written as a name after a word all in lower case (not Queen Mary, St Thomas), not a disease
@@ -1112,6 +1128,7 @@ export function personalSpans(lines: readonly FieldLine[], names: Set<string> = 
   untitledAddressees(lines, facts, names, out);
   // A name found in one script stands elsewhere in the other (Vijay Sahu, then विजय को ...).
   for (const part of otherScriptParts(lines.map((l) => l.text), names)) names.add(part);
+  loneNumbers(lines, out);
   lines.forEach(({ text }, i) => {
     shapeSpans(i, text, out);
     addressShapeSpans(i, text, facts[i], out);

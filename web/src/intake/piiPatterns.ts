@@ -444,6 +444,14 @@ export const namedBefore = new RegExp(
     `|\\([^\\S\\r\\n]*(?:${relatives})[^\\S\\r\\n]*\\)[^\\S\\r\\n]*[:\\-–]?[^\\S\\r\\n]*\\+?\\(?\\p{N}))`,
   'gu',
 );
+// A lot's label right before a code (Lot: Y004512), and among a table's headings: capitalised or in
+// capitals, after a gap or another heading's word, before a gap, another heading or the line's end.
+const lots = alternatives(labelList(extra.lotLabels).flatMap((w) => [w[0].toUpperCase() + w.slice(1), w.toUpperCase()]));
+export const lotBefore = new RegExp(`(?<![\\p{L}\\p{M}\\p{N}])(?:${lots}|${alternatives(labelList(extra.lotLabels))})(?![\\p{L}\\p{M}\\p{N}])[^\\S\\r\\n]*[:#.º°]*[^\\S\\r\\n]*$`, 'u');
+export const lotHeading = new RegExp(
+  `(?:^|\\t|[^\\S\\r\\n]{2}|\\p{Lu}[\\p{L}\\p{M}.]*[^\\S\\r\\n])(?:${lots})(?![\\p{L}\\p{M}\\p{N}])(?=[^\\S\\r\\n]*(?:\\t|[^\\S\\r\\n]{2}|$)|[^\\S\\r\\n]\\p{Lu})`,
+  'u',
+);
 // Up to three Devanagari words before a relation word in a sentence (सूरज प्रसाद पुत्र श्री मोहन लाल): the
 // danda ends a sentence, it is no letter of a word.
 const devanagariLetters = '[\\u0900-\\u0963\\u0966-\\u097F]';

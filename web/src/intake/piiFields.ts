@@ -167,6 +167,18 @@ export function nameParts(name: string): string[] {
   return [...new Set(parts)];
 }
 
+// Hospital systems print a surname and its given names with no blank after the comma
+// (RUIZ PÉREZ,ANA BELÉN): two words, as if the blank were there.
+function gluedComma(t: Token): Token[] {
+  const m = /^([\p{L}\p{M}'’\-]+,)(\p{L}[\p{L}\p{M}'’\-]*[.,;]?)$/u.exec(t.text);
+  if (!m) return [t];
+  const at = t.start + m[1].length;
+  return [
+    { start: t.start, end: at, text: m[1] },
+    { start: at, end: t.end, text: m[2] },
+  ];
+}
+
 // The name that starts at `from` in [from, end): its range, or null. Titles lead it; a relation
 // marker (S/o) brings a second person's name, which is kept too. With `commaEnds` a comma ends it:
 // after a title the next words are a sentence's (Dear Mr Ogilvie, Your results...).
@@ -212,7 +224,7 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
   let first = true;
   // The name starts after its titles, which stay readable.
   let begin = -1;
-  const toks = tokens(text, start, end);
+  const toks = tokens(text, start, end).flatMap(gluedComma);
   for (const [k, t] of toks.entries()) {
     // A word with a colon after it is the next field's label.
     if (/[:：]$/u.test(t.text)) break;

@@ -152,6 +152,11 @@ struct Rules {
   // A field's number between two headings: before a dash or a dot, or alone after a cell's gap
   // (8 Nome do Paciente⇥9 Data de Nascimento); after one blank it is a value (Casa nº: 14 Endereço).
   Pattern field_number = must_compile(R"(\A(?:\h*\p{N}{1,3}\h*[-–.)]\h*|(?:\t|\h{2,})\p{N}{1,3}\h+)\z)");
+  Pattern heading_note = must_compile(R"(\A\h*\([^()\r\n]{1,40}\)\h*\z)");
+  // The headings of a name's parts after their group's title (Student's Name Last First Middle),
+  // where a page lost the tabs between them.
+  Pattern name_part_heading = must_compile(
+      R"(\G\h+\K(?i:last|first|middle|given|family|surname|forenames?|mi|m\.i\.|initial|suffix)(?:\h+(?i:names?|initial))?(?![\p{L}\p{M}\p{N}]))");
   // A field's number before its label, after a dash or a dot, or only a blank where a capital or a
   // note follows (8 Nome do Paciente, 28 (DDD) Telefone).
   Pattern field_number_lead = must_compile(R"(\G\h*\p{N}{1,3}(?:\h*[-–.)]|\h(?=\h*[\p{Lu}(]))\h*)");
@@ -1531,6 +1536,26 @@ Expected<Findings> find_labelled_values(std::string_view text) {
   auto hits = find_hits(text, r);
   if (!hits) return Result::failure(hits.error());
   join_label_pairs(text, *hits, r);
+  // A name's title followed by the headings of its parts gives way to them: it has no value of its
+  // own, each part takes its own.
+  if (const PiiKind* name_kind = kind_of(r.table, "name")) {
+    for (std::size_t i = 0; i < hits->size(); ++i) {
+      if ((*hits)[i].kind != name_kind) continue;
+      std::vector<Hit> parts;
+      for (std::size_t at = (*hits)[i].span.end;;) {
+        auto part = r.name_part_heading.find(text, at, line_end(text, at));
+        if (!part) return Result::failure(part.error());
+        if (!*part) break;
+        parts.push_back({**part, name_kind});
+        at = (*part)->end;
+      }
+      const bool free = parts.size() >= 2 && (i + 1 >= hits->size() || (*hits)[i + 1].span.start >= parts.back().span.end);
+      if (!free) continue;
+      hits->erase(hits->begin() + static_cast<std::ptrdiff_t>(i));
+      hits->insert(hits->begin() + static_cast<std::ptrdiff_t>(i), parts.begin(), parts.end());
+      i += parts.size() - 1;
+    }
+  }
   auto lines = add_label_lines(text, *hits, r);
   if (!lines) return Result::failure(lines.error());
 
@@ -1769,16 +1794,29 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     const std::string_view between = text.substr((*hits)[k].span.end, (*hits)[k + 1].span.start - (*hits)[k].span.end);
     if (only_blanks(between)) return true;
     auto number = r.field_number.find(between, 0, between.size());
-    return number && *number;
+    if (number && *number) return true;
+    // A heading's note in brackets (PATIENT'S SURNAME (BLOCK LETTERS)  GIVEN NAMES  SEX).
+    auto note = r.heading_note.find(between, 0, between.size());
+    return note && *note;
   };
   for (std::size_t i = 0; i < hits->size(); ++i) {
     if (!adjacent(i) || (i > 0 && adjacent(i - 1))) continue;
     std::size_t last = i;
     while (adjacent(last)) ++last;
     std::size_t pos = (*hits)[last].span.end;
-    const std::size_t le = line_end(text, pos);
-    const std::size_t row_stop = last + 1 < hits->size() ? std::min(le, (*hits)[last + 1].span.start) : le;
+    std::size_t le = line_end(text, pos);
+    std::size_t row_stop = last + 1 < hits->size() ? std::min(le, (*hits)[last + 1].span.start) : le;
     while (pos < row_stop && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    // Headings of a name's parts that end their line have their values on the next one (Last First
+    // Middle Birth Date Sex, then ROSE  Wade  Grace  09/27/2015  M).
+    const auto name_headings = std::count_if(hits->begin() + static_cast<std::ptrdiff_t>(i), hits->begin() + static_cast<std::ptrdiff_t>(last) + 1,
+                                             [&](const Hit& h) { return h.kind->value == ValueShape::Name; });
+    if (pos == le && le < text.size() && name_headings >= 2) {
+      pos = le + 1;
+      le = line_end(text, pos);
+      row_stop = last + 1 < hits->size() ? std::min(le, std::max(pos, (*hits)[last + 1].span.start)) : le;
+      while (pos < row_stop && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    }
     const std::size_t values_start = pos;
     std::vector<LabelledValue> row;
     std::vector<FoundName> row_names;

@@ -582,6 +582,10 @@ function nameAcrossGap(text: string, r: Range, facts: LineFacts, names: Set<stri
   return [r[0], end];
 }
 
+// Two headings of a name's parts or more (Last First Middle, Surname Given Names).
+const namePart = '(?:last|first|middle|given|family|surname|forenames?|mi|m\\.i\\.|initial|suffix)(?:[^\\S\\r\\n]+(?:names?|initial))?(?![\\p{L}\\p{M}\\p{N}])';
+const namePartHeadings = new RegExp(`^(?:[^\\S\\r\\n]+${namePart}){2,}`, 'iu');
+
 // Nothing but a field's number (10 - Nome).
 const fieldNumberOnly = /^(?:\p{N}{1,3}\s*[-–.)]?)?$/u;
 const labelTail = /^(?:\p{Ll}[\p{L}\p{M}'’]*,?[^\S\r\n]+){0,9}\p{Ll}[\p{L}\p{M}'’]*,?[^\S\r\n]*[:：][^\S\r\n]*/u;
@@ -608,6 +612,20 @@ function labelledValues(lines: readonly FieldLine[], facts: readonly LineFacts[]
         const to = from + tail[0].length;
         fieldLabels = labels.filter((l) => l.start >= to || l.end <= from);
         from = to;
+      }
+      // A name's title followed by the headings of its parts (Student's Name Last First Middle): each
+      // part's value is a cell of the next line, in their order; the title has none of its own.
+      const parts = valueShape(label.kind) === 'name' ? namePartHeadings.exec(text.slice(label.end)) : null;
+      if (parts && i + 1 < lines.length) {
+        const count = parts[0].trim().split(/\s+/u).filter((w) => !/^(?:names?|initial)$/iu.test(w)).length;
+        const below = cellsOf(lines[i + 1].text, facts[i + 1].gaps).slice(0, count);
+        for (const [s, e] of below) {
+          const r = takeName(lines[i + 1].text, s, e, true);
+          if (!r) break;
+          out.push({ line: i + 1, start: r[0], end: r[1] });
+          for (const part of nameParts(lines[i + 1].text.slice(r[0], r[1]))) names.add(part);
+        }
+        return;
       }
       let end = fieldEnd(from, fieldLabels, gaps, text.length);
       // A label that ends its cell takes the next cell; one that ends its line, the next line's.

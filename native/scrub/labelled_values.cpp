@@ -178,6 +178,7 @@ struct Rules {
   Pattern town_line = must_compile(
       R"(\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}\z)");
   Pattern decimal = must_compile(R"(\p{N}[.,]\p{N})");
+  Pattern dated;  // a date anywhere in a line, with its separators or its month word
   // A birthplace after a birth date (Né le 03/09/1971 à Lyon, born on 3 March 1965 in Cork, nacido el
   // 3 de junio de 1985 en Sevilla): the town's capitalised words, and its department's number.
   Pattern birthplace = must_compile(
@@ -295,6 +296,14 @@ struct Rules {
     before_relation = must_compile("(?<!" + deva + ")(?:" + deva + "+\\h+){1,3}(?=(?:" + literal_alternatives(table.relation_words) + ")(?!" + deva + "))");
     for (const auto& shape : table.address_shapes) {
       address_shapes.emplace_back(must_compile(R"((?<![\p{L}\p{N}])(?:)" + shape.pattern + R"()(?![\p{N}]))"), shape.field_start);
+    }
+    // A dated entry (24-May-2006⇥Hypothyroidism, 03/04/2019 Appendicectomy) is no line of an
+    // address, though its year and the word after it have a postcode's shape.
+    {
+      const std::string month = "(?i:" + literal_alternatives(table.months) + R"()\.?(?![\p{L}\p{M}]))";
+      dated = must_compile(R"((?<![\p{L}\p{M}\p{N}])(?:\p{N}{1,4}[/.\-]\p{N}{1,2}[/.\-]\p{N}{2,4})"
+                           R"(|\p{N}{1,2}(?:st|nd|rd|th|er)?[\h\-/.]*(?:(?:de|of)\h+)?)" + month + R"([\h\-/.,]*(?:de\h+)?\p{N}{2,4})"
+                           R"(|)" + month + R"(\h+\p{N}{1,2}(?:st|nd|rd|th)?,?\h+\p{N}{4})(?!\p{N}))");
     }
     // A house number, the street's own words around a street word, then the town and postcode.
     const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
@@ -706,7 +715,9 @@ Expected<std::vector<LabelledValue>> address_lines(std::string_view text, std::s
     const std::string_view line = text.substr(a, b - a);
     auto dec = r.decimal.find(line, 0, line.size());
     if (!dec) return Result::failure(dec.error());
-    if (*dec || line.find(':') != std::string_view::npos) break;
+    auto date = r.dated.find(line, 0, line.size());
+    if (!date) return Result::failure(date.error());
+    if (*dec || *date || line.find(':') != std::string_view::npos) break;
     int words = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (line[i] != ' ' && (i == 0 || line[i - 1] == ' ')) ++words;

@@ -760,6 +760,10 @@ Expected<std::size_t> before_result(std::string_view text, std::size_t start, st
   return end;
 }
 
+Expected<std::optional<std::pair<Span, FoundName>>> other_form_in_next_cell(std::string_view text, std::size_t at,
+                                                                          const std::vector<Hit>& hits, const Rules& r,
+                                                                          bool han_first);
+
 // Personal data that stands without a label: names led by an honorific (and the address block
 // under an addressee's name), street addresses and postcodes with their town.
 // Whether the code at `s` is a product's batch: after a lot's label on its line (Lot: Y004512), or
@@ -979,6 +983,17 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
           out.push_back({Span{cell, cell}, Span{cell, cell_end}, name_kind});
           names.push_back(std::move(first));
           names.push_back(std::move(second));
+        } else if (*e1 == cell_end && !first.tokens.empty() && !starts_with_han(first.tokens[0], r) && looks_like_a_full_name(first, r)) {
+          // Or in two cells, the Han form across the gap (HO, KA FAI⇥何家輝), with a common surname.
+          auto other = other_form_in_next_cell(text, cell_end, hits, r, false);
+          if (!other) return Result::failure(other.error());
+          if (*other && std::any_of(r.table.han_surnames.begin(), r.table.han_surnames.end(),
+                                    [&](const std::string& h) { return (*other)->second.tokens[0].starts_with(h); })) {
+            out.push_back({Span{cell, cell}, Span{cell, cell_end}, name_kind});
+            out.push_back({Span{(*other)->first.start, (*other)->first.start}, (*other)->first, name_kind});
+            names.push_back(std::move(first));
+            names.push_back(std::move((*other)->second));
+          }
         }
       }
       // The next cell starts after the gap, or after the label, that ended this one.
@@ -1319,16 +1334,23 @@ Expected<std::optional<std::pair<Span, FoundName>>> other_form_in_next_cell(std:
   if (label != hits.end() && label->span.start == cell) return std::optional<std::pair<Span, FoundName>>{};
   auto end = field_end(text, cell, hits, r);
   if (!end) return Result::failure(end.error());
+  // The other form may stand in brackets (CHAN Wing Yee  (陳詠儀)).
+  const std::size_t open = text.substr(cell).starts_with("(") ? 1 : text.substr(cell).starts_with("（") ? 3 : 0;
   FoundName other;
-  auto e = take_name(text, cell, *end, r, other);
+  auto e = take_name(text, cell + open, *end, r, other);
   if (!e) return Result::failure(e.error());
   std::size_t tail = *e;
+  if (open > 0) {
+    const std::size_t close = text.substr(tail).starts_with(")") ? 1 : text.substr(tail).starts_with("）") ? 3 : 0;
+    if (close == 0) return std::optional<std::pair<Span, FoundName>>{};
+    tail += close;
+  }
   while (tail < *end && (text[tail] == ' ' || text[tail] == '\t')) ++tail;
-  if (*e <= cell || tail != *end || other.tokens.empty() || starts_with_han(other.tokens[0], r) == han_first) {
+  if (*e <= cell + open || tail != *end || other.tokens.empty() || starts_with_han(other.tokens[0], r) == han_first) {
     return std::optional<std::pair<Span, FoundName>>{};
   }
   if (han_first && !looks_like_a_full_name(other, r)) return std::optional<std::pair<Span, FoundName>>{};
-  return std::optional<std::pair<Span, FoundName>>{std::pair<Span, FoundName>{Span{cell, *e}, std::move(other)}};
+  return std::optional<std::pair<Span, FoundName>>{std::pair<Span, FoundName>{Span{cell + open, *e}, std::move(other)}};
 }
 
 // A label followed by more label words (聯絡人 Contact:, Tel 電話:) is one label; the value after

@@ -460,9 +460,14 @@ function otherFormInNextCell(text: string, name: Range, facts: LineFacts): Range
     gap = facts.gaps.find((g) => g[0] === at);
   }
   if (!gap) return null;
-  const cell = gap[1];
+  let cell = gap[1];
   if (cell >= text.length || facts.labels.some((l) => l.start === cell)) return null;
-  const end = trimEnd(text, cell, fieldEnd(cell, facts.labels, facts.gaps, text.length));
+  let end = trimEnd(text, cell, fieldEnd(cell, facts.labels, facts.gaps, text.length));
+  // The other form may stand in brackets (CHAN Wing Yee  (陳詠儀)).
+  if (/^[(（]/u.test(text[cell]) && /[)）]$/u.test(text[end - 1] ?? '')) {
+    cell++;
+    end--;
+  }
   const r = takeName(text, cell, end, false);
   if (!r || r[0] !== cell || r[1] !== end || isHan(text[cell]) === isHan(text[name[0]])) return null;
   return isHan(text[cell]) || letterName(text, r) ? r : null;
@@ -793,6 +798,13 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
         const latin = tokens(text, cs, ce).filter((t) => /^[(（]?\p{Lu}/u.test(t.text));
         if (r && r[0] === cs && r[1] === ce && /\p{Script=Han}{2}/u.test(cell) && latin.length >= 2 && latin.some((t) => capitalsWord.test(t.text.replace(/^[(（]/u, '')))) {
           add(cs, ce, cs);
+        } else if (r && r[0] === cs && r[1] === ce && !/\p{Script=Han}/u.test(cell) && letterName(text, r)) {
+          // Or in two cells, the Han form across the gap (HO, KA FAI⇥何家輝), with a common surname.
+          const other = otherFormInNextCell(text, r, facts[i]);
+          if (other && hanSurnames.some((h) => text.startsWith(h, other[0]))) {
+            add(cs, ce, cs);
+            add(other[0], other[1], other[0]);
+          }
         }
       }
       const next = fieldEnd(cs, labels, gaps, text.length);

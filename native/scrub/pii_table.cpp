@@ -244,8 +244,10 @@ std::string bare_label_pattern_text(const PiiKind& kind) {
     std::string out = "(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) +
                       ")\\h+(?=(?:(?i:n\\.?[º°]|no|nr|num|número|numéro|numero)\\.?\\h*[.:]?\\h*)?\\+?\\(?\\p{N})";
     // An address's own label (Adresse, Endereço) stands in no address: anywhere before a capital.
+    // Not where it says "at home" (chute à domicile, atendido en domicilio).
     if (kind.value == ValueShape::Line && kind.key == "address") {
-      out += "|(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) + ")\\h+(?=\\p{Lu})";
+      out += "|(?<!" + std::string(kWordChar) + ")(?<!(?<!" + std::string(kWordChar) + ")(?i:à|a)\\h)(?<!(?<!" + std::string(kWordChar) + ")(?i:en)\\h)(?i:" + labels + ")(?!" +
+             std::string(kWordChar) + ")\\h+(?=\\p{Lu})";
       // Or goes on in small letters up to its colon (Full postal address of the patient with
       // contact number, if any: Vill. Barhaj, ...).
       out += "|(?<!" + std::string(kWordChar) + ")(?i:" + labels + ")(?!" + std::string(kWordChar) +

@@ -381,8 +381,9 @@ export function findLabels(text: string): LabelMatch[] {
     // a field starts: inside a run of words they are words (Residência: Bairro Cazenga, Rua ...).
     const part = rules.kind !== null && valueShapeOf(rules.kind) === 'line';
     for (const l of found) {
-      // An address's own label (Adresse, Endereço) stands in no address: anywhere before a capital.
-      const anywhere = rules.kind === ('address' as PiiKind);
+      // An address's own label (Adresse, Endereço) stands in no address: anywhere before a capital;
+      // not where it says "at home" (chute à domicile, atendido en domicilio).
+      const anywhere = rules.kind === ('address' as PiiKind) && !/(?<![\p{L}\p{M}\p{N}])(?:à|a|en)[^\S\r\n]$/iu.test(text.slice(0, l.start));
       const rest = text.slice(l.end);
       if (
         bareNumberAhead.test(rest) ||
@@ -435,7 +436,7 @@ export const relativeOwners: ReadonlySet<string> = new Set(labelList(extra.relat
 // Anselmo Siqueira, portador do RG): two capitalised words or more. A relation in brackets names a
 // person only before a number, a contact's phone (Juan Carlos Castillo (hijo) 55 5872 8745): a family
 // history writes a disease so (Diabetes Mellitus (mãe)).
-const anyCase = (words: readonly string[]) => alternatives(words.flatMap((w) => [w, w[0].toUpperCase() + w.slice(1)]));
+const anyCase = (words: readonly string[]) => alternatives(words.flatMap((w) => [w, w[0].toUpperCase() + w.slice(1), w.toUpperCase()]));
 const nameWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
 const relatives = anyCase(labelList(extra.relativeWords));
 export const namedBefore = new RegExp(

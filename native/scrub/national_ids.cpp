@@ -18,7 +18,7 @@ struct Scheme {
 
 // A check digit catches most numbers that only look like one; numbers whose check leaves many
 // false matches (Portuguese NIF, Mexican NSS) are taken only after their labels.
-constexpr std::array<Scheme, 12> kSchemes{{
+constexpr std::array<Scheme, 13> kSchemes{{
     {"nhs", R"([0-9]{3}[ \-]?[0-9]{3}[ \-]?[0-9]{4})"},
     {"nir", R"([12] ?[0-9]{2} ?[0-9]{2} ?(?:[0-9]{2}|2[AB]) ?[0-9]{3} ?[0-9]{3} ?[0-9]{2})"},
     {"cpf", R"([0-9]{3}\.?[0-9]{3}\.?[0-9]{3}-?[0-9]{2})"},
@@ -33,6 +33,8 @@ constexpr std::array<Scheme, 12> kSchemes{{
     // Resident certificates issued before 2021: a second letter, A to D, for the sex.
     {"taiwan_old", R"([A-Z][A-D][0-9]{8})"},
     {"hkid", R"([A-Z]{1,2}[0-9]{6} ?(?:\([0-9A]\)|[0-9A]))"},
+    // Belgian national number: birth date, serial, check (67.03.24-520.91).
+    {"niss_be", R"([0-9]{2}\.?[0-9]{2}\.?[0-9]{2}[ \-]?[0-9]{3}\.?[0-9]{2})"},
 }};
 
 int digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
@@ -110,6 +112,18 @@ bool nuss(std::string_view n) {
   return static_cast<int>(v % 97) == std::atoi(std::string(n.substr(10)).c_str());
 }
 
+// 97 less the first nine digits modulo 97; for those born in 2000 or later a 2 leads them. The
+// month is 0 to 12, or 20 or 40 more for a number given before birth data were known.
+bool niss_be(std::string_view n) {
+  if (n.size() != 11 || !all_digits(n) || all_same(n)) return false;
+  const int month = std::atoi(std::string(n.substr(2, 2)).c_str()) % 20;
+  const int day = std::atoi(std::string(n.substr(4, 2)).c_str());
+  if (month > 12 || day > 31) return false;
+  const std::uint64_t body = std::strtoull(std::string(n.substr(0, 9)).c_str(), nullptr, 10);
+  const int check = std::atoi(std::string(n.substr(9)).c_str());
+  return static_cast<int>(97 - body % 97) == check || static_cast<int>(97 - (2000000000ULL + body) % 97) == check;
+}
+
 bool aadhaar(std::string_view n) {
   static constexpr int d[10][10] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 0, 6, 7, 8, 9, 5},
                                     {2, 3, 4, 0, 1, 7, 8, 9, 5, 6}, {3, 4, 0, 1, 2, 8, 9, 5, 6, 7},
@@ -180,8 +194,9 @@ const std::vector<std::pair<const Scheme*, Pattern>>& scheme_patterns() {
   static const std::vector<std::pair<const Scheme*, Pattern>> patterns = [] {
     std::vector<std::pair<const Scheme*, Pattern>> out;
     for (const auto& scheme : kSchemes) {
-      // Not a part of a longer run of digits, nor of a longer grouped number.
-      out.emplace_back(&scheme, must_compile(std::string(R"((?<![\p{L}\p{N}])(?<!\p{N}[ \-./]))") + "(?:" + scheme.shape +
+      // Not a part of a longer run of digits, nor of a longer grouped number; a run of nine digits
+      // or more is a number of its own after any group (F 24.03.1967 67032452091).
+      out.emplace_back(&scheme, must_compile(std::string(R"((?<![\p{L}\p{N}])(?:(?<!\p{N}[ \-./])|(?=[0-9]{9,}(?![0-9]))))") + "(?:" + scheme.shape +
                                              ")" + R"((?![\p{L}\p{N}])(?![ \-./]\p{N}))"));
     }
     return out;
@@ -203,6 +218,7 @@ bool id_check_passes(std::string_view scheme, std::string_view n) {
   if (scheme == "resident") return resident(n);
   if (scheme == "taiwan" || scheme == "taiwan_old") return taiwan(n);
   if (scheme == "hkid") return hkid(n);
+  if (scheme == "niss_be") return niss_be(n);
   return false;
 }
 

@@ -39,6 +39,9 @@ TEST(CheckedIds, ReplacesValidNumbersWholeAndLeavesWrongChecks) {
       {"Taiwan resident certificate, old, generated", "TD23456789", "TD23456780"},
       {"HKID", "A123456(3)", "A123456(4)"},
       {"HKID, generated", "T958467(0)", "T958467(1)"},
+      {"Belgian national number", "67.03.24-520.91", "67.03.24-520.92"},
+      {"Belgian national number, plain", "67032452091", "67032452090"},
+      {"Belgian national number, born in 2000 or later", "05010112385", "05010112386"},
   };
   for (const auto& c : cases) {
     auto out = replace_checked_ids("ref " + c.valid + ", end", "[ID]");

@@ -104,6 +104,16 @@ const luhn: Check = (d) => {
   return sum % 10 === 0;
 };
 
+// Belgian national number: 97 less the first nine digits modulo 97; for those born in 2000 or later
+// a 2 leads them. The month is 0 to 12, or 20 or 40 more for a number given before birth data were known.
+const nissBe: Check = (d) => {
+  if (!/^\d{11}$/.test(d) || /^(\d)\1*$/.test(d)) return false;
+  if (Number(d.slice(2, 4)) % 20 > 12 || Number(d.slice(4, 6)) > 31) return false;
+  const body = BigInt(d.slice(0, 9));
+  const check = BigInt(d.slice(9));
+  return 97n - (body % 97n) === check || 97n - ((2000000000n + body) % 97n) === check;
+};
+
 const always: Check = () => true;
 
 const edge = (p: string) => `(?<![\\p{L}\\p{N}])${p}(?![\\p{L}\\p{N}])`;
@@ -120,6 +130,7 @@ const forms: [RegExp, Check][] = [
   [/[A-Z]{1,2}\d{6}[ ]?\(?[\dA]\)?/, hkid],
   [/(?:\d{8}|[XYZ]-?\d{7})-?[A-Z]/, dni],
   [/\d{11}/, luhn],
+  [/\d{2}\.?\d{2}\.?\d{2}[ -]?\d{3}\.?\d{2}/, nissBe],
   // CURP and RFC have a fixed layout of letters and a birth date; ABHA and RG a fixed grouping.
   [/[A-Z]{4}\d{6}[HM][A-Z]{5}[A-Z\d]\d/, always],
   [/[A-ZÑ&]{4}\d{6}[A-Z\d]{3}/, always],

@@ -51,8 +51,9 @@ struct Rules {
       R"(|(?:18|19|20)\p{N}{2}(?![/.\-]\p{N}))(?!\p{N}))");
   // "UHID No. : X", "ABHA Number X": the word for number stays with the label. A number printed
   // masked but for its last digits (XXXX XXXX 4821) goes with its mask.
-  // After the label too: "IPP N° : X", "Processo nº X", "CIN N° X", "Demande N. : X".
-  Pattern code = must_compile(R"(\G(?:(?i:n(?=\h*\.?\h*[º°]|\.)|(?:no|nr|num|number|numéro|numero|número)(?![\p{L}\p{N}]))\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:(?:[Xx*•]{2,}[\h\-]?){1,3}(?=\p{N})|[A-Z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
+  // After the label too: "IPP N° : X", "Processo nº X", "CIN N° X", "Demande N. : X". A reference
+  // may open with its writer's initials and the system's name (Our ref: JT/kl/RiO 2847307).
+  Pattern code = must_compile(R"(\G(?:(?i:n(?=\h*\.?\h*[º°]|\.)|(?:no|nr|num|number|numéro|numero|número)(?![\p{L}\p{N}]))\.?\h*)?(?:[.#:ºª°]\h*){0,3}\K(?:(?:[Xx*•]{2,}[\h\-]?){1,3}(?=\p{N})|(?:[A-Za-z]{1,6}/){0,3}[A-Za-z]{1,4}\h+(?=)" + kCodeToken + R"())?)" + kCodeToken +
                               R"((?:\h+)" + kCodeToken + R"((?![\p{L}\p{M}\p{N}])){0,7})");
   Pattern phone = must_compile(
       // A slash between blanks parts two numbers (91 000 44 27 / 603 33 57 86).
@@ -175,8 +176,10 @@ struct Rules {
       R"((?<![\p{L}\p{N}])(?:[A-Z]{1,2}\p{N}[A-Z\p{N}]?\h?\p{N}[A-Z]{2}(?![\p{L}\p{N}])|(?<![\p{L}\p{N}][\-/.])\p{N}{4,6}(?:-\p{N}{3})?[^\S\t\r\n]+\p{Lu}|\p{N}{5}-\p{N}{3}(?![\p{L}\p{N}]))"
       R"(|(?<=,\h)(?:[AC-FHKNPRTV-Y]\p{N}{2}|D6W)\h(?=[0-9]{0,3}[AC-FHKNPRTV-Y])[0-9AC-FHKNPRTV-Y]{4}(?![\p{L}\p{N}])))");
   Pattern measurement = must_compile(R"([%‰]|\p{L}/\p{L}|/\p{L}|\p{N}\h*[-–]\h*\p{N}+(?:[.,]\p{N}+)?\h*$)");
+  // Its postcode of four digits may end it (Auckland 2025, Christchurch 8042).
   Pattern town_line = must_compile(
-      R"(\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}\z)");
+      R"(\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}(?<=\h)\p{N}{4}\z)"
+      R"(|\A(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?\h+|,?\z)){1,5}\z)");
   Pattern decimal = must_compile(R"(\p{N}[.,]\p{N})");
   Pattern dated;  // a date anywhere in a line, with its separators or its month word
   // A birthplace after a birth date (Né le 03/09/1971 à Lyon, born on 3 March 1965 in Cork, nacido el

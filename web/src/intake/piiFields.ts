@@ -401,7 +401,8 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
         if (town === 0 && valueShape(kind) === 'code' && /^[Xx*•]{2,}-?$/u.test(t.text)) continue;
         // A Han comma or full stop after the number ends it (身份证号330106…，联系电话…).
         const bare = t.text.replace(/[，。；、]$/u, '');
-        if (town === 0 && (codeToken.test(bare) || (first && /^[A-Z\d]{1,4}$/u.test(bare)))) {
+        // A reference may open with its writer's initials and the system's name (JT/kl/RiO 2847307).
+        if (town === 0 && (codeToken.test(bare) || (first && /^(?:[A-Za-z]{1,6}\/){0,3}[A-Za-z\d]{1,4}$/u.test(bare)))) {
           last = t.start + bare.length;
           first = false;
           continue;
@@ -884,7 +885,8 @@ function addressLike(text: string): boolean {
 // A town's line of an address block: capitalised words (Newcastle upon Tyne, Co. Cork, Dublin 6).
 // A table's heading is no town (Test Result Units).
 const townLike = (text: string) => townLine.test(text.trim()) && !text.trim().split(/\s+/u).some((w) => nameStops.has(fold(w.replace(/[.,]+$/u, ''))));
-const townLine = /^(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?[^\S\r\n]+|,?$)){1,5}$/u;
+// Its postcode of four digits may end it (Auckland 2025, Christchurch 8042).
+const townLine = /^(?=\p{Lu})(?:(?:\p{Lu}[\p{L}\p{M}'’\-.]*|\p{N}{1,2}|upon|on|the|de|du|des|la|le|les|del|da|do|das|dos|sur|en)(?:,?[^\S\r\n]+|,?$)){1,5}(?:(?<=[^\S\r\n])\p{N}{4})?$/u;
 
 // The street and postcode lines under line `i`, up to the block's end; null when no street or
 // postcode stands among them.

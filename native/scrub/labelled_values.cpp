@@ -129,8 +129,11 @@ struct Rules {
       R"((?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[\h/][\p{L}\p{M}&'’.\-]+){0,2}(?i:(?<!batch)(?<!lot))\h(?i:no\.?|number|num\.?|id|ref\.?|reference))"
       R"((?![\p{L}\p{M}\p{N}])\h*[:#]?\h*\K(?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,}(?![\p{L}\p{M}\p{N}]))"
       R"((?!\h*(?:\S*(?:\p{L}/|/\p{L}|µ|%|\^)|[-–]\h*\p{N}|\(|[x×]\h?10)))");
-  // A hospital's number standing alone, letters then six digits or more (K123456, RXH1234567).
-  Pattern lone_number = must_compile(R"((?<![\p{L}\p{M}\p{N}\-/.])[A-Z]{1,3}\p{N}{6,10}(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N}))");
+  // A hospital's number standing alone, letters then six digits or more (K123456, RXH1234567), or an
+  // Indian admission, outpatient or record number with its parts (IPD/2026/01234, IP/10555/26).
+  Pattern lone_number = must_compile(
+      R"((?<![\p{L}\p{M}\p{N}\-/.])(?:[A-Z]{1,3}\p{N}{6,10}|(?:IPD|OPD|IP|OP|UHID|CR|MRD|MLC|ADM)[/\-]\p{N}{2,6}(?:[/\-]\p{N}{2,6}){1,2}))"
+      R"((?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N}))");
   Pattern lot_before;  // a lot's label right before a code (Lot: Y004512)
   Pattern lot_heading;  // a lot's label among a table's headings
   // A number printed in groups of digits (485 777 3456) after its first word.

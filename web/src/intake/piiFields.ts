@@ -1054,9 +1054,11 @@ const numberField =
   /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}(?<!(?:[Bb]atch|BATCH|[Ll]ot|LOT))[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))/gu;
 
 // A hospital's number without a label, in a letter's header or a patient's banner: letters then six
-// digits or more (K123456, RXH1234567). The shape is a guess: a vaccine's lot has it too, after a
+// digits or more (K123456, RXH1234567), or an Indian admission, outpatient or record number with its
+// parts (IPD/2026/01234, IP/10555/26). The shape is a guess: a vaccine's lot has it too, after a
 // lot's label or under a Lot column in its block of lines (Date⇥Vaccin⇥Lot⇥Site, then the rows).
-const loneNumber = /(?<![\p{L}\p{M}\p{N}\-/.])[A-Z]{1,3}\p{N}{6,10}(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N})/gu;
+const loneNumber =
+  /(?<![\p{L}\p{M}\p{N}\-/.])(?:[A-Z]{1,3}\p{N}{6,10}|(?:IPD|OPD|IP|OP|UHID|CR|MRD|MLC|ADM)[/\-]\p{N}{2,6}(?:[/\-]\p{N}{2,6}){1,2})(?![\p{L}\p{M}\p{N}\-/]|[.,]\p{N})/gu;
 function loneNumbers(lines: readonly FieldLine[], out: PiiSpan[]): void {
   let lotColumn = false;
   lines.forEach(({ text, gapBefore }, i) => {

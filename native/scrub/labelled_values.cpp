@@ -163,6 +163,7 @@ struct Rules {
       R"(\G\h+\K(?i:last|first|middle|given|family|surname|forenames?|mi|m\.i\.|initial|suffix)(?:\h+(?i:names?|initial))?(?![\p{L}\p{M}\p{N}]))");
   // A field's number before its label, after a dash or a dot, or only a blank where a capital or a
   // note follows (8 Nome do Paciente, 28 (DDD) Telefone).
+  Pattern lone_field_number = must_compile(R"(\A\h+\p{N}{1,3}\h+\z)");
   Pattern field_number_lead = must_compile(R"(\G\h*\p{N}{1,3}(?:\h*[-–.)]|\h(?=\h*[\p{Lu}(]))\h*)");
   // Lines of an address block: a street (house number first) or a postcode, never a measurement;
   // and a town's line, capitalised words (Newcastle upon Tyne, Co. Cork, Dublin 6).
@@ -283,8 +284,13 @@ struct Rules {
     // "M." for Monsieur leads a name only with its dot and a surname in capitals (M. KOUASSI Mamadou,
     // not a nurse's initial in a table: Inf. M. Cyr): where a page lost its line ends the
     // addressee's title no longer opens a line.
+    // "D." for Don leads a name where a field or a clause starts (Yo, D. Ángel Romero Pardo), before a
+    // given name and a family name or a name in capitals: not after a word (vitamina D. Valores).
+    // A title alone on its line leads the name on the next (Monsieur / Yvan Carron / Rue du Scex 58).
     honorific = must_compile(R"((?:(?<![\p{L}\p{M}\p{N}])(?i:)" + literal_alternatives(table.honorifics) +
-                             R"()(?![\p{L}\p{M}\p{N}])\.?|(?<![\p{L}\p{M}\p{N}.])M\.(?=\h+(?:\p{Lu}[\p{L}\p{M}'’\-]*\h+)?\p{Lu}{2}))\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))");
+                             R"()(?![\p{L}\p{M}\p{N}])\.?|(?<![\p{L}\p{M}\p{N}.])M\.(?=\h+(?:\p{Lu}[\p{L}\p{M}'’\-]*\h+)?\p{Lu}{2}))"
+                             R"(|(?:(?<![^\n\t])|(?<=\h\h)|(?<=,\h)|(?<=[Yy]o\h)|(?<=que\h))\h*D\.(?=\h+(?:\p{Lu}\p{Ll}+\h+\p{Lu}|(?:\p{Lu}[\p{L}\p{M}'’\-]*\h+)?\p{Lu}{2})))\h+(?=[\p{Lu}\p{Lt}\p{Lo}]))"
+                             R"(|(?<![^\n])\h*(?i:)" + literal_alternatives(table.honorifics) + R"()\.?\h*\r?\n\h*(?=\p{Lu}))");
     {
       // A common surname that is no title's first character, one or two more characters, then
       // what ends a name in a sentence: a title, a word that follows names (陪同, 因), a comma
@@ -1510,10 +1516,12 @@ Expected<std::vector<LabelledValue>> column_values(std::string_view text, const 
     auto results = r.result_row.find(text, next, next_end);
     if (!results) return Result::failure(results.error());
     if (*results) continue;
-    // Nor is a row of fields with their labels (Nom de naissance  DUPUIS  Sexe  F).
+    // Nor is a row of fields with their labels (Nom de naissance  DUPUIS  Sexe  F); a value under a
+    // field that is not personal may be a label's word (Parentesco: Esposa).
     bool labels_below = false;
-    for (const Span& v : values) {
-      auto k = cell_label(text.substr(v.start, v.end - v.start), r);
+    for (std::size_t c = 0; c < values.size(); ++c) {
+      if (kinds[c] == &r.table.other_fields) continue;
+      auto k = cell_label(text.substr(values[c].start, values[c].end - values[c].start), r);
       if (!k) return Result::failure(k.error());
       labels_below = labels_below || k->has_value();
     }
@@ -1834,6 +1842,14 @@ Expected<Findings> find_labelled_values(std::string_view text) {
     if (only_blanks(between)) return true;
     auto number = r.field_number.find(between, 0, between.size());
     if (number && *number) return true;
+    // Where a page lost its tabs, a lone number between two headings is the second's (8 Nome do
+    // Paciente 9 Data de Nascimento), unless the first has its separator and the number is its value.
+    auto lone = r.lone_field_number.find(between, 0, between.size());
+    std::string_view label = text.substr((*hits)[k].span.start, (*hits)[k].span.end - (*hits)[k].span.start);
+    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+    const bool separated = std::any_of(r.table.separators.begin(), r.table.separators.end(),
+                                       [&](const std::string& sep) { return label.ends_with(sep); });
+    if (lone && *lone && !separated) return true;
     // A heading's note in brackets (PATIENT'S SURNAME (BLOCK LETTERS)  GIVEN NAMES  SEX).
     auto note = r.heading_note.find(between, 0, between.size());
     return note && *note;

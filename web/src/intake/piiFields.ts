@@ -773,7 +773,12 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       // A title may open a bracket: "(Mme Sylvie MARCHAL)".
       const word = t.text.replace(/^[(（[]/u, '');
       const marker = relationMarker.test(bare(word));
-      if (!marker && !isTitle(word, k === 0, all[k + 1]?.text)) return;
+      // "D." for Don also where a clause starts (Yo, D. Ángel Romero Pardo), before a given name and a
+      // family name or a name in capitals.
+      const prev = all[k - 1]?.text ?? '';
+      const don =
+        word === 'D.' && (prev.endsWith(',') || /^(?:yo|que)$/iu.test(prev)) && /^(?:\p{Lu}\p{Ll}+[^\S\r\n]+\p{Lu}|(?:\p{Lu}[\p{L}\p{M}'’\-]*[^\S\r\n]+)?\p{Lu}{2})/u.test(text.slice(skipBlanks(text, t.end)));
+      if (!marker && !don && !isTitle(word, k === 0, all[k + 1]?.text)) return;
       // A title that opens the value of a field that is not personal leads a health worker's name
       // (आशा कार्यकर्ता: श्रीमती रीता, Consultant: Mr J Patel), not the patient's.
       if (!marker && labels.some((l) => l.kind === null && l.end <= t.start && /^[\s:：\-–]*$/u.test(text.slice(l.end, t.start)))) return;
@@ -789,6 +794,17 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       // "Re: Mr Hamish HARGREAVES": a title that opens the line, or follows its first word's colon.
       if (t.start === fs || (k === 1 && /[:：]$/u.test(text.slice(fs, t.start).trim()))) nameLines.add(i);
     });
+    // A title alone on its line leads the name on the next (Monsieur / Yvan Carron / Rue du Scex 58).
+    const nextLine = lines[i + 1];
+    if (all.length === 1 && honorifics.has(bare(all[0].text)) && nextLine && !nextLine.gapBefore) {
+      const bs = skipBlanks(nextLine.text, 0);
+      const r = /^\p{Lu}/u.test(nextLine.text.slice(bs)) ? takeName(nextLine.text, bs, fieldEnd(bs, facts[i + 1].labels, facts[i + 1].gaps, nextLine.text.length), false, true) : null;
+      if (r) {
+        out.push({ line: i + 1, start: r[0], end: r[1] });
+        for (const part of nameParts(nextLine.text.slice(r[0], r[1]))) names.add(part);
+        nameLines.add(i + 1);
+      }
+    }
     // A cell that holds nothing but a name written in both scripts (CHAN, TAI MAN 陳大文, 陳大文 (CHAN
     // TAI MAN)), as a hospital's patient label prints it: nothing else writes a name twice.
     for (let cs = skipBlanks(text, 0); cs < text.length; ) {
@@ -1236,8 +1252,9 @@ function columnValues(lines: readonly FieldLine[], facts: readonly LineFacts[], 
     const below = lines[i + 1].text;
     const values = cellsOf(below, facts[i + 1].gaps);
     if (values.length !== heads.length || resultRow.test(below)) continue;
-    // Nor is a row of fields with their labels (Nom de naissance  DUPUIS  Sexe  F).
-    if (values.some(([s, e]) => cellLabel(below.slice(s, e)) !== undefined)) continue;
+    // Nor is a row of fields with their labels (Nom de naissance  DUPUIS  Sexe  F); a value under a
+    // field that is not personal may be a label's word (Parentesco: Esposa).
+    if (values.some(([s, e], c) => kinds[c] !== null && cellLabel(below.slice(s, e)) !== undefined)) continue;
     const row: { range: Range; name: boolean }[] = [];
     const fits = values.every(([s, e], c) => {
       const kind = kinds[c];

@@ -228,7 +228,10 @@ struct Rules {
         // (निवासी लालबाग, सीतापुर, को आपके पास ...).
         const std::string stops = literal_alternatives(table.address_stops);
         const std::string clause = "(?<!।)" + (stops.empty() ? "" : "(?!\\h+(?:" + stops + ")(?![\\p{L}\\p{M}]))");
-        line_words.emplace(n, must_compile(R"(\G\S+(?:)" + sentence + clause + R"((?:\h+[-–—](?=\h))?\h+)" + worded_date + R"((?!\S*\h?[:：](?:\s|$))(?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
+        // The label may run to two more words in lower case (Antécédents familiaux :), and the first
+        // word of the value is none either: a field left empty (Domicile : Allergies : ...) has no value.
+        const std::string heads_field = R"((?!\S*(?:\h+\p{Ll}[\p{L}\p{M}'’]*){0,2}\h?[:：](?:\s|$)))";
+        line_words.emplace(n, must_compile(R"(\G)" + heads_field + R"(\S+(?:)" + sentence + clause + R"((?:\h+[-–—](?=\h))?\h+)" + worded_date + heads_field + R"((?!\S*\p{N}[.,]\p{N})(?!\S+\h+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?\h+\S*[/%µ^]))"
                                            R"(\S+){0,)" + std::to_string(n - 1) + "}"));
       }
     }

@@ -436,6 +436,10 @@ function valueRange(kind: PiiKind, text: string, start: number, end: number, nam
       // goes on after it.
       let last = -1;
       for (const t of tokens(text, start, end)) {
+        // Nor the next field's label, known or not, of up to two more words in lower case
+        // (Antécédents familiaux :); its first word included: a field left empty (Domicile :
+        // Allergies : ...) has no value.
+        if (/^[^\s:：]*(?:[^\S\r\n]+\p{Ll}[\p{L}\p{M}'’]*){0,2}[^\S\r\n]?[:：](?:\s|$)/u.test(text.slice(t.start))) break;
         const floor = ordinalRead.test(t.text) && addressGoesOn(text.slice(t.end, end));
         if (((decimal.test(t.text) && !floor) || resultHead.test(text.slice(t.start))) && last >= 0) break;
         if (last >= 0 && text[last - 1] === ',' && addressEnds.has(t.text.replace(/[.,;]+$/u, ''))) break;

@@ -323,7 +323,7 @@ struct Rules {
     // A house number, the street's own words around a street word, then the town and postcode.
     const std::string cap = R"(\p{Lu}[\p{L}\p{M}'’\-]*)";
     // Welsh and Irish streets hold their articles (Heol y Parc, Bóthar na Trá).
-    const std::string small = R"((?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on|y|yr|na|an)(?![\p{L}\p{M}]))";
+    const std::string small = R"((?:de|du|des|la|le|les|las|los|del|da|do|das|dos|of|the|upon|on|y|yr|na|an)(?![\p{L}\p{M}]))";
     // The year of a date (10/03/2026 Prescripteur Dr Roux) or the last digit of a decimal (16,0 Chemin
     // des Vignes) is no house number, nor the third group of digits or a later one: a phone number's
     // or an identifier's (+52 81 7835 1029 Domicilio Calle).
@@ -345,6 +345,9 @@ struct Rules {
                                 R"()\.?(?:(?:\h+(?:)" + small + "|" + cap + R"(\.?|\p{N}{1,2}\h+(?i:de)\h+)" + cap +
                                 R"()){1,5},?\h+(?:(?:(?i:n\.?[º°o]|nr|núm|num|km)\.?\h*)?(?:\p{N}{1,5}[A-Za-z]?|(?i:s/n))|)" + apartment + ")"
                                 R"(|\h+\p{N}{1,3}[A-Za-z]?\h*(?:#|(?i:n[º°o])\.?)\h*\p{N}{1,3}-\p{N}{1,3})"
+                                // A numbered street of a planned town, the streets it stands between after
+                                // it (Calle 50 N° 1224 e/ 10 y 54).
+                                R"(|\h+\p{N}{1,3}[A-Za-z]?\h+(?i:n[º°o])\.?\h*\p{N}{1,5}(?:\h+(?i:e/|entre)\h*\p{N}{1,3}[A-Za-z]?\h+(?i:y|e)\h+\p{N}{1,3}[A-Za-z]?)?)"
                                 R"(|\h+\p{N}{1,4}[A-Za-z]?(?=,?\h+)" + apartment + R"())(?!\p{N}|[.,]\p{N}))");
     // A word glued to a number (B-1348) is a postcode's country, not the street's name. A town
     // stops before a result (Paris Hémoglobine 13,2 g/dL) but is no result's first word itself

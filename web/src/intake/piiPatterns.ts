@@ -530,7 +530,7 @@ export const addressShapes: { pattern: RegExp; fieldStart: boolean }[] = (Array.
 // phone number's or an identifier's (+52 81 7835 1029 Domicilio Calle).
 const capWord = "\\p{Lu}[\\p{L}\\p{M}'’\\-]*";
 // Welsh and Irish streets hold their articles (Heol y Parc, Bóthar na Trá).
-const smallWord = '(?:de|du|des|la|le|les|del|da|do|das|dos|of|the|upon|on|y|yr|na|an)(?![\\p{L}\\p{M}])';
+const smallWord = '(?:de|du|des|la|le|les|las|los|del|da|do|das|dos|of|the|upon|on|y|yr|na|an)(?![\\p{L}\\p{M}])';
 const streetWords = labelList(extra.streetWords)
   .sort((x, y) => y.length - x.length)
   .map((w) => [...w].map((c) => (c.toLowerCase() !== c.toUpperCase() ? `[${c.toLowerCase()}${c.toUpperCase()}]` : escapeText(c))).join(''))
@@ -585,6 +585,8 @@ const streetFirstSource =
   `(?<![\\p{L}\\p{N}])(?=\\p{Lu})(?:${streetFirstWords || '(?!)'})\\.?` +
   `(?:(?:[^\\S\\r\\n]+(?:${smallWord}|${capWord}\\.?|\\p{N}{1,2}[^\\S\\r\\n]+de[^\\S\\r\\n]+${capWord})){1,5},?[^\\S\\r\\n]+(?:(?:${streetNumberSign}|[nN][rR]|[nN][úu]m|[kK][mM])?\\.?[^\\S\\r\\n]*(?:\\p{N}{1,5}[A-Za-z]?|[sS]\\/[nN])|${apartment})` +
   `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]*(?:#|${streetNumberSign}\\.?)[^\\S\\r\\n]*\\p{N}{1,3}-\\p{N}{1,3}` +
+  // A numbered street of a planned town, the streets it stands between after it (Calle 50 N° 1224 e/ 10 y 54).
+  `|[^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]+${streetNumberSign}\\.?[^\\S\\r\\n]*\\p{N}{1,5}(?:[^\\S\\r\\n]+(?:[eE]\\/|[eE]ntre)[^\\S\\r\\n]*\\p{N}{1,3}[A-Za-z]?[^\\S\\r\\n]+[yYeE][^\\S\\r\\n]+\\p{N}{1,3}[A-Za-z]?)?` +
   `|[^\\S\\r\\n]+\\p{N}{1,4}[A-Za-z]?(?=,?[^\\S\\r\\n]+${apartment}))(?!\\p{N}|[.,]\\p{N})` +
   streetTail;
 // Folded, the words that lead a street: after a name they start its address (Rua, Calle).

@@ -128,7 +128,9 @@ struct Rules {
       // Not a vaccine's batch or lot.
       R"((?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[\h/][\p{L}\p{M}&'’.\-]+){0,2}(?i:(?<!batch)(?<!lot))\h(?i:no\.?|number|num\.?|id|ref\.?|reference))"
       R"((?![\p{L}\p{M}\p{N}])\h*[:#]?\h*\K(?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,}(?![\p{L}\p{M}\p{N}]))"
-      R"((?!\h*(?:\S*(?:\p{L}/|/\p{L}|µ|%|\^)|[-–]\h*\p{N}|\(|[x×]\h?10)))");
+      R"((?!\h*(?:\S*(?:\p{L}/|/\p{L}|µ|%|\^)|[-–]\h*\p{N}|\(|[x×]\h?10)))"
+      // Or a Medicare beneficiary's identifier in its printed groups (1EG4-TE5-MK73).
+      R"(|(?<![\p{L}\p{M}\p{N}\-/.])[1-9][AC-HJKMNP-RT-Y][AC-HJKMNP-RT-Y0-9]\p{N}-[AC-HJKMNP-RT-Y][AC-HJKMNP-RT-Y0-9]\p{N}-[AC-HJKMNP-RT-Y]{2}\p{N}{2}(?![\p{L}\p{M}\p{N}\-/]))");
   // A hospital's number standing alone, letters then six digits or more (K123456, RXH1234567), or an
   // Indian admission, outpatient or record number with its parts (IPD/2026/01234, IP/10555/26).
   Pattern lone_number = must_compile(
@@ -144,6 +146,8 @@ struct Rules {
   Pattern honorific;
   Pattern relative;  // a relative's word and the comma before their name
   Pattern relative_named;  // a relative's word right before a given name and a family name
+  // A consent or declaration in the first person (I, Margaret Ellen Hughes, consent to ...).
+  Pattern first_person = must_compile(R"((?m)(?:^|(?<=[.!?:]\h)|(?<=\t))\h*I\h*,\h+\K(?=\p{Lu}))");
   Pattern named_before;  // a name before what a sentence says of the person (, irmã do paciente; , portador do RG)
   Pattern glued_han_name;  // a Han name glued to the word before it (患者王小明，男)
   Pattern before_relation;  // up to three Devanagari words before a relation word (सूरज प्रसाद पुत्र)
@@ -1042,6 +1046,23 @@ Expected<std::vector<LabelledValue>> find_unlabelled(std::string_view text, cons
     out.push_back({Span{start, start}, Span{start, *e}, name_kind});
     names.push_back(std::move(name));
     from = *e;
+  }
+
+  for (std::size_t from = 0; from < text.size();) {
+    auto m = r.first_person.find(text, from, text.size());
+    if (!m) return Result::failure(m.error());
+    if (!*m) break;
+    const std::size_t start = (*m)->end;
+    from = start + 1;
+    auto end = field_end(text, start, hits, r);
+    if (!end) return Result::failure(end.error());
+    FoundName name;
+    auto e = take_name(text, start, *end, r, name, true);
+    if (!e) return Result::failure(e.error());
+    // The name stands between commas, as a clause of its own.
+    if (std::count(name.kinds.begin(), name.kinds.end(), NameToken::Word) < 2 || *e >= text.size() || text[*e] != ',') continue;
+    out.push_back({Span{start, start}, Span{start, *e}, name_kind});
+    names.push_back(std::move(name));
   }
 
   for (std::size_t from = 0; from < text.size();) {

@@ -227,13 +227,18 @@ const std::string& not_given_names() {
   return words;
 }
 
+constexpr std::string_view kClinicianWords =
+    "(?:nurse|sister|midwife|matron|doctor|dr|consultant|registrar|physician|surgeon|therapist|physio|physiotherapist|pharmacist|gp|dietitian|"
+    "radiographer|sonographer|paramedic|practitioner|visitor|worker|clinician|counsellor|counselor|psychologist|optometrist|dentist|hygienist)";
+
 std::string given_names_pattern() {
   std::string names;
   for (const auto& n : pii_table().given_names) names += (names.empty() ? "" : "|") + word_pattern(n);
   if (names.empty()) return "(?!)";
   // After a word all in lower case (not Queen Mary, St Thomas); not a place named after a person
   // (Mary Seacole Ward) nor a disease (Wilson disease).
-  return R"((?<![\p{L}\p{M}\p{N}'’\-])\p{Ll}[\p{Ll}\p{M}]*\h\K(?:)" + names + R"()(?![\p{L}\p{M}\p{N}\-]))"
+  // Nor a clinician's name after their title (nurse Emily, midwife Grace): not the patient's.
+  return R"((?<![\p{L}\p{M}\p{N}'’\-])(?!)" + std::string(kClinicianWords) + R"(\h)\p{Ll}[\p{Ll}\p{M}]*\h\K(?:)" + names + R"()(?![\p{L}\p{M}\p{N}\-]))"
          R"((?!(?:['’]s)?\h+(?i:disease|syndrome|sign|test|palsy|lymphoma|sarcoma|tumou?r|ulcer|node|triad|reflex|criteria|score|phenomenon|procedure|operation|law|stain|stage|classification)(?![\p{L}])))"
          R"((?!['’]?s?(?:\h+\p{Lu}[\p{L}\p{M}'’\-]*){0,2}\h+(?i:hospital|ward|house|street|road|clinic|centre|center|infirmary|unit|building|surgery|practice|medical|college|university|school|health|hospice|court|lodge|wing)(?![\p{L}])))";
 }

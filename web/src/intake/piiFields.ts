@@ -754,6 +754,15 @@ function unlabelledNames(lines: readonly FieldLine[], facts: readonly LineFacts[
       const r = takeName(text, next.start, fieldEnd(next.start, labels, gaps, text.length), false, true);
       if (r) add(r[0], r[1], r[0]);
     });
+    // A consent or declaration in the first person (I, Margaret Ellen Hughes, consent to ...): the
+    // name between its commas.
+    all.forEach((t, k) => {
+      const next = all[k + 1];
+      if (t.text !== 'I,' || !next || !upperStart.test(next.text)) return;
+      if (k > 0 && !/[.!?:]$/u.test(all[k - 1].text) && text.slice(all[k - 1].end, t.start).length < 2) return;
+      const r = takeName(text, next.start, fieldEnd(next.start, labels, gaps, text.length), false, true);
+      if (r && text[r[1]] === ',' && tokens(text, r[0], r[1]).filter((w) => !/^\p{Lu}\.?,?$/u.test(w.text)).length >= 2) add(r[0], r[1], r[0]);
+    });
     // Or right before a full name, without a comma or an owner (lives alone; neighbor Hope Rich checks
     // in daily): a given name in mixed case and a family name, not a disease or a place named after a
     // person.
@@ -1055,8 +1064,9 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   // A field the table does not know that numbers something (Booking ref: BK123456, DVA No:
   // NX123456): its code, of four digits or more, is some record's; not a result's value.
   for (const m of text.matchAll(numberField)) {
-    const start = m.index + m[0].length - m[1].length;
-    out.push({ line: i, start, end: start + m[1].length });
+    const value = m[1] ?? m[2];
+    const start = m.index + m[0].length - value.length;
+    out.push({ line: i, start, end: start + value.length });
   }
   // The tail of a longer number in a phone's shape takes the whole number with it, so that its
   // first digits are not left readable ("12-555-123-4567", "1234567 890 1234").
@@ -1069,9 +1079,10 @@ function shapeSpans(i: number, text: string, out: PiiSpan[]): void {
   }
 }
 
-// Not a vaccine's batch or lot.
+// Not a vaccine's batch or lot. Or a Medicare beneficiary's identifier in its printed groups
+// (1EG4-TE5-MK73).
 const numberField =
-  /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}(?<!(?:[Bb]atch|BATCH|[Ll]ot|LOT))[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))/gu;
+  /(?<![\p{L}\p{M}\p{N}])\p{Lu}[\p{L}\p{M}&'’.\-]*(?:[^\S\r\n/][\p{L}\p{M}&'’.\-]+|\/[\p{L}\p{M}&'’.\-]+){0,2}(?<!(?:[Bb]atch|BATCH|[Ll]ot|LOT))[^\S\r\n](?:[Nn][Oo]\.?|[Nn]umber|NUMBER|[Nn]um\.?|I[Dd]|id|[Rr]ef\.?|REF\.?|[Rr]eference)(?![\p{L}\p{M}\p{N}])[^\S\r\n]*[:#]?[^\S\r\n]*((?=(?:[A-Za-z\-/]*\p{N}){4})[A-Za-z\p{N}][A-Za-z\p{N}\-/]{3,})(?![\p{L}\p{M}\p{N}])(?![^\S\r\n]*(?:\S*(?:\p{L}\/|\/\p{L}|µ|%|\^)|[-–][^\S\r\n]*\p{N}|\(|[x×][^\S\r\n]?10))|(?<![\p{L}\p{M}\p{N}\-/.])([1-9][AC-HJKMNP-RT-Y][AC-HJKMNP-RT-Y0-9]\p{N}-[AC-HJKMNP-RT-Y][AC-HJKMNP-RT-Y0-9]\p{N}-[AC-HJKMNP-RT-Y]{2}\p{N}{2})(?![\p{L}\p{M}\p{N}\-/])/gu;
 
 // A hospital's number without a label, in a letter's header or a patient's banner: letters then six
 // digits or more (K123456, RXH1234567), or an Indian admission, outpatient or record number with its
@@ -1095,11 +1106,14 @@ function loneNumbers(lines: readonly FieldLine[], out: PiiSpan[]): void {
 // name written as a name after a word all in lower case (not Queen Mary, St Thomas), not a disease
 // (Wilson disease) nor a place named after a person (Mary Seacole Ward).
 const givenNames = (table as { givenNames?: string[] }).givenNames ?? [];
+const clinicianWords =
+  '(?:nurse|sister|midwife|matron|doctor|dr|consultant|registrar|physician|surgeon|therapist|physio|physiotherapist|pharmacist|gp|dietitian|radiographer|sonographer|paramedic|practitioner|visitor|worker|clinician|counsellor|counselor|psychologist|optometrist|dentist|hygienist)';
 const givenName =
   givenNames.length === 0
     ? null
     : new RegExp(
-        `(?<=(?<![\\p{L}\\p{M}\\p{N}'’\\-])\\p{Ll}[\\p{Ll}\\p{M}]*[^\\S\\r\\n])(?:${alternatives(givenNames)})(?![\\p{L}\\p{M}\\p{N}\\-])` +
+        // Nor a clinician's name after their title (nurse Emily, midwife Grace): not the patient's.
+        `(?<=(?<![\\p{L}\\p{M}\\p{N}'’\\-])(?!${clinicianWords}[^\\S\\r\\n])\\p{Ll}[\\p{Ll}\\p{M}]*[^\\S\\r\\n])(?:${alternatives(givenNames)})(?![\\p{L}\\p{M}\\p{N}\\-])` +
           `(?!(?:['’]s)?[^\\S\\r\\n]+(?:[Dd]isease|[Ss]yndrome|[Ss]ign|[Tt]est|[Pp]alsy|[Ll]ymphoma|[Ss]arcoma|[Tt]umou?r|[Uu]lcer|[Nn]ode|[Tt]riad|[Rr]eflex|[Cc]riteria|[Ss]core|[Pp]henomenon|[Pp]rocedure|[Oo]peration|[Ll]aw|[Ss]tain|[Ss]tage|[Cc]lassification)(?![\\p{L}]))` +
           `(?!['’]?s?(?:[^\\S\\r\\n]+\\p{Lu}[\\p{L}\\p{M}'’\\-]*){0,2}[^\\S\\r\\n]+(?:[Hh]ospital|[Ww]ard|[Hh]ouse|[Ss]treet|[Rr]oad|[Cc]linic|[Cc]entre|[Cc]enter|[Ii]nfirmary|[Uu]nit|[Bb]uilding|[Ss]urgery|[Pp]ractice|[Mm]edical|[Cc]ollege|[Uu]niversity|[Ss]chool|[Hh]ealth|[Hh]ospice|[Cc]ourt|[Ll]odge|[Ww]ing)(?![\\p{L}]))`,
         'gu',

@@ -337,7 +337,7 @@ struct Rules {
     // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3, 4.º Dto.,
     // r/c), and the parts of a plot (Bloco C, Casa nº 34, Lote 7, Sala 203).
     const std::string apartment =
-        R"((?:(?i:apto|apt|apartamento|app|appt|piso|dto|dpto|int|bte|esc|bloco|bl|andar|puerta|pta|flat|unit|suite|sala|loja|casa|lote|lt|conjunto|conj|quadra|qd|módulo|km|depto|portal|boîte|bât|bat|bâtiment))"
+        R"((?:(?i:apto|apt|apartamento|app|appt|piso|dto|dpto|int|bte|esc|bloco|bl|andar|puerta|pta|flat|unit|suite|sala|loja|casa|lote|lt|conjunto|conj|quadra|qd|módulo|km|depto|portal|boîte|bât|bat|bâtiment|manzana|mz|mza))"
         R"(\.?\h*(?:(?i:n[º°o])\.?\h*)?(?:\p{N}{1,4}[A-Za-z]?(?![\p{N}.,]\p{N})|[A-Z](?![\p{L}\p{M}\p{N}]))|)"
         R"(\p{N}{1,2}\.?[º°ª]\.?(?:\h*(?:[A-Z](?![\p{L}])|(?i:izq|izda|dcha|dch|dto|esq|frente|andar)\.?))?|)"
         R"((?i:r/c|s/n)(?:\h*(?i:esq|dto|dt)\.?)?))";

@@ -546,7 +546,7 @@ const abbreviatedWord = '\\p{Lu}\\p{L}{0,3}\\.(?=[^\\S\\r\\n]+\\p{Lu})';
 // The flat, floor or door after the house number (apto 45, 3º B, 2º izq., Int. 4, bte 3, 4.º Dto.,
 // r/c), and the parts of a plot (Bloco C, Casa nº 34, Lote 7, Sala 203).
 const apartment =
-  '(?:(?:[Aa]pto|[Aa]pt|[Aa]partamento|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Bb]l|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite|[Ss]ala|[Ll]oja|[Cc]asa|[Ll]ote|[Ll]t|[Cc]onjunto|[Cc]onj|[Qq]uadra|[Qq]d|[Mm]ódulo|[Kk]m|[Dd]epto|[Pp]ortal|[Bb]oîte|[Bb]ât|[Bb]at|[Bb]âtiment)' +
+  '(?:(?:[Aa]pto|[Aa]pt|[Aa]partamento|[Aa]pp|[Aa]ppt|[Pp]iso|[Dd]to|[Dd]pto|[Ii]nt|[Bb]te|[Ee]sc|[Bb]loco|[Bb]l|[Aa]ndar|[Pp]uerta|[Pp]ta|[Ff]lat|[Uu]nit|[Ss]uite|[Ss]ala|[Ll]oja|[Cc]asa|[Ll]ote|[Ll]t|[Cc]onjunto|[Cc]onj|[Qq]uadra|[Qq]d|[Mm]ódulo|[Kk]m|[Dd]epto|[Pp]ortal|[Bb]oîte|[Bb]ât|[Bb]at|[Bb]âtiment|[Mm]anzana|[Mm]z|[Mm]za)' +
   '\\.?[^\\S\\r\\n]*(?:[nN][º°oO]\\.?[^\\S\\r\\n]*)?(?:\\p{N}{1,4}[A-Za-z]?(?![\\p{N}.,]\\p{N})|[A-Z](?![\\p{L}\\p{M}\\p{N}]))' +
   '|\\p{N}{1,2}\\.?[º°ª]\\.?(?:[^\\S\\r\\n]*(?:[A-Z](?!\\p{L})|(?:[Ii]zq|[Ii]zda|[Dd]cha|[Dd]ch|[Dd]to|[Ee]sq|[Ff]rente|[Aa]ndar)\\.?))?' +
   '|(?:[rR]\\/[cC]|[sS]\\/[nN])(?:[^\\S\\r\\n]*(?:[Ee]sq|[Dd]to|[Dd]t)\\.?)?)';

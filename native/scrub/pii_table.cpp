@@ -146,6 +146,7 @@ PiiTable parse_table(std::string_view json_text) {
   table.postpositions = j.value("postpositions", std::vector<std::string>{});
   table.address_stops = j.value("addressStops", std::vector<std::string>{});
   table.relation_words = j.value("relationWords", std::vector<std::string>{});
+  table.family_words = j.value("familyWords", std::vector<std::string>{});
   table.han_name_leads = j.value("hanNameLeads", std::vector<std::string>{});
   table.han_name_followers = j.value("hanNameFollowers", std::vector<std::string>{});
   table.han_surnames = j.value("hanSurnames", std::vector<std::string>{});

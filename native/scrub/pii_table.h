@@ -47,6 +47,7 @@ struct PiiTable {
   std::vector<std::string> postpositions;          // a bare label before one is a word (रोगी को)
   std::vector<std::string> address_stops;          // end an address wherever they stand (को)
   std::vector<std::string> relation_words;         // between two persons' names (पुत्र, पत्नी)
+  std::vector<std::string> family_words;           // a relative's word before a given name and the family name (बेटी)
   std::vector<std::string> han_name_leads;         // a Han name stands glued after them (患者王小明)
   std::vector<std::string> han_name_followers;     // words that may follow a Han name in a sentence (陪同)
   std::vector<std::string> han_surnames;           // common one-character surnames (陳, 梁)

@@ -302,6 +302,16 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
     patterns.push_back(std::string(kBefore) + R"((?!(?i:)" + not_given_names() + R"()(?![\p{L}\p{M}]))\p{Lu}[\p{L}\p{M}]+(?:['’\-][\p{L}\p{M}]+)*(?=(?: (?i:)" +
                        literal_alternatives(pii_table().name_particles) + R"())* (?!\p{Ll})(?i:)" + family + ")" + std::string(kAfter) + ")");
   }
+  // So in Devanagari, after a relative's word (उनकी बेटी गंगा वर्मा), where no case tells a name.
+  std::string uncased_family, relatives;
+  for (const auto& w : seen) {
+    if (is_uncased_word(w)) uncased_family += (uncased_family.empty() ? "" : "|") + word_pattern(w);
+  }
+  // Each alternative of a look-behind has its own fixed length.
+  for (const auto& w : pii_table().family_words) relatives += (relatives.empty() ? "" : "|") + word_pattern(w) + R"(\h)";
+  if (!uncased_family.empty() && !relatives.empty()) {
+    patterns.push_back("(?<=" + relatives + R"()[\x{0900}-\x{0963}\x{0966}-\x{097F}]+(?=\h+(?:)" + uncased_family + ")" + std::string(kAfter) + ")");
+  }
   return patterns;
 }
 

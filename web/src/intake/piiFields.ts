@@ -1136,6 +1136,10 @@ const fieldHead = /^[^\s:：]+(?:[^\S\r\n]+[^\s:：(]+){0,2}(?:[^\S\r\n]*\([^()\
 // A capitalised word right before a family name, its particles between them.
 const familyBefore = new RegExp(`(?<![\\p{L}\\p{M}\\p{N}])(\\p{Lu}[\\p{L}\\p{M}]+(?:['’\\-][\\p{L}\\p{M}]+)*)(?: (?:${alternatives([...nameParticles].flatMap((w) => [w, w.toUpperCase(), w[0].toUpperCase() + w.slice(1)]))}))* $`, 'u');
 
+const familyWords = (table as { familyWords?: string[] }).familyWords ?? [];
+const familyWordBefore =
+  familyWords.length === 0 ? null : new RegExp(`(?<![\\u0900-\\u097f])(?:${alternatives(familyWords)}) ([\\u0900-\\u0963\\u0966-\\u097f]+) $`, 'u');
+
 function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatch[], names: ReadonlySet<string>, out: PiiSpan[]): void {
   if (names.size === 0) return;
   const han = [...names].filter((n) => isHan(n[0]));
@@ -1160,6 +1164,9 @@ function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatc
     // A relative's given name before the family's name (sa sœur, Awa Favre): a capitalised word
     // right before it that is no title, particle or heading word.
     // The family's particles may stand between them (Robin van der Berg).
+    // So in Devanagari, after a relative's word (उनकी बेटी गंगा वर्मा), where no case tells a name.
+    const deva = familyWordBefore?.exec(text.slice(0, m.index));
+    if (deva && caselessStart.test(m[0])) out.push({ line: i, start: deva.index + deva[0].length - deva[1].length - 1, end: deva.index + deva[0].length - 1 });
     const before = familyBefore.exec(text.slice(0, m.index));
     if (before) {
       const w = fold(before[1]);

@@ -145,6 +145,7 @@ PiiTable parse_table(std::string_view json_text) {
   table.han_titles = j.value("hanTitles", std::vector<std::string>{});
   table.postpositions = j.value("postpositions", std::vector<std::string>{});
   table.address_stops = j.value("addressStops", std::vector<std::string>{});
+  table.eponyms = j.value("eponyms", std::vector<std::string>{});
   table.relation_words = j.value("relationWords", std::vector<std::string>{});
   table.family_words = j.value("familyWords", std::vector<std::string>{});
   table.han_name_leads = j.value("hanNameLeads", std::vector<std::string>{});

@@ -46,6 +46,7 @@ struct PiiTable {
   std::vector<std::string> han_titles;             // written after a Han name (先生)
   std::vector<std::string> postpositions;          // a bare label before one is a word (रोगी को)
   std::vector<std::string> address_stops;          // end an address wherever they stand (को)
+  std::vector<std::string> eponyms;                // persons' names that name a disease (Parkinson)
   std::vector<std::string> relation_words;         // between two persons' names (पुत्र, पत्नी)
   std::vector<std::string> family_words;           // a relative's word before a given name and the family name (बेटी)
   std::vector<std::string> han_name_leads;         // a Han name stands glued after them (患者王小明)

@@ -209,12 +209,12 @@ Expected<std::string> replace_uncased_name_word(const Pattern& word, const std::
 }
 
 // Words that stand before a name without being a given name: titles, particles, heading words,
-// the words that lead a street, bare name labels.
+// the words that lead a street, bare name labels, and the names of diseases (maladie de Parkinson).
 const std::string& not_given_names() {
   static const std::string words = [] {
     const auto& t = pii_table();
     std::vector<std::string> all;
-    for (const auto* list : {&t.honorifics, &t.name_particles, &t.name_stops, &t.street_first_words}) all.insert(all.end(), list->begin(), list->end());
+    for (const auto* list : {&t.honorifics, &t.name_particles, &t.name_stops, &t.street_first_words, &t.eponyms}) all.insert(all.end(), list->begin(), list->end());
     // And the name labels that stand bare (Nom MERCIER on a page without its tabs).
     for (const auto& kind : t.kinds) {
       if (kind.value != ValueShape::Name) continue;

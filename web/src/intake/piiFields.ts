@@ -1133,6 +1133,9 @@ const resultAhead = /^(?:\s+\S+){0,3}\s+[<>≤≥]?\p{N}+(?:[.,]\p{N}+)?(?:\s*\S
 // allowed) and a colon: a result's name (लाल रक्त कोशिकाएं (RBC) : शून्य), not a person's.
 const fieldHead = /^[^\s:：]+(?:[^\S\r\n]+[^\s:：(]+){0,2}(?:[^\S\r\n]*\([^()\n]{1,20}\))?[^\S\r\n]*[:：]/u;
 
+// Persons' names that name a disease, a sign or a test (maladie de Parkinson): no relative's given name.
+const eponyms: ReadonlySet<string> = new Set(((table as { eponyms?: string[] }).eponyms ?? []).map((w) => fold(w)));
+
 // A capitalised word right before a family name, its particles between them.
 const familyBefore = new RegExp(`(?<![\\p{L}\\p{M}\\p{N}])(\\p{Lu}[\\p{L}\\p{M}]+(?:['’\\-][\\p{L}\\p{M}]+)*)(?: (?:${alternatives([...nameParticles].flatMap((w) => [w, w.toUpperCase(), w[0].toUpperCase() + w.slice(1)]))}))* $`, 'u');
 
@@ -1162,7 +1165,7 @@ function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatc
     if (!hit) continue;
     out.push({ line: i, start: m.index, end: m.index + m[0].length });
     // A relative's given name before the family's name (sa sœur, Awa Favre): a capitalised word
-    // right before it that is no title, particle or heading word.
+    // right before it that is no title, particle, heading word or disease's name.
     // The family's particles may stand between them (Robin van der Berg).
     // So in Devanagari, after a relative's word (उनकी बेटी गंगा वर्मा), where no case tells a name.
     const deva = familyWordBefore?.exec(text.slice(0, m.index));
@@ -1170,7 +1173,7 @@ function rememberedNameSpans(i: number, text: string, labels: readonly LabelMatc
     const before = familyBefore.exec(text.slice(0, m.index));
     if (before) {
       const w = fold(before[1]);
-      if (!nameParticles.has(w) && !honorifics.has(w) && !nameStops.has(w) && !streetLeads.has(w) && !bareNameLabels.has(w)) {
+      if (!nameParticles.has(w) && !honorifics.has(w) && !nameStops.has(w) && !streetLeads.has(w) && !bareNameLabels.has(w) && !eponyms.has(w)) {
         out.push({ line: i, start: before.index, end: before.index + before[1].length });
       }
     }

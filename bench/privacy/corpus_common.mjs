@@ -411,6 +411,46 @@ export class ReportDoc {
   check() {}
 }
 
+// A review form that checks its own tagging: every personal mention is marked where it stands, and
+// once the report is written nothing of an item may be left outside those marks.
+export class CheckedDoc extends ReportDoc {
+  constructor(id) {
+    super(id);
+    this.marked = [];
+  }
+  p(kind, text, whole = false) {
+    return mention(super.p(kind, text, whole));
+  }
+  // A later mention of what an item already names (a surname after a title, a given name alone,
+  // the address repeated on a copy): not counted again, but it must go for the item to be removed.
+  m(text) {
+    return mention(text);
+  }
+  l(...lines) {
+    super.l(...lines);
+    this.marked.push(...lines);
+  }
+  c(...lines) {
+    super.c(...lines);
+    this.marked.push(...lines);
+  }
+  // With every personal mention blanked where it stands and result lines set aside, nothing of an
+  // item may be left: a word of it in the hospital's name or a clinician's would count as a leak
+  // no scrubber could mend.
+  check() {
+    let rest = this.marked.join('\n').replace(/\u0003[^\u0004]*\u0004/gu, ' ');
+    rest = unmark(rest);
+    for (const c of this.clinical) for (const k of c.keep) rest = rest.split(k).join(' ');
+    // Every date becomes the date tag, whoever's it is.
+    rest = rest.replace(/\b\d{1,4}[/.-]\d{1,2}[/.-]\d{2,4}\b/gu, ' ');
+    rest = squeeze(rest);
+    for (const item of this.items) {
+      const left = item.pieces.find((p) => standsIn(rest, squeeze(p)));
+      if (left) throw new Error(`${this.id}: "${left}" of ${item.kind} "${item.text}" stands outside any personal mention`);
+    }
+  }
+}
+
 // A page's text as a PDF gives it without line ends: lines run on, cells split by one blank.
 const oneLine = (text) =>
   text

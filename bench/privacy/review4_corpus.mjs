@@ -21,52 +21,11 @@
 //
 //   node bench/privacy/review4_corpus.mjs --out build/bench/privacy/review4.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ascii, generateForms, ids, luhn, mention, monthAbbrev, monthNames, ordinal, ReportDoc, spare, squeeze, standsIn, unmark, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ascii, CheckedDoc, generateForms, ids, luhn, monthAbbrev, monthNames, ordinal, spare, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date (or a clinician's name) inside a result line: it may go, the rest of the line must stay.
 const D = spare;
-// A personal mention, marked for the form's own check only.
-const M = mention;
-
-// A review form that also checks itself: every personal mention is marked where it stands.
-class Doc extends ReportDoc {
-  constructor(id) {
-    super(id);
-    this.marked = [];
-  }
-  p(kind, text, whole = false) {
-    return M(super.p(kind, text, whole));
-  }
-  // A later mention of what an item already names (a surname after a title, a given name alone):
-  // not counted again, but its words must go for the item to count as removed.
-  m(text) {
-    return M(text);
-  }
-  l(...lines) {
-    super.l(...lines);
-    this.marked.push(...lines);
-  }
-  c(...lines) {
-    super.c(...lines);
-    this.marked.push(...lines);
-  }
-  // With every personal mention blanked where it stands and result lines set aside, nothing of an
-  // item may be left: a word of it in the hospital's name or a clinician's would count as a leak
-  // no scrubber could mend.
-  check() {
-    let rest = this.marked.join('\n').replace(/\u0003[^\u0004]*\u0004/gu, ' ');
-    rest = unmark(rest);
-    for (const c of this.clinical) for (const k of c.keep) rest = rest.split(k).join(' ');
-    // Every date becomes the date tag, whoever's it is.
-    rest = rest.replace(/\b\d{1,4}[/.-]\d{1,2}[/.-]\d{2,4}\b/gu, ' ');
-    rest = squeeze(rest);
-    for (const item of this.items) {
-      const left = item.pieces.find((p) => standsIn(rest, squeeze(p)));
-      if (left) throw new Error(`${this.id}: "${left}" of ${item.kind} "${item.text}" stands outside any personal mention`);
-    }
-  }
-}
 
 const tab = '\t';
 const gap = (r) => ' '.repeat(r.int(2, 9));
@@ -1209,6 +1168,6 @@ const templates = {
   'zh-TW': [surgeryConsentTW, deathCertTW, physioLetterHK, schoolHealthTW, elderlyAssessmentHK],
 };
 
-export const generateReview4 = ({ seed = 73310529, perLanguage = 20 } = {}) => generateForms('review4', templates, { seed, perLanguage, Doc });
+export const generateReview4 = ({ seed = 73310529, perLanguage = 20 } = {}) => generateForms('review4', templates, { seed, perLanguage, Doc: CheckedDoc });
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) writeCorpusFromArgs('review4', generateReview4, { seed: 73310529, perLanguage: 20 });

@@ -26,46 +26,11 @@
 //
 //   node bench/privacy/review5_corpus.mjs --out build/bench/privacy/review5.json [--per-language N] [--seed S]
 import { fileURLToPath } from 'node:url';
-import { ascii, generateForms, ids, luhn, mention, monthAbbrev, monthNames, ordinal, ReportDoc, spare, squeeze, standsIn, unmark, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
+import { ascii, CheckedDoc, generateForms, ids, luhn, mention, monthAbbrev, monthNames, ordinal, spare, unmark, verhoeff, writeCorpusFromArgs } from './corpus_common.mjs';
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 // A date (or a clinician's name) inside a result line: it may go, the rest of the line must stay.
 const D = spare;
-
-// A review form that checks its own tagging: every personal mention is marked where it stands.
-class Doc extends ReportDoc {
-  constructor(id) {
-    super(id);
-    this.marked = [];
-  }
-  p(kind, text, whole = false) {
-    return mention(super.p(kind, text, whole));
-  }
-  // A later mention of what an item already names (a surname after a title, a given name alone,
-  // the address repeated on a copy): not counted again, but it must go for the item to be removed.
-  m(text) {
-    return mention(text);
-  }
-  l(...lines) {
-    super.l(...lines);
-    this.marked.push(...lines);
-  }
-  c(...lines) {
-    super.c(...lines);
-    this.marked.push(...lines);
-  }
-  check() {
-    let rest = this.marked.join('\n').replace(/\u0003[^\u0004]*\u0004/gu, ' ');
-    rest = unmark(rest);
-    for (const c of this.clinical) for (const k of c.keep) rest = rest.split(k).join(' ');
-    rest = rest.replace(/\b\d{1,4}[/.-]\d{1,2}[/.-]\d{2,4}\b/gu, ' ');
-    rest = squeeze(rest);
-    for (const item of this.items) {
-      const left = item.pieces.find((p) => standsIn(rest, squeeze(p)));
-      if (left) throw new Error(`${this.id}: "${left}" of ${item.kind} "${item.text}" stands outside any personal mention`);
-    }
-  }
-}
 
 const tab = '\t';
 const gap = (r) => ' '.repeat(r.int(2, 8));
@@ -1671,6 +1636,6 @@ const templates = {
   'zh-TW': [checkupLetterTW, caregiverCertTW, birthCertTW, finalBillHK, aeRecordHK, claimStatementHK, laborInsuranceTW],
 };
 
-export const generateReview5 = ({ seed = 48151623, perLanguage = 20 } = {}) => generateForms('review5', templates, { seed, perLanguage, Doc });
+export const generateReview5 = ({ seed = 48151623, perLanguage = 20 } = {}) => generateForms('review5', templates, { seed, perLanguage, Doc: CheckedDoc });
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) writeCorpusFromArgs('review5', generateReview5, { seed: 48151623, perLanguage: 20 });

@@ -462,6 +462,11 @@ bool is_name_abbreviation(std::string_view word, const Rules& r) {
          r.table.name_abbreviations.end();
 }
 
+bool is_post_nominal(std::string_view word, const Rules& r) {
+  const std::string lower = lower_case(word);
+  return std::find(r.table.post_nominals.begin(), r.table.post_nominals.end(), lower) != r.table.post_nominals.end();
+}
+
 bool is_surname_particle(std::string_view word, const Rules& r) {
   if (word.ends_with('.')) word.remove_suffix(1);
   const std::string lower = lower_case(word);
@@ -566,6 +571,9 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
         !(words == 0 && is_uncased(text.substr(at, (*m)->end - at), r))) {
       break;
     }
+    // A degree after a name is the writer's, not a word of the name (Ashok Venkataraman MD); before
+    // one it is an abbreviation (Md. Irfan).
+    if (kind == NameToken::Word && words > 0 && is_post_nominal(text.substr(at, (*m)->end - at), r)) break;
     // A capitalised word with a colon after it is the next field's label; one with a number after
     // it names a result (a page without line ends runs the name into the table).
     auto colon = r.followed_by_colon.find(text, (*m)->end, end);

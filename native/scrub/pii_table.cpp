@@ -134,6 +134,7 @@ PiiTable parse_table(std::string_view json_text) {
   table.honorifics = j.at("honorifics").get<std::vector<std::string>>();
   sort_longest_first(table.honorifics);
   table.name_abbreviations = j.at("nameAbbreviations").get<std::vector<std::string>>();
+  table.post_nominals = j.at("postNominals").get<std::vector<std::string>>();
   table.relative_words = j.value("relativeWords", std::vector<std::string>{});
   sort_longest_first(table.relative_words);
   table.relative_owners = j.value("relativeOwners", std::vector<std::string>{});

@@ -37,6 +37,7 @@ struct PiiTable {
   std::vector<std::string> name_stops;
   std::vector<std::string> honorifics;             // lead a name anywhere
   std::vector<std::string> name_abbreviations;     // name words written with a dot (Mohd.)
+  std::vector<std::string> post_nominals;          // degrees after a name (MD, MBBS): they end it
   std::vector<std::string> relative_words;         // a relative's name follows them after a comma
   std::vector<std::string> lot_labels;             // lot, batch: a code in their field is a product's
   std::vector<std::string> name_followers;         // portador, titular: after a comma, they follow a name in running text

@@ -25,6 +25,8 @@ import {
   lotBefore,
   lotHeading,
   nameStops,
+  postNominals,
+  nameAbbreviations,
   numberSignRead,
   ordinalReading,
   phonePattern,
@@ -148,8 +150,8 @@ function isNameWord(word: string): boolean {
 const accentedIRead = /^i\p{Lu}{2,}$/u;
 const accentedIReadLower = /^i\p{Ll}{3,}[.,;]?$/u;
 
-// Where the parts of a name are found again: letter runs of two or more outside particles and
-// titles, folded; a Han name whole, and its given name.
+// Where the parts of a name are found again: letter runs of two or more outside particles,
+// titles and abbreviations (Md.), folded; a Han name whole, and its given name.
 export function nameParts(name: string): string[] {
   const parts: string[] = [];
   // A padded Han name (王　明) is the name without its blanks.
@@ -160,7 +162,7 @@ export function nameParts(name: string): string[] {
       if (run.length - surname >= 2) parts.push(run.slice(surname));
       // Later a letter calls the patient by the surname and a title (王先生, 陳小姐).
       if (run.length > surname) for (const t of hanTitles) parts.push(run.slice(0, surname) + t);
-    } else if (!nameParticles.has(run) && !honorifics.has(run)) {
+    } else if (!nameParticles.has(run) && !honorifics.has(run) && !nameAbbreviations.has(run)) {
       parts.push(run);
     }
   }
@@ -252,6 +254,8 @@ function takeName(text: string, from: number, end: number, afterLabel: boolean, 
       last = /[,;]$/u.test(t.text) ? t.end - 1 : t.end;
       continue;
     }
+    // A degree after a name is the writer's, not a word of the name (Ashok Venkataraman MD).
+    if (words > 0 && postNominals.has(b)) break;
     // Initials, also glued to each other or to the name after them (R.K. SHARMA, R.K.Sharma). In a
     // script without case an initial is a letter or two with a dot (आर.एस. यादव): Hindi ends its
     // sentences with a danda.

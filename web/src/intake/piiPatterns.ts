@@ -412,6 +412,10 @@ export const emailPatternAll = new RegExp(table.emailPattern, 'gu');
 // Words that may stand in a name without being part of it (particles, titles), folded.
 export const nameParticles: ReadonlySet<string> = new Set(table.nameParticles.map((p) => fold(p)));
 export const nameStops: ReadonlySet<string> = new Set(table.nameStops.map((w) => fold(w)));
+// Degrees after a name (MD, MBBS): they end it.
+export const postNominals: ReadonlySet<string> = new Set(table.postNominals.map((w) => fold(w)));
+// Abbreviated name words (Md., Mohd., Jr.): nobody is named by one alone.
+export const nameAbbreviations: ReadonlySet<string> = new Set(table.nameAbbreviations.map((w) => fold(w)));
 
 // Titles that lead a name, also without a label ("Madame CHEVALIER Sandrine", "Re: Mrs Eleanor
 // WHITFIELD"); folded, without their dot. The table's own list is used when it has one.

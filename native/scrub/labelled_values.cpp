@@ -456,12 +456,6 @@ bool is_name_stop(std::string_view word, const Rules& r) {
          std::find(r.table.street_first_words.begin(), r.table.street_first_words.end(), lower) != r.table.street_first_words.end();
 }
 
-bool is_name_abbreviation(std::string_view word, const Rules& r) {
-  const std::string lower = lower_case(word);
-  return std::find(r.table.name_abbreviations.begin(), r.table.name_abbreviations.end(), lower) !=
-         r.table.name_abbreviations.end();
-}
-
 bool is_post_nominal(std::string_view word, const Rules& r) {
   const std::string lower = lower_case(word);
   return std::find(r.table.post_nominals.begin(), r.table.post_nominals.end(), lower) != r.table.post_nominals.end();
@@ -634,7 +628,7 @@ Expected<std::size_t> take_name(std::string_view text, std::size_t from, std::si
     }
     std::size_t token_end = (*m)->end;
     // "Mohd. Irfan": an abbreviated name word keeps its dot and the name goes on.
-    if (kind == NameToken::Word && is_name_abbreviation(text.substr(at, token_end - at), r)) {
+    if (kind == NameToken::Word && is_name_abbreviation(r.table, text.substr(at, token_end - at))) {
       auto dot = r.abbreviation_dot.find(text, token_end, end);
       if (!dot) return Expected<std::size_t>::failure(dot.error());
       if (*dot) token_end = (*dot)->end;

@@ -490,6 +490,14 @@ std::string separator_definition(const PiiTable& table) {
 
 }  // namespace
 
+bool is_name_abbreviation(const PiiTable& table, std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return std::find(table.name_abbreviations.begin(), table.name_abbreviations.end(), lower) != table.name_abbreviations.end();
+}
+
 std::string literal_alternatives(const std::vector<std::string>& words) {
   if (words.empty()) return "";
   std::vector<Alternative> alternatives;

@@ -78,6 +78,9 @@ const PiiTable& pii_table();
 // The kind's bare labels as one pattern (empty when it has none); a match covers the label and the blank.
 std::string bare_label_pattern_text(const PiiKind& kind);
 
+// Whether the word (without its dot) is an abbreviated name word of the table (Mohd, Md, Jr), in any case.
+bool is_name_abbreviation(const PiiTable& table, std::string_view word);
+
 // The words as alternatives of a case-insensitive pattern, each standing for itself; the first
 // in the order given that matches wins.
 std::string literal_alternatives(const std::vector<std::string>& words);

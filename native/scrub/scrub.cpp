@@ -243,17 +243,6 @@ std::string given_names_pattern() {
          R"((?!['’]?s?(?:\h+\p{Lu}[\p{L}\p{M}'’\-]*){0,2}\h+(?i:hospital|ward|house|street|road|clinic|centre|center|infirmary|unit|building|surgery|practice|medical|college|university|school|health|hospice|court|lodge|wing)(?![\p{L}])))";
 }
 
-// Nobody is named by an abbreviated word alone (Md., Jr.), whatever case it is written in.
-bool is_name_abbreviation_word(std::string_view word) {
-  std::string lower;
-  for (char c : word) {
-    if (c == '.') continue;
-    lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  const auto& list = pii_table().name_abbreviations;
-  return std::find(list.begin(), list.end(), lower) != list.end();
-}
-
 }  // namespace
 
 std::vector<std::string> name_pattern_texts(const FoundName& name) {
@@ -279,7 +268,7 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
     if (name.kinds[i] == NameToken::Initial && token.ends_with('.')) token.pop_back();
     phrase += word_pattern(token);
     // An initial or an abbreviated word (Mohd. Deshpande) may keep its dot where it stands again.
-    if (name.kinds[i] == NameToken::Initial || is_name_abbreviation_word(token)) phrase += R"(\.?)";
+    if (name.kinds[i] == NameToken::Initial || is_name_abbreviation(pii_table(), token)) phrase += R"(\.?)";
   }
   // A name of one word stands for itself only as a name stands, like any single word of a name.
   const bool one_word = name.tokens.size() == 1;
@@ -288,7 +277,7 @@ std::vector<std::string> name_pattern_texts(const FoundName& name) {
   for (std::size_t i = 0; i < name.tokens.size(); ++i) {
     if (name.kinds[i] != NameToken::Word) continue;
     // "MD" elsewhere is a doctor, not the Md. of Md. Irfan.
-    if (is_name_abbreviation_word(name.tokens[i])) continue;
+    if (is_name_abbreviation(pii_table(), name.tokens[i])) continue;
     for (auto& part : word_parts(name.tokens[i])) words.push_back(std::move(part));
   }
   // Longer words first, so that a hyphenated name goes whole before its pieces.
